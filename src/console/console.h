@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zorcast {
+
+// The 16-colour PC text palette: 0 black, 1 blue, 2 green, 3 cyan, 4 red,
+// 5 magenta, 6 brown, 7 light grey, 8-15 the bright forms of 0-7.
+enum Colour : int {
+    Black = 0, Blue = 1, Green = 2, Cyan = 3, Red = 4, Magenta = 5, Brown = 6, White = 7,
+    DarkGrey = 8, LightBlue = 9, LightGreen = 10, LightCyan = 11, LightRed = 12,
+    LightMagenta = 13, Yellow = 14, BrightWhite = 15,
+};
+
+struct CalendarDate {
+    int month = 1;  // 1-12
+    int day = 1;    // 1-31
+    int year = 1970;  // four digits
+};
+
+// A key that delivers several bytes at once (cursor keys, function keys,
+// a multi-byte character): one key that is never a command.
+inline constexpr int multiByteKey = 256;
+
+// The text console of 80 columns and 25 rows, its keyboard, tone and clock.
+// Rows and columns count from 1. Reads return nothing at end of input or
+// when a terminating signal has arrived; the program then ends.
+class Console {
+public:
+    virtual ~Console() = default;
+
+    // Paints the whole screen with the current colours and homes the cursor.
+    virtual void clearScreen() = 0;
+    virtual void moveTo(int row, int column) = 0;
+    virtual void moveToColumn(int column) = 0;
+    virtual void setColours(int foreground, int background) = 0;
+    virtual void setForeground(int foreground) = 0;
+    // Writes text at the cursor; a text that ends exactly in column 80 and is
+    // followed by a line end takes one row.
+    virtual void write(std::string_view text) = 0;
+    virtual void endLine() = 0;
+    void writeLine(std::string_view text) {
+        write(text);
+        endLine();
+    }
+
+    // A whole line typed with echo, without its line end.
+    virtual std::optional<std::string> readLine() = 0;
+    // One key without echo: its byte (0-255) or multiByteKey.
+    virtual std::optional<int> readKey() = 0;
+    // 500 Hz for one tick of the PC timer, about 55 ms.
+    virtual void tone() = 0;
+    virtual CalendarDate systemDate() = 0;
+};
+
+}  // namespace zorcast

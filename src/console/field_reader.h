@@ -1,0 +1,49 @@
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <string>
+
+namespace zorcast {
+
+// Reads the fields of a data file in order, as whole lines, numbers and names.
+// Line ends may be LF or CR LF.
+class FieldReader {
+public:
+    struct Number {
+        enum class Status { Read, EndOfFile, NotANumber } status = Status::EndOfFile;
+        float value = 0;
+        std::string text;  // what stood in the field
+    };
+
+    explicit FieldReader(std::istream& in) : in_(in) {}
+
+    // The rest of the current line without its line end; nothing at end of file.
+    std::optional<std::string> readWholeLine();
+    // Blanks and line ends in front are skipped; the number ends at a blank,
+    // a comma or a line end, and a comma or line end after it is taken too.
+    Number readNumber();
+    // Blanks and line ends in front are skipped. A name that starts with a
+    // double quote runs to the next double quote (commas included, quotes
+    // left out) or, when that quote is missing, to the line end; anything
+    // after the closing quote up to the next comma or line end is passed
+    // over. Any other name runs to the next comma or line end, without its
+    // trailing blanks. Nothing at end of file.
+    std::optional<std::string> readName();
+    // True when nothing but blanks and line ends is left.
+    bool atEnd();
+    // The line the reader stands on, counted from 1.
+    int lineNumber() const { return line_; }
+
+private:
+    int peek() { return in_.peek(); }
+    int take();
+    void skipBlanksAndLineEnds();
+    // Takes a comma, or a line end, if one is next.
+    void takeDelimiter();
+
+    std::istream& in_;
+    int line_ = 1;
+};
+
+}  // namespace zorcast

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace zorcast {
+
+// Buffered bytes from an input descriptor. A wait ends early when a
+// terminating signal arrives.
+class InputBytes {
+public:
+    static constexpr int endOfInput = -1;
+    static constexpr int interrupted = -2;
+    static constexpr int timedOut = -3;
+
+    explicit InputBytes(int fd) : fd_(fd) {}
+
+    // The next byte (0-255), or one of the three values above. A negative
+    // timeout waits for as long as it takes.
+    int next(int timeoutMs = -1);
+    // Throws away bytes already read but not yet taken.
+    void discardBuffered() { begin_ = end_ = 0; }
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+    std::array<unsigned char, 4096> buffer_{};
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+};
+
+}  // namespace zorcast

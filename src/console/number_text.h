@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zorcast {
+
+enum class NumberForm {
+    LineItem,  // followed by one blank, as a number printed among the items of a line
+    Inner,     // without that blank, for use inside other texts
+};
+
+// The text of a number: a blank for zero and positive values or a minus sign
+// for negative ones, then the value rounded to 7 significant digits with
+// trailing zeros removed, no zero before the point of a value below 1 (.5)
+// and no point for a whole value. A magnitude that rounds to 1e7 or more, or
+// that lies below 1e-7, is written with a power of ten: 1.234568E+07,
+// 5E-08. Infinities and NaN, which no answer can produce, read INF and NAN.
+std::string formatNumber(float value, NumberForm form = NumberForm::LineItem);
+
+// An answer that is a number: blanks around it, an optional sign, digits with
+// at most one decimal point and at least one digit; nothing else (no
+// exponent, no thousands separator). The value must fit a 32-bit real.
+std::optional<float> parseNumber(std::string_view text);
+
+// The value of the decimal number at the start of a text, 0 when it does not
+// start with one: blanks are ignored, a sign, digits and one decimal point
+// are taken, and the first other character ends the number ("4/" gives 4,
+// "/9" gives 0).
+float leadingNumberValue(std::string_view text);
+
+}  // namespace zorcast

@@ -1,0 +1,75 @@
+#include "console/output_device.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#include <utility>
+
+namespace zorcast {
+
+OutputDevice::~OutputDevice() { closeOutputDevice(*this); }
+
+OutputDevice::OutputDevice(OutputDevice&& other) noexcept
+    : name_(std::move(other.name_)),
+      fd_(std::exchange(other.fd_, -1)),
+      lastError_(other.lastError_),
+      pending_(std::move(other.pending_)) {}
+
+OutputDevice& OutputDevice::operator=(OutputDevice&& other) noexcept {
+    if (this != &other) {
+        closeOutputDevice(*this);
+        name_ = std::move(other.name_);
+        fd_ = std::exchange(other.fd_, -1);
+        lastError_ = other.lastError_;
+        pending_ = std::move(other.pending_);
+    }
+    return *this;
+}
+
+bool OutputDevice::flush() {
+    if (fd_ < 0) {
+        lastError_ = EBADF;
+        pending_.clear();
+        return false;
+    }
+    std::size_t sent = 0;
+    bool complete = true;
+    while (sent < pending_.size()) {
+        const ssize_t n = ::write(fd_, pending_.data() + sent, pending_.size() - sent);
+        if (n > 0) {
+            sent += static_cast<std::size_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            lastError_ = n < 0 ? errno : ENOSPC;
+            complete = false;
+            break;
+        }
+    }
+    pending_.clear();
+    return complete;
+}
+
+std::string OutputDevice::lastErrorText() const { return std::strerror(lastError_); }
+
+bool openOutputDevice(OutputDevice& device, std::string_view name) {
+    closeOutputDevice(device);
+    device.name_ = std::string(name);
+    device.fd_ = ::open(device.name_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+    if (device.fd_ < 0) {
+        device.lastError_ = errno;
+        return false;
+    }
+    return true;
+}
+
+bool closeOutputDevice(OutputDevice& device) {
+    if (device.fd_ < 0) return true;
+    const bool sent = device.pending_.empty() || device.flush();
+    ::close(device.fd_);
+    device.fd_ = -1;
+    return sent;
+}
+
+}  // namespace zorcast

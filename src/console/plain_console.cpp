@@ -1,0 +1,89 @@
+#include "console/plain_console.h"
+
+#include "console/system_date.h"
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace zorcast {
+
+PlainConsole::PlainConsole(int inputFd, int outputFd, bool echoAnswers, bool soundTone)
+    : input_(inputFd), outputFd_(outputFd), echoAnswers_(echoAnswers), soundTone_(soundTone) {}
+
+PlainConsole::~PlainConsole() { flush(); }
+
+void PlainConsole::clearScreen() { column_ = 1; }
+
+void PlainConsole::moveTo(int, int) {}
+
+void PlainConsole::moveToColumn(int column) {
+    if (column > column_) {
+        pending_.append(static_cast<std::size_t>(column - column_), ' ');
+        column_ = column;
+    }
+}
+
+void PlainConsole::setColours(int, int) {}
+
+void PlainConsole::setForeground(int) {}
+
+void PlainConsole::write(std::string_view text) {
+    pending_ += text;
+    for (char c : text) column_ = (c == '\n' || c == '\r') ? 1 : column_ + 1;
+}
+
+void PlainConsole::endLine() {
+    pending_ += '\n';
+    column_ = 1;
+}
+
+void PlainConsole::flush() {
+    std::size_t sent = 0;
+    while (sent < pending_.size()) {
+        const ssize_t n = ::write(outputFd_, pending_.data() + sent, pending_.size() - sent);
+        if (n > 0) {
+            sent += static_cast<std::size_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            break;  // nobody is reading any more
+        }
+    }
+    pending_.clear();
+}
+
+std::optional<std::string> PlainConsole::readLine() {
+    flush();
+    std::string line;
+    int byte = input_.next();
+    if (byte < 0) return std::nullopt;
+    while (byte >= 0 && byte != '\n') {
+        line += static_cast<char>(byte);
+        byte = input_.next();
+    }
+    if (byte == InputBytes::interrupted) return std::nullopt;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (echoAnswers_) {
+        write(line);
+        endLine();
+    } else {
+        column_ = 1;
+    }
+    return line;
+}
+
+std::optional<int> PlainConsole::readKey() {
+    flush();
+    const int byte = input_.next();
+    if (byte < 0) return std::nullopt;
+    return byte;
+}
+
+void PlainConsole::tone() {
+    if (soundTone_) pending_ += '\a';
+    flush();
+}
+
+CalendarDate PlainConsole::systemDate() { return localSystemDate(); }
+
+}  // namespace zorcast

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "console/console.h"
+#include "console/input_bytes.h"
+
+#include <string>
+
+namespace zorcast {
+
+// The console for pipes, scripts and dumb terminals: the same texts without
+// any escape sequence. Clearing and moving to a row write nothing; moving
+// to a column further right pads with blanks so that indented lines keep
+// their indent. A key is one byte of input. Answers read from a pipe are
+// echoed, so a transcript shows them after their questions.
+class PlainConsole final : public Console {
+public:
+    PlainConsole(int inputFd, int outputFd, bool echoAnswers, bool soundTone);
+    ~PlainConsole() override;
+
+    void clearScreen() override;
+    void moveTo(int row, int column) override;
+    void moveToColumn(int column) override;
+    void setColours(int foreground, int background) override;
+    void setForeground(int foreground) override;
+    void write(std::string_view text) override;
+    void endLine() override;
+    std::optional<std::string> readLine() override;
+    std::optional<int> readKey() override;
+    void tone() override;
+    CalendarDate systemDate() override;
+
+    void flush();
+
+private:
+    InputBytes input_;
+    int outputFd_;
+    bool echoAnswers_;
+    bool soundTone_;
+    int column_ = 1;
+    std::string pending_;
+};
+
+}  // namespace zorcast

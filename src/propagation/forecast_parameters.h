@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace zorcast {
+
+// The day's space weather and the forecast date, as the operator gave them.
+struct ForecastParameters {
+    float solarFlux = 0;         // 65-435
+    float aIndex = 0;            // any value
+    float kIndex = 0;            // polar K index, 0-9
+    float solarActivity = 0;     // 0 very low .. 4 very high
+    float geomagneticField = 0;  // 0 severe storm .. 5 quiet
+    std::string conditionPrefix;
+    std::string forecastDate;
+    float month = 0;
+    float day = 0;
+    float daylightInForce = 0;  // hours added to local time today
+};
+
+}  // namespace zorcast

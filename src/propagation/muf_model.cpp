@@ -1,0 +1,217 @@
+#include "propagation/muf_model.h"
+
+#include "propagation/angle_constants.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zorcast {
+namespace {
+
+// The model's constants, as short as the model writes them.
+constexpr float rightAngle = 1.5708f;
+constexpr float piShort = 3.1416f;
+constexpr float fullTurn = 6.2832f;
+constexpr float hoursPerRadianOfHalfDay = 7.6394372f;   // 24 / pi
+constexpr float hoursPerRadianOfLongitude = 3.82f;
+constexpr float radiansPerDay = 0.0172f;
+constexpr float greatestDeclinationRad = 0.409f;
+constexpr float timeConstantExponent = 9.600001f;
+constexpr float arcCosRootGuard = 1.0001f;
+constexpr float hopsPerRadian = 1.59f;
+constexpr float sampleStep = 0.9999f;
+constexpr float twilightCosine = -0.26f;   // the sun about 15 degrees below the horizon
+constexpr float dayLengthGuard = 0.000001f;
+constexpr float runningMinimumStart = 100;
+constexpr float mufToResult = 0.93f;
+
+double sgn(double v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
+
+float clampUnit(float v) {
+    if (v < -1) return -1;
+    if (v > 1) return 1;
+    return v;
+}
+
+struct PathAngles {
+    float fromLatitudeRad;
+    float fromLongitudeRad;
+    float toLatitudeRad;
+    float toLongitudeRad;
+    float pathAngleRad;
+    float bearingCosine;  // at the TO end, towards the FROM end
+};
+
+// Steps 4.2 to 4.9 for the point a fraction f of the path from the TO end.
+ControlPointSun controlPointSun(const PathAngles& path, float fraction, float month, float day) {
+    const float phi2 = path.toLatitudeRad;
+    const float distanceFromToRad = static_cast<float>(double{path.pathAngleRad} * fraction);
+    const float latitudeSine = clampUnit(static_cast<float>(
+        std::sin(phi2) * std::cos(distanceFromToRad) +
+        std::cos(phi2) * std::sin(distanceFromToRad) * path.bearingCosine));
+
+    // Longitude of the point; exactly at a pole it is taken as the TO end's.
+    const double meridianRoot = std::sqrt(1 - double{latitudeSine} * latitudeSine);
+    float longitudeDifferenceCosine = 1;
+    if (meridianRoot > 0) {
+        longitudeDifferenceCosine = clampUnit(static_cast<float>(
+            (std::cos(distanceFromToRad) - latitudeSine * std::sin(phi2)) / (meridianRoot * std::cos(phi2))));
+    }
+    const float longitudeDifferenceRad = static_cast<float>(modelArcCos(longitudeDifferenceCosine));
+    float pointLongitudeRad = static_cast<float>(
+        double{path.toLongitudeRad} +
+        sgn(std::sin(double{path.fromLongitudeRad} - path.toLongitudeRad)) * longitudeDifferenceRad);
+    if (pointLongitudeRad < 0) pointLongitudeRad = static_cast<float>(double{pointLongitudeRad} + fullTurn);
+    if (pointLongitudeRad >= fullTurn) pointLongitudeRad = static_cast<float>(double{pointLongitudeRad} - fullTurn);
+
+    const float pointLatitudeRad = static_cast<float>(rightAngle - modelArcCos(latitudeSine));
+
+    // The day angle counts from about the December solstice; w is the sun's
+    // declination with its sign reversed.
+    const float dayAngleRad = static_cast<float>((double{month} * 30.4f - 20.4f + day) * radiansPerDay);
+    const float w = static_cast<float>(greatestDeclinationRad * std::cos(dayAngleRad));
+
+    // UTC hour of local solar noon, with the equation of time.
+    float noonHourUtc = static_cast<float>(
+        12 + double{hoursPerRadianOfLongitude} * pointLongitudeRad +
+        0.13f * (std::sin(dayAngleRad) + 1.2f * std::sin(2.0 * dayAngleRad)));
+    if (noonHourUtc > 24) noonHourUtc = static_cast<float>(double{noonHourUtc} - 24);
+
+    ControlPointSun sun;
+    sun.fraction = fraction;
+    sun.latitudeFactor =
+        1 - 0.1f * (1 + sgn(std::fabs(std::sin(pointLatitudeRad)) - std::cos(pointLatitudeRad)));
+    const double noonZenithCosine = std::cos(double{pointLatitudeRad} + w);
+    if (noonZenithCosine <= twilightCosine) {
+        sun.sunless = true;
+        sun.dayLengthFactor = 1 - 0.1f * std::exp((0.0 - 24) / 3);
+        return sun;
+    }
+
+    // Cosine of the hour angle at which the sun reaches the twilight level.
+    const float hourAngleCosine = static_cast<float>(
+        (std::sin(w) * std::sin(pointLatitudeRad) + twilightCosine) /
+        (std::cos(w) * std::cos(pointLatitudeRad) + dayLengthGuard));
+    sun.dayLengthHours = static_cast<float>(
+        12 - hoursPerRadianOfHalfDay *
+                 std::atan(hourAngleCosine / std::sqrt(std::fabs(1 - double{hourAngleCosine} * hourAngleCosine))));
+    sun.riseHourUtc = static_cast<float>(double{noonHourUtc} - sun.dayLengthHours / 2.0);
+    if (sun.riseHourUtc < 0) sun.riseHourUtc = static_cast<float>(double{sun.riseHourUtc} + 24);
+    sun.setHourUtc = static_cast<float>(double{noonHourUtc} + sun.dayLengthHours / 2.0);
+    if (sun.setHourUtc > 24) sun.setHourUtc = static_cast<float>(double{sun.setHourUtc} - 24);
+    sun.noonCosine = static_cast<float>(std::fabs(noonZenithCosine));
+    sun.timeConstantHours = static_cast<float>(9.7f * std::pow(double{sun.noonCosine}, double{timeConstantExponent}));
+    if (sun.timeConstantHours <= 0.1f) sun.timeConstantHours = 0.1f;
+
+    const double dayLength = sun.dayLengthHours;
+    const double tau = sun.timeConstantHours;
+    sun.lagRatio = static_cast<float>(piShort * tau / dayLength);
+    sun.lagDenominator = 1 + double{sun.lagRatio} * sun.lagRatio;
+    sun.nightAmplitude = double{sun.noonCosine} * sun.lagRatio * (1 + std::exp(-dayLength / tau));
+    sun.nightFloor = static_cast<float>(sun.nightAmplitude * std::exp((dayLength - 24) / 2) / sun.lagDenominator);
+    sun.dayLengthFactor = 1 - 0.1f * std::exp((dayLength - 24) / 3);
+    return sun;
+}
+
+// The solar-control value of a sunlit point at the hour: a lagged half sine
+// by day, an exponential decay from sunset by night.
+float solarControl(const ControlPointSun& sun, float hourUtc) {
+    const float rise = sun.riseHourUtc;
+    const float set = sun.setHourUtc;
+    const bool byDay = set >= rise ? (rise < hourUtc && hourUtc < set) : !(set < hourUtc && hourUtc < rise);
+    const double tau = sun.timeConstantHours;
+    if (byDay) {
+        const float hour = hourUtc < rise ? static_cast<float>(double{hourUtc} + 24) : hourUtc;
+        const double sinceRise = double{hour} - rise;
+        const float phase = static_cast<float>(piShort * sinceRise / sun.dayLengthHours);
+        float q = static_cast<float>(
+            sun.noonCosine * (std::sin(phase) + sun.lagRatio * (std::exp(-sinceRise / tau) - std::cos(phase))) /
+            sun.lagDenominator);
+        if (q < sun.nightFloor) q = sun.nightFloor;
+        return q;
+    }
+    const float hour = hourUtc < set ? static_cast<float>(double{hourUtc} + 24) : hourUtc;
+    return static_cast<float>(sun.nightAmplitude * std::exp(-(double{hour} - set) / 2) / sun.lagDenominator);
+}
+
+float pointMuf(const MufModel& model, const ControlPointSun& sun, float hourUtc) {
+    const float q = sun.sunless ? 0.0f : solarControl(sun, hourUtc);
+    float muf = static_cast<float>(model.sunspotFactor * std::sqrt(6 + 58 * std::sqrt(double{q})) *
+                                   model.hopGeometryFactor);
+    muf = static_cast<float>(muf * sun.dayLengthFactor);
+    muf = static_cast<float>(muf * model.hemisphereFactor);
+    muf = static_cast<float>(muf * sun.latitudeFactor);
+    return muf;
+}
+
+}  // namespace
+
+double modelArcCos(double x) { return rightAngle - std::atan(x / std::sqrt(arcCosRootGuard - x * x)); }
+
+MufModel prepareMufModel(const RadioPath& path, const ForecastParameters& parameters) {
+    const float phi1 = path.fromLatitudeRad;
+    const float phi2 = path.toLatitudeRad;
+    const float lambda1 = path.fromLongitudeRad;
+    const float lambda2 = path.toLongitudeRad;
+
+    const float pathCosine = clampUnit(static_cast<float>(
+        std::sin(phi1) * std::sin(phi2) + std::cos(phi1) * std::cos(phi2) * std::cos(double{lambda2} - lambda1)));
+    const float pathAngleRad = static_cast<float>(modelArcCos(pathCosine));
+
+    // Hops of at most 1/1.59 rad each; one hop counts in full, more by half.
+    float hops = static_cast<float>(double{hopsPerRadian} * pathAngleRad);
+    if (hops < 1) hops = 1;
+    const float hopFactor = hops == 1 ? 1.0f : 0.5f;
+
+    MufModel model;
+    model.hopCount = hops;
+    model.sunspotFactor = 1 + path.sunspotNumber / 250.0;
+    const float hopAngle = static_cast<float>(std::sin(std::min(2.5 * pathAngleRad * hopFactor, double{rightAngle})));
+    model.hopGeometryFactor = static_cast<float>(1 + 2.5 * hopAngle * std::sqrt(double{hopAngle}));
+    model.hemisphereFactor = 1 + 0.1f * (1 - sgn(phi1) * sgn(phi2));
+
+    const PathAngles angles{
+        phi1, lambda1, phi2, lambda2, pathAngleRad,
+        static_cast<float>((std::sin(phi1) - std::cos(pathAngleRad) * std::sin(phi2)) /
+                           (std::sin(pathAngleRad) * std::cos(phi2)))};
+
+    // Control points at fractions of the path from the TO end: from 1/(2n)
+    // in steps of 0.9999 - 1/n up to 1 - 1/(2n). Only the first and the last
+    // are evaluated: when there are more, they all lie within 0.0001 of the
+    // middle of the path and give the same MUF to far below the printed digits.
+    const float first = static_cast<float>(1 / (2.0 * hops));
+    const float end = static_cast<float>(1 - 1 / (2.0 * hops));
+    const float step = static_cast<float>(sampleStep - 1 / double{hops});
+    float last = first;
+    if (step > 0 || first >= end) {
+        const bool downward = step < 0;
+        for (float f = first; downward ? !(f < end) : !(f > end);) {
+            last = f;
+            const float next = static_cast<float>(double{f} + step);
+            if (next == f) break;  // a step too small to move on
+            f = next;
+        }
+    }
+    model.points[0] = controlPointSun(angles, first, parameters.month, parameters.day);
+    model.pointCount = 1;
+    if (last != first) {
+        model.points[1] = controlPointSun(angles, last, parameters.month, parameters.day);
+        model.pointCount = 2;
+    }
+    return model;
+}
+
+float evaluateMufModel(const MufModel& model, float hourUtc) {
+    float lowestMuf = runningMinimumStart;
+    for (int i = 0; i < model.pointCount; ++i) {
+        const float muf = pointMuf(model, model.points[i], hourUtc);
+        if (muf <= lowestMuf) lowestMuf = muf;
+    }
+    return static_cast<float>(double{mufToResult} * lowestMuf);
+}
+
+float computeHourlyMuf(const RadioPath& path, const ForecastParameters& parameters, float hourUtc) {
+    return evaluateMufModel(prepareMufModel(path, parameters), hourUtc);
+}
+
+}  // namespace zorcast

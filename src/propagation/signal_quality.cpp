@@ -1,0 +1,65 @@
+#include "propagation/signal_quality.h"
+
+#include "propagation/angle_constants.h"
+
+#include <cmath>
+
+namespace zorcast {
+namespace {
+
+constexpr float fluxOfQuietSun = 65;
+constexpr float fluxPerSunspot = 0.73f;       // linear term of the flux curve
+constexpr float fluxRootScale = 0.0032f;      // 4 x 0.0008, the quadratic term
+constexpr float fluxRootDivisor = 0.0016f;    // 2 x 0.0008
+
+double square(double x) { return x * x; }
+
+const char* qualityWordFor(float score) {
+    if (score < 20) return "EXCELLENT";
+    if (score < 40) return "GOOD";
+    if (score < 60) return "FAIR";
+    if (score < 80) return "POOR";
+    return "DEAD";
+}
+
+}  // namespace
+
+float computeSunspotNumber(float solarFlux) {
+    // p is the exact square of the 0.73 subtracted below, so a flux of 65 gives 0.
+    const double p = double{fluxPerSunspot} * fluxPerSunspot;
+    const double q = (double{fluxOfQuietSun} - solarFlux) * fluxRootScale;
+    const float root = static_cast<float>((std::sqrt(p - q) - fluxPerSunspot) / fluxRootDivisor);
+    return static_cast<float>(std::floor(double{root} * 100) / 100);
+}
+
+void computeSignalQuality(RadioPath& path, const ForecastParameters& parameters) {
+    // A path heading towards the equator feels the polar K index less, by the
+    // sine of the TO latitude.
+    float kWeight = parameters.kIndex;
+    const float directionCosine = static_cast<float>(std::cos(path.azimuth / double{degreesPerRadian}));
+    const bool northernFrom = path.fromLatitude >= 0;
+    if ((northernFrom && directionCosine < 0) || (!northernFrom && directionCosine > 0)) {
+        kWeight = static_cast<float>(std::fabs(std::sin(path.toLatitude / double{degreesPerRadian})) * kWeight);
+    }
+
+    const double activityTerm = square(5.0 - parameters.solarActivity) - 1;
+    const double fieldTerm = square(parameters.geomagneticField + 1.0) - 1;
+    const double fluxTerm = (double{parameters.solarFlux} - 65) / 37;
+    const double directionTerm = 9 - std::fabs(std::cos(path.azimuth / double{degreesPerRadian})) * kWeight;
+    const double latitudeTerm =
+        9 - std::fabs(std::sin(path.fromLatitude / double{degreesPerRadian})) * parameters.kIndex;
+    const double distanceTerm = (12500 - double{path.distance}) / 1250;
+    path.lossScore =
+        static_cast<float>(98 - activityTerm - fieldTerm - fluxTerm - directionTerm - latitudeTerm - distanceTerm);
+
+    // The A index moves only the word, not the score.
+    const float score = static_cast<float>(double{parameters.aIndex} + path.lossScore);
+    path.qualityText = parameters.conditionPrefix;
+    path.qualityText += qualityWordFor(score);
+}
+
+int qualityPercent(float lossScore) {
+    return static_cast<int>(std::floor((98 - double{lossScore}) * 100 / 98));
+}
+
+}  // namespace zorcast

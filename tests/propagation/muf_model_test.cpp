@@ -1,0 +1,161 @@
+#include "propagation/muf_model.h"
+
+#include "propagation/angle_constants.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace zorcast {
+namespace {
+
+RadioPath pathInRadians(float fromLatitude, float fromLongitude, float toLatitude, float toLongitude,
+                        float sunspotNumber) {
+    RadioPath path;
+    path.fromLatitudeRad = static_cast<float>(double{fromLatitude} * radiansPerDegree);
+    path.fromLongitudeRad = static_cast<float>(double{fromLongitude} * radiansPerDegree);
+    path.toLatitudeRad = static_cast<float>(double{toLatitude} * radiansPerDegree);
+    path.toLongitudeRad = static_cast<float>(double{toLongitude} * radiansPerDegree);
+    path.sunspotNumber = sunspotNumber;
+    return path;
+}
+
+ForecastParameters date(float month, float day) {
+    ForecastParameters p;
+    p.month = month;
+    p.day = day;
+    return p;
+}
+
+TEST(ModelArcCos, KeepsItsRootAwayFromZero) {
+    EXPECT_NEAR(modelArcCos(1), 0.0100, 0.00005);
+    EXPECT_NEAR(modelArcCos(-1), 3.1316, 0.00005);
+}
+
+TEST(HourlyMuf, WorkedExampleToLondon) {
+    const RadioPath path = pathInRadians(44.5f, 100, 51.5f, .1f, 104.47f);
+    const MufModel model = prepareMufModel(path, date(6, 15));
+    ASSERT_EQ(model.pointCount, 2);
+    EXPECT_NEAR(model.hopGeometryFactor, 3.409, 0.001);
+    const ControlPointSun& first = model.points[0];
+    EXPECT_NEAR(first.dayLengthHours, 19.72, 0.01);
+    EXPECT_NEAR(first.riseHourUtc, 4.06, 0.01);
+    EXPECT_NEAR(first.setHourUtc, 23.78, 0.01);
+    EXPECT_NEAR(first.noonCosine, 0.809, 0.001);
+    EXPECT_NEAR(first.timeConstantHours, 1.26, 0.01);
+    const ControlPointSun& second = model.points[1];
+    EXPECT_NEAR(second.dayLengthHours, 20.67, 0.01);
+    EXPECT_NEAR(second.riseHourUtc, 6.82, 0.01);
+    EXPECT_NEAR(second.setHourUtc, 3.49, 0.01);
+    EXPECT_NEAR(second.noonCosine, 0.846, 0.001);
+    EXPECT_NEAR(second.timeConstantHours, 1.94, 0.01);
+
+    EXPECT_NEAR(computeHourlyMuf(path, date(6, 15), 18), 26.02, 0.005);
+    EXPECT_NEAR(computeHourlyMuf(path, date(6, 15), 4), 13.12, 0.005);
+}
+
+TEST(HourlyMuf, CoincidentEndsUseOneHopAndOnePoint) {
+    const RadioPath path = pathInRadians(40, 75, 40, 75, 50);
+    const MufModel model = prepareMufModel(path, date(3, 21));
+    EXPECT_EQ(model.pointCount, 1);
+    // D is about 0.0100, one hop: G = 1 + 2.5 g sqrt(g) with g = sin 0.025.
+    const double g = std::sin(2.5 * modelArcCos(1));
+    EXPECT_NEAR(model.hopGeometryFactor, 1 + 2.5 * g * std::sqrt(g), 1e-5);
+}
+
+TEST(HourlyMuf, ShortPathHasOnePointAndLongPathTwo) {
+    EXPECT_EQ(prepareMufModel(pathInRadians(44.5f, 100, 40, 90, 50), date(6, 1)).pointCount, 1);
+    EXPECT_EQ(prepareMufModel(pathInRadians(44.5f, 100, -33.9f, -18.4f, 50), date(6, 1)).pointCount, 2);
+}
+
+TEST(HourlyMuf, PolarNightPointGetsTheSunlessValue) {
+    // Midwinter path high in the Arctic, short enough for one point.
+    const RadioPath path = pathInRadians(85, 0, 85, 20, 100);
+    const ForecastParameters p = date(12, 21);
+    const MufModel model = prepareMufModel(path, p);
+    ASSERT_EQ(model.pointCount, 1);
+    EXPECT_TRUE(model.points[0].sunless);
+    // (1 + R/250) sqrt 6 G (1 - 0.1 e^-8), times 0.8 poleward of 45 degrees, times 0.93.
+    const double expected = 0.93 * (1 + 100 / 250.0) * std::sqrt(6.0) * model.hopGeometryFactor *
+                            (1 - 0.1 * std::exp(-8.0)) * 0.8;
+    for (float hour : {1.0f, 12.0f, 24.0f}) EXPECT_NEAR(computeHourlyMuf(path, p, hour), expected, 1e-4);
+}
+
+TEST(HourlyMuf, HourTwentyFourIsMidnight) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> latitude(-80, 80), longitude(-180, 180);
+    for (int i = 0; i < 200; ++i) {
+        const RadioPath path =
+            pathInRadians(latitude(random), longitude(random), latitude(random), longitude(random), 80);
+        const MufModel model = prepareMufModel(path, date(4, 10));
+        for (int p = 0; p < model.pointCount; ++p) {
+            // Hour 24 and hour 0 must take the same side of every rise and set hour.
+            const float midnight = evaluateMufModel(model, 24);
+            EXPECT_GT(midnight, 1.5f);
+            EXPECT_LE(midnight, 93.0f);
+        }
+    }
+    const RadioPath london = pathInRadians(44.5f, 100, 51.5f, .1f, 104.47f);
+    EXPECT_EQ(computeHourlyMuf(london, date(6, 15), 24), computeHourlyMuf(london, date(6, 15), 0));
+}
+
+TEST(HourlyMuf, AcrossTheEquatorIsTwentyPercentHigher) {
+    // Mirror images in latitude see different suns, so compare the factor itself.
+    EXPECT_DOUBLE_EQ(prepareMufModel(pathInRadians(10, 60, -10, 50, 50), date(3, 21)).hemisphereFactor,
+                     1 + 0.1f * 2.0);
+    EXPECT_DOUBLE_EQ(prepareMufModel(pathInRadians(0, 60, 10, 50, 50), date(3, 21)).hemisphereFactor,
+                     1 + 0.1f * 1.0);
+    EXPECT_DOUBLE_EQ(prepareMufModel(pathInRadians(10, 60, 10, 50, 50), date(3, 21)).hemisphereFactor, 1.0);
+}
+
+TEST(HourlyMuf, ControlPointAtAPoleStaysFinite) {
+    // A short path over the North Pole: its one control point lies on the pole.
+    const RadioPath path = pathInRadians(80, 0, 80, 180, 150);
+    for (float month : {1.0f, 6.0f}) {
+        for (int hour = 1; hour <= 24; ++hour) {
+            const float muf = computeHourlyMuf(path, date(month, 15), static_cast<float>(hour));
+            EXPECT_TRUE(std::isfinite(muf)) << month << " " << hour;
+            EXPECT_GT(muf, 1.5f);
+        }
+    }
+}
+
+// An equatorial path whose hop count n lies in (low, high]; n is near 1 for
+// paths of about 36 degrees.
+MufModel modelWithHopCountIn(double low, double high, double fromDegrees = 35.9, double toDegrees = 36.2) {
+    for (double longitude = fromDegrees; longitude < toDegrees; longitude += 0.00002) {
+        const MufModel model = prepareMufModel(pathInRadians(0, 0, 0, static_cast<float>(-longitude), 50), date(3, 21));
+        if (model.hopCount > low && model.hopCount <= high) return model;
+    }
+    ADD_FAILURE() << "no path with that hop count";
+    return {};
+}
+
+TEST(ControlPoints, HopCountJustAboveOneTakesTheSinglePointNearTheToEnd) {
+    const MufModel model = modelWithHopCountIn(1, 1 / 0.9999);
+    ASSERT_EQ(model.pointCount, 1);
+    EXPECT_EQ(model.points[0].fraction, static_cast<float>(1 / (2.0 * model.hopCount)));
+}
+
+// Just above 1/0.9999 the step is tiny and the rule visits hundreds of points
+// around the middle of the path; the first and the last of them are kept.
+TEST(ControlPoints, ManyPointsNearTheMiddleAreBoundedByTheOutermost) {
+    const MufModel model = modelWithHopCountIn(1 / 0.9999 + 0.00002, 1 / 0.9999 + 0.00004);
+    ASSERT_EQ(model.pointCount, 2);
+    EXPECT_EQ(model.points[0].fraction, static_cast<float>(1 / (2.0 * model.hopCount)));
+    EXPECT_LT(model.points[0].fraction, model.points[1].fraction);
+    EXPECT_LT(model.points[1].fraction, 0.5f + 0.0001f);
+    EXPECT_TRUE(std::isfinite(evaluateMufModel(model, 12)));
+}
+
+TEST(ControlPoints, LongerPathsHaveTheTwoPointsOfTheRule) {
+    const MufModel model = modelWithHopCountIn(1.5, 1.501, 54, 56);
+    ASSERT_EQ(model.pointCount, 2);
+    const double n = model.hopCount;
+    EXPECT_EQ(model.points[0].fraction, static_cast<float>(1 / (2 * n)));
+    EXPECT_NEAR(model.points[1].fraction, 0.9999 - 1 / (2 * n), 1e-6);
+}
+
+}  // namespace
+}  // namespace zorcast
