@@ -82,3 +82,18 @@ BENCHMARK(BM_HourlyTableWorstSamplingPath);
 
 }  // namespace
 }  // namespace zorcast
+
+namespace zorcast {
+namespace {
+
+void BM_TableText(benchmark::State& state) {
+    float value = 26.26f;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tableText(value));
+        value = value < 90 ? value + 0.01f : 1;
+    }
+}
+BENCHMARK(BM_TableText);
+
+}  // namespace
+}  // namespace zorcast

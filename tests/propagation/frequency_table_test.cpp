@@ -1,5 +1,6 @@
 #include "propagation/frequency_table.h"
 
+#include "console/number_text.h"
 #include "propagation/muf_model.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,24 @@ TEST(HourlyTable, EveryTextIsFiveCharactersAndTheLabelsAreUntouched) {
     EXPECT_EQ(table[5].utcLabel, " 5:00");
     for (const HourRow& row : table) {
         for (const std::string* text : {&row.muf, &row.fot, &row.bandLow, &row.bandHigh}) EXPECT_EQ(text->size(), 5u);
+    }
+}
+
+}  // namespace
+}  // namespace zorcast
+
+namespace zorcast {
+namespace {
+
+// The everyday shortcut must cut exactly where the number text would.
+TEST(TableText, AgreesWithTheCutNumberTextOverEveryHundredth) {
+    for (int hundredths = 0; hundredths < 10000; ++hundredths) {
+        const float value = static_cast<float>(std::floor(hundredths * 1.0) / 100);
+        const std::string number =
+            formatNumber(static_cast<float>(double{value} + 0.001f), NumberForm::Inner);
+        const std::string cut = number.substr(0, number.find('.') + 3);
+        const std::string expected = (std::string(5, ' ') + cut).substr(cut.size());
+        ASSERT_EQ(tableText(value), expected) << hundredths;
     }
 }
 
