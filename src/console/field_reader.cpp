@@ -44,6 +44,7 @@ std::optional<std::string> FieldReader::readWholeLine() {
 FieldReader::Number FieldReader::readNumber() {
     skipBlanksAndLineEnds();
     Number number;
+    number.line = line_;
     if (peek() == endOfFile) return number;
     while (peek() != endOfFile && peek() != ' ' && peek() != '\t' && peek() != ',' && !isLineEnd(peek())) {
         number.text += static_cast<char>(take());

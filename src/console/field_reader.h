@@ -14,6 +14,7 @@ public:
         enum class Status { Read, EndOfFile, NotANumber } status = Status::EndOfFile;
         float value = 0;
         std::string text;  // what stood in the field
+        int line = 0;      // where it stood
     };
 
     explicit FieldReader(std::istream& in) : in_(in) {}

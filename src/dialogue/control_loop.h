@@ -1,0 +1,17 @@
+#pragma once
+
+#include "console/console.h"
+#include "dialogue/forecast_state.h"
+
+namespace zorcast {
+
+// Runs the dialogue from the parameter questions until the program ends.
+void runControlLoop(Console& console, ForecastState& state);
+
+// The whole program on a console: start-up, then the dialogue. Returns the
+// exit status: 0 for a normal end or end of input, 1 when start-up could not
+// go on (the reason is left in startUpProblem), 128 + the signal number
+// when a signal ended it.
+int runProgram(Console& console, ForecastState& state, std::string& startUpProblem);
+
+}  // namespace zorcast

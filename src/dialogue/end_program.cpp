@@ -1,0 +1,10 @@
+#include "dialogue/end_program.h"
+
+namespace zorcast {
+
+void endProgram(Console& console, ForecastState& state) {
+    closeOutputDevice(state.device);
+    console.setColours(White, Black);
+}
+
+}  // namespace zorcast

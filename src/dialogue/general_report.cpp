@@ -1,0 +1,83 @@
+#include "dialogue/general_report.h"
+
+#include "console/data_file.h"
+#include "console/printable_text.h"
+#include "console/signal_watch.h"
+#include "dialogue/operator_notice.h"
+#include "dialogue/path_list_file.h"
+
+namespace zorcast {
+namespace {
+
+std::string reportsWrittenText(int count) {
+    return std::to_string(count) + (count == 1 ? " REPORT WAS" : " REPORTS WERE");
+}
+
+void finishGeneralReport(ForecastState& state) {
+    state.pathList.reader.reset();
+    state.pathList.file.close();
+    state.pathList.file.clear();
+    state.reportMode = ReportMode::SinglePath;
+}
+
+// Ends the run early with a notice; the reports already sent stand.
+ControlState stopGeneralReport(Console& console, ForecastState& state, const std::string& notice) {
+    finishGeneralReport(state);
+    return showNoticeAndWait(console, notice) ? ControlState::Menu : ControlState::End;
+}
+
+}  // namespace
+
+ControlState startGeneralReport(Console& console, ForecastState& state) {
+    const std::string problem = openDataFile(pathListFileName, state.pathList.file);
+    if (!problem.empty()) {
+        state.pathList.file.clear();
+        return showNoticeAndWait(console, std::string("THE PATH LIST ") + pathListFileName + " CANNOT BE READ (" +
+                                              problem + "); PUT IT IN " + printableText(currentFolder()) +
+                                              " AND ENTER G AGAIN.")
+                   ? ControlState::Menu
+                   : ControlState::End;
+    }
+    state.pathList.reader.emplace(state.pathList.file);
+    state.pathList.reportsWritten = 0;
+    state.reportMode = ReportMode::GeneralReport;
+    return ControlState::NextPathRecord;
+}
+
+ControlState nextPathRecord(Console& console, ForecastState& state) {
+    if (caughtSignal() != 0) {
+        finishGeneralReport(state);
+        return ControlState::End;
+    }
+    const PathListReading reading = readPathListRecord(*state.pathList.reader);
+    if (reading.status == PathListReading::Status::Cut) {
+        return stopGeneralReport(console, state,
+                                 std::string("THE PATH LIST ") + pathListFileName + " STOPS SHORT: " +
+                                     printableText(reading.problem) + "; " +
+                                     reportsWrittenText(state.pathList.reportsWritten) + " SENT BEFORE IT.");
+    }
+    if (reading.status == PathListReading::Status::EndOfList) {
+        finishGeneralReport(state);
+        return ControlState::Menu;
+    }
+    state.path.toName = reading.record.name;
+    state.path.toLatitude = reading.record.latitude;
+    state.path.toLongitude = reading.record.longitude;
+    state.path.fromName.clear();
+    return ControlState::PathForecast;
+}
+
+ControlState afterGeneralReportPage(Console& console, ForecastState& state, bool written) {
+    if (!written) {
+        return stopGeneralReport(console, state,
+                                 "THE OUTPUT DEVICE \"" + printableText(state.device.name()) +
+                                     "\" DID NOT TAKE THE REPORT FOR " + printableText(state.path.toName) + " (" +
+                                     state.device.lastErrorText() + "); " +
+                                     reportsWrittenText(state.pathList.reportsWritten) +
+                                     " WRITTEN BEFORE IT AND THE GENERAL REPORT STOPPED.");
+    }
+    ++state.pathList.reportsWritten;
+    return ControlState::NextPathRecord;
+}
+
+}  // namespace zorcast

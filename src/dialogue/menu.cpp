@@ -1,0 +1,36 @@
+#include "dialogue/menu.h"
+
+#include "console/ask.h"
+#include "console/printable_text.h"
+
+namespace zorcast {
+
+constexpr int menuRow = 8;
+
+MenuCommand menuCommandFor(std::string_view answer) {
+    if (answer.size() != 1) return MenuCommand::PathFrom;
+    switch (answer[0]) {
+    case 'F': case 'f': return MenuCommand::QuickForecast;
+    case 'G': case 'g': return MenuCommand::GeneralReport;
+    case 'E': case 'e': case 'Q': case 'q': return MenuCommand::End;
+    case 'N': case 'n': return MenuCommand::NewParameters;
+    case 'O': case 'o': return MenuCommand::ChangeDevice;
+    default: return MenuCommand::ShowMenuAgain;
+    }
+}
+
+std::optional<std::string> showMenu(Console& console, bool clearFirst, std::string_view deviceName) {
+    if (clearFirst) console.clearScreen();
+    console.moveTo(menuRow, 1);
+    console.setColours(Cyan, Black);
+    console.writeLine("ENTER LOCATION OF TRANSMITTER,");
+    console.writeLine("OR ENTER AN \"F\" FOR A QUICK FORECAST,");
+    console.writeLine("OR ENTER A \"G\" FOR A GENERAL REPORT,");
+    console.writeLine("OR ENTER AN \"E\" OR \"Q\" TO TERMINATE THE PROGRAM,");
+    console.writeLine("OR ENTER AN \"N\" TO RERUN WITH NEW PARAMETERS.");
+    console.writeLine("OR ENTER AN \"O\" TO CHANGE OUTPUT DEVICE - CURRENTLY \"" + printableText(deviceName) + "\"");
+    console.endLine();
+    return askLine(console, "FROM (Location) -> ");
+}
+
+}  // namespace zorcast

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "console/console.h"
+#include "console/output_device.h"
+
+namespace zorcast {
+
+// Asks the new device name and opens it for appending. The old device is
+// closed only once the new one is open; a name that cannot be opened is
+// reported on the screen and the old device stays in use. False at end of input.
+bool changeOutputDevice(Console& console, OutputDevice& device);
+
+}  // namespace zorcast

@@ -1,0 +1,46 @@
+#include "dialogue/start_up.h"
+
+#include "console/data_file.h"
+
+#include <fstream>
+
+namespace zorcast {
+namespace {
+
+constexpr const char* homeStationContents =
+    "it must hold the station name on its first line, then the latitude and longitude (degrees, north and "
+    "west positive, separated by a comma), the time-zone offset and the daylight offset in whole hours, "
+    "one to a line";
+
+}  // namespace
+
+std::string startUp(Console& console, ForecastState& state) {
+    console.setColours(White, Black);
+    console.clearScreen();
+
+    const std::string folder = currentFolder();
+    {
+        std::ifstream file;
+        const std::string problem = openDataFile(homeStationFileName, file);
+        if (!problem.empty()) {
+            return std::string("zorcast: cannot read the home-station file ") + homeStationFileName + " in " +
+                   folder + " (" + problem + "); " + homeStationContents + ".";
+        }
+        HomeStationReading reading = readHomeStation(file);
+        if (file.bad()) reading.problem = "it cannot be read";
+        if (!reading.problem.empty()) {
+            return std::string("zorcast: the home-station file ") + homeStationFileName + " in " + folder +
+                   " is not usable: " + reading.problem + "; " + homeStationContents + ".";
+        }
+        state.home = std::move(reading.station);
+    }
+
+    if (!openOutputDevice(state.device, defaultOutputDevice)) {
+        return std::string("zorcast: cannot open the output device \"") + defaultOutputDevice + "\" in " + folder +
+               " for appending (" + state.device.lastErrorText() +
+               "); make the folder writable or move what stands under that name, and start again.";
+    }
+    return {};
+}
+
+}  // namespace zorcast
