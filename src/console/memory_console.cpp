@@ -3,8 +3,7 @@
 namespace zorcast {
 
 void MemoryConsole::clearScreen() {
-    if (!currentLine_.empty()) transcript_.push_back(currentLine_);
-    currentLine_.clear();
+    if (rowText(row_).find_first_not_of(' ') != std::string::npos) transcript_.push_back(rowText(row_));
     for (auto& line : screen_) line.fill(Cell{' ', foreground_, background_});
     row_ = 1;
     column_ = 1;
@@ -31,8 +30,7 @@ void MemoryConsole::setColours(int foreground, int background) {
 void MemoryConsole::setForeground(int foreground) { foreground_ = foreground; }
 
 void MemoryConsole::newRow() {
-    transcript_.push_back(currentLine_);
-    currentLine_.clear();
+    transcript_.push_back(rowText(row_));
     column_ = 1;
     wrapPending_ = false;
     if (row_ < rows) {
@@ -46,7 +44,6 @@ void MemoryConsole::newRow() {
 void MemoryConsole::putCharacter(char c) {
     if (wrapPending_) newRow();
     screen_[row_ - 1][column_ - 1] = Cell{c, foreground_, background_};
-    currentLine_ += c;
     if (column_ == columns) {
         wrapPending_ = true;
     } else {
@@ -99,6 +96,13 @@ std::string MemoryConsole::rowText(int row) const {
     std::string text;
     for (const Cell& c : screen_[row - 1]) text += c.character;
     return text;
+}
+
+bool MemoryConsole::hasShown(std::string_view text) const {
+    std::string shown;
+    for (const std::string& row : transcript_) shown += row;
+    for (int r = 1; r <= rows; ++r) shown += rowText(r);
+    return shown.find(text) != std::string::npos;
 }
 
 std::string MemoryConsole::trimmedRow(int row) const {

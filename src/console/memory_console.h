@@ -58,9 +58,12 @@ public:
     // What happened at the keyboard and the speaker, in order: "tone",
     // "key X", "line TEXT".
     const std::vector<std::string>& events() const { return events_; }
-    // Every line ever finished on the screen, scrolled off or cleared ones
-    // included, without trailing blanks; useful for long dialogues.
+    // Every row as it stood when the cursor left it by a line end (and the
+    // cursor's row at each clearing), 80 characters each: what was ever
+    // shown, scrolled off or cleared rows included.
     const std::vector<std::string>& transcript() const { return transcript_; }
+    // Whether a text was ever shown, also where it wrapped from one row to the next.
+    bool hasShown(std::string_view text) const;
 
 private:
     void newRow();
@@ -79,7 +82,6 @@ private:
     int clears_ = 0;
     std::vector<std::string> events_;
     std::vector<std::string> transcript_;
-    std::string currentLine_;
 };
 
 }  // namespace zorcast
