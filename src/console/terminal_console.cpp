@@ -157,7 +157,8 @@ std::optional<int> TerminalConsole::readKey() {
         byte = multiByteKey;
     }
     useLineMode();
-    if (byte < 0) return std::nullopt;
+    // The end-of-file key ends the program at the key wait as it does at a question.
+    if (byte < 0 || (haveSaved_ && byte == saved_.c_cc[VEOF])) return std::nullopt;
     return byte;
 }
 

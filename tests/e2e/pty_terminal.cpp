@@ -1,0 +1,186 @@
+#include "e2e/pty_terminal.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vterm.h>
+
+namespace zorcast::testing {
+namespace {
+
+// ANSI orders its first eight colours red-green-blue by bit, the PC palette blue-green-red.
+constexpr int pcColourOfAnsiHue[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+int pcColour(const VTermColor& colour, bool foreground) {
+    if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour)) return -1;
+    if (!VTERM_COLOR_IS_INDEXED(&colour)) return -2;
+    const int index = colour.indexed.idx;
+    if (index >= 16) return -2;
+    return pcColourOfAnsiHue[index & 7] | (index & 8);
+}
+
+int onBell(void* user) {
+    static_cast<PtyTerminal*>(user)->recordBell();
+    return 1;
+}
+
+int onTermProp(VTermProp prop, VTermValue* value, void* user) {
+    if (prop == VTERM_PROP_CURSORVISIBLE) static_cast<PtyTerminal*>(user)->recordCursorVisible(value->boolean != 0);
+    return 1;
+}
+
+VTermScreenCallbacks callbacks{};
+
+}  // namespace
+
+std::string zorcastBinary() { return ZORCAST_BINARY_PATH; }
+
+PtyTerminal::PtyTerminal(const std::string& folder, const std::vector<std::string>& environment) {
+    winsize size{};
+    size.ws_row = rows;
+    size.ws_col = columns;
+    if (::openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) std::abort();
+    const std::string binary = zorcastBinary();
+    pid_ = ::fork();
+    if (pid_ == 0) {
+        ::setsid();
+        ::ioctl(slave_, TIOCSCTTY, 0);
+        for (int fd : {0, 1, 2}) ::dup2(slave_, fd);
+        ::close(master_);
+        ::close(slave_);
+        if (::chdir(folder.c_str()) != 0) ::_exit(126);
+        ::setenv("TERM", "xterm", 1);
+        ::unsetenv("NO_COLOR");
+        for (const std::string& variable : environment) ::putenv(const_cast<char*>(variable.c_str()));
+        ::execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
+    vterm_ = vterm_new(rows, columns);
+    vterm_set_utf8(vterm_, 1);
+    screen_ = vterm_obtain_screen(vterm_);
+    callbacks.bell = &onBell;
+    callbacks.settermprop = &onTermProp;
+    vterm_screen_set_callbacks(screen_, &callbacks, this);
+    vterm_screen_reset(screen_, 1);
+}
+
+PtyTerminal::~PtyTerminal() {
+    if (waitForExit(std::chrono::milliseconds(0)) < 0) {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    vterm_free(vterm_);
+    ::close(master_);
+    ::close(slave_);
+}
+
+void PtyTerminal::type(const std::string& keys) {
+    for (std::size_t sent = 0; sent < keys.size();) {
+        const ssize_t n = ::write(master_, keys.data() + sent, keys.size() - sent);
+        if (n > 0) {
+            sent += static_cast<std::size_t>(n);
+        } else {
+            pump(10);
+        }
+    }
+}
+
+void PtyTerminal::pump(int timeoutMs) {
+    pollfd watched{master_, POLLIN, 0};
+    if (::poll(&watched, 1, timeoutMs) <= 0) return;
+    char buffer[8192];
+    for (;;) {
+        const ssize_t n = ::read(master_, buffer, sizeof buffer);
+        if (n <= 0) return;
+        raw_.append(buffer, static_cast<std::size_t>(n));
+        vterm_input_write(vterm_, buffer, static_cast<std::size_t>(n));
+    }
+}
+
+bool PtyTerminal::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        pump(20);
+    }
+    return true;
+}
+
+bool PtyTerminal::waitForText(const std::string& text, std::chrono::milliseconds limit) {
+    return waitUntil([&] { return screenHas(text); }, limit);
+}
+
+int PtyTerminal::waitForExit(std::chrono::milliseconds limit) {
+    if (exitStatus_ >= 0) return exitStatus_;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        pump(0);
+        int status = 0;
+        if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+            pump(20);
+            exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            return exitStatus_;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) return -1;
+        pump(10);
+    }
+}
+
+void PtyTerminal::sendSignal(int signalNumber) const { ::kill(pid_, signalNumber); }
+
+void PtyTerminal::settle(std::chrono::milliseconds quiet) {
+    const auto deadline = std::chrono::steady_clock::now() + quiet;
+    while (std::chrono::steady_clock::now() < deadline) pump(10);
+}
+
+PtyTerminal::Cell PtyTerminal::cell(int row, int column) const {
+    VTermScreenCell raw{};
+    vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &raw);
+    Cell cell;
+    // One character a cell is all the program writes; anything else reads "?".
+    const uint32_t c = raw.chars[0];
+    cell.text.assign(1, c == 0 ? ' ' : (c < 0x80 ? static_cast<char>(c) : '?'));
+    cell.foreground = pcColour(raw.fg, true);
+    cell.background = pcColour(raw.bg, false);
+    return cell;
+}
+
+std::string PtyTerminal::rowText(int row) const {
+    std::string text;
+    for (int column = 1; column <= columns; ++column) text += cell(row, column).text;
+    return text;
+}
+
+bool PtyTerminal::screenHas(const std::string& text) const {
+    for (int row = 1; row <= rows; ++row) {
+        if (rowText(row).find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+int PtyTerminal::penForeground() const {
+    VTermValue value{};
+    vterm_state_get_penattr(vterm_obtain_state(vterm_), VTERM_ATTR_FOREGROUND, &value);
+    return pcColour(value.color, true);
+}
+
+int PtyTerminal::penBackground() const {
+    VTermValue value{};
+    vterm_state_get_penattr(vterm_obtain_state(vterm_), VTERM_ATTR_BACKGROUND, &value);
+    return pcColour(value.color, false);
+}
+
+termios PtyTerminal::settings() const {
+    termios t{};
+    ::tcgetattr(slave_, &t);
+    return t;
+}
+
+}  // namespace zorcast::testing
