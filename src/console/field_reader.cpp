@@ -12,7 +12,7 @@ bool isLineEnd(int c) { return c == '\n' || c == '\r'; }
 }  // namespace
 
 int FieldReader::take() {
-    const int c = in_.get();
+    const int c = in_.rdbuf()->sbumpc();
     if (c == '\n') ++line_;
     return c;
 }

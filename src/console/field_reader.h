@@ -37,7 +37,7 @@ public:
     int lineNumber() const { return line_; }
 
 private:
-    int peek() { return in_.peek(); }
+    int peek() { return in_.rdbuf()->sgetc(); }
     int take();
     void skipBlanksAndLineEnds();
     // Takes a comma, or a line end, if one is next.

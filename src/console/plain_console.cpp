@@ -6,6 +6,11 @@
 #include <unistd.h>
 
 namespace zorcast {
+namespace {
+
+constexpr std::size_t flushThreshold = 64 * 1024;
+
+}  // namespace
 
 PlainConsole::PlainConsole(int inputFd, int outputFd, bool echoAnswers, bool soundTone)
     : input_(inputFd), outputFd_(outputFd), echoAnswers_(echoAnswers), soundTone_(soundTone) {}
@@ -29,12 +34,21 @@ void PlainConsole::setForeground(int) {}
 
 void PlainConsole::write(std::string_view text) {
     pending_ += text;
-    for (char c : text) column_ = (c == '\n' || c == '\r') ? 1 : column_ + 1;
+    // The column counts from the last line break of the text, if it has one.
+    std::size_t sinceBreak = 0;
+    while (sinceBreak < text.size() && text[text.size() - 1 - sinceBreak] != '\n' &&
+           text[text.size() - 1 - sinceBreak] != '\r') {
+        ++sinceBreak;
+    }
+    const bool hasBreak = sinceBreak < text.size();
+    column_ = (hasBreak ? 1 : column_) + static_cast<int>(sinceBreak);
 }
 
 void PlainConsole::endLine() {
     pending_ += '\n';
     column_ = 1;
+    // A long run without questions, such as a general report, must not pile up.
+    if (pending_.size() >= flushThreshold) flush();
 }
 
 void PlainConsole::flush() {

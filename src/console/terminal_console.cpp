@@ -13,6 +13,7 @@ constexpr int screenColumns = 80;
 constexpr int screenRows = 25;
 // How long the rest of a cursor or function key's sequence may take to arrive.
 constexpr int keySequenceGapMs = 30;
+constexpr std::size_t flushThreshold = 64 * 1024;
 
 // The PC palette orders its first eight colours blue-green-red by bit; ANSI
 // orders them red-green-blue.
@@ -80,7 +81,11 @@ void TerminalConsole::write(std::string_view text) {
     }
 }
 
-void TerminalConsole::endLine() { pending_ += "\r\n"; }
+void TerminalConsole::endLine() {
+    pending_ += "\r\n";
+    // A long run without questions, such as a general report, must not pile up.
+    if (pending_.size() >= flushThreshold) flush();
+}
 
 void TerminalConsole::flush() {
     std::size_t sent = 0;

@@ -2,9 +2,9 @@
 
 #include "console/number_text.h"
 #include "propagation/angle_constants.h"
+#include "propagation/double_math.h"
 #include "propagation/muf_model.h"
 
-#include <cmath>
 #include <string_view>
 
 namespace zorcast {
@@ -14,7 +14,7 @@ constexpr std::size_t tableTextWidth = 5;
 constexpr float textNudge = 0.001f;  // makes sure two decimals are there to keep
 constexpr float fotShare = 85;       // percent of the corrected MUF
 
-float floorToHundredths(double value) { return static_cast<float>(std::floor(value * 100) / 100); }
+float floorToHundredths(double value) { return static_cast<float>(dp::floor(value * 100) / 100); }
 
 std::string rightJustified(std::string_view digits) {
     std::string text(tableTextWidth - digits.size(), ' ');
@@ -29,7 +29,7 @@ std::string rightJustified(std::string_view digits) {
 bool hundredthsText(double nudged, std::string& text) {
     if (!(nudged >= 0 && nudged < 99.995)) return false;
     const double hundredths = nudged * 100;
-    const double whole = std::floor(hundredths);
+    const double whole = dp::floor(hundredths);
     if (hundredths - whole < 0.01 || hundredths - whole > 0.99) return false;
     const int cut = static_cast<int>(whole);
     text = "  .00";
@@ -68,18 +68,18 @@ void buildHourlyTable(RadioPath& path, const ForecastParameters& parameters, Hou
     const MufModel model = prepareMufModel(path, parameters);
     const double loss = path.lossScore;
     // The usable range widens as the loss score falls.
-    const double upperShare = std::pow((98 - loss) / 98, 3) + 1;
-    const double lowerShare = std::sqrt(loss / 98);
+    const double upperShare = dp::pow((98 - loss) / 98, 3) + 1;
+    const double lowerShare = dp::sqrt(loss / 98);
     for (int hour = 1; hour <= hoursPerDay; ++hour) {
         float muf = evaluateMufModel(model, static_cast<float>(hour));
-        muf = static_cast<float>(muf + 1.5 * std::log(double{muf}));
+        muf = static_cast<float>(muf + 1.5 * dp::log(double{muf}));
         muf = floorToHundredths(muf);
 
         HourRow& row = table[(hour + 1) % hoursPerDay];
         row.muf = tableText(muf);
-        row.fot = tableText(static_cast<float>(std::floor(double{muf} * fotShare) / 100));
+        row.fot = tableText(static_cast<float>(dp::floor(double{muf} * fotShare) / 100));
         row.bandHigh = tableText(floorToHundredths(upperShare * muf));
-        row.bandLow = tableText(static_cast<float>(std::floor(lowerShare * muf * fotShare) / 100));
+        row.bandLow = tableText(static_cast<float>(dp::floor(lowerShare * muf * fotShare) / 100));
     }
 }
 

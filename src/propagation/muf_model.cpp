@@ -1,9 +1,9 @@
 #include "propagation/muf_model.h"
 
 #include "propagation/angle_constants.h"
+#include "propagation/double_math.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace zorcast {
 namespace {
@@ -47,20 +47,20 @@ ControlPointSun controlPointSun(const PathAngles& path, float fraction, float mo
     const float phi2 = path.toLatitudeRad;
     const float distanceFromToRad = static_cast<float>(double{path.pathAngleRad} * fraction);
     const float latitudeSine = clampUnit(static_cast<float>(
-        std::sin(phi2) * std::cos(distanceFromToRad) +
-        std::cos(phi2) * std::sin(distanceFromToRad) * path.bearingCosine));
+        dp::sin(phi2) * dp::cos(distanceFromToRad) +
+        dp::cos(phi2) * dp::sin(distanceFromToRad) * path.bearingCosine));
 
     // Longitude of the point; exactly at a pole it is taken as the TO end's.
-    const double meridianRoot = std::sqrt(1 - double{latitudeSine} * latitudeSine);
+    const double meridianRoot = dp::sqrt(1 - double{latitudeSine} * latitudeSine);
     float longitudeDifferenceCosine = 1;
     if (meridianRoot > 0) {
         longitudeDifferenceCosine = clampUnit(static_cast<float>(
-            (std::cos(distanceFromToRad) - latitudeSine * std::sin(phi2)) / (meridianRoot * std::cos(phi2))));
+            (dp::cos(distanceFromToRad) - latitudeSine * dp::sin(phi2)) / (meridianRoot * dp::cos(phi2))));
     }
     const float longitudeDifferenceRad = static_cast<float>(modelArcCos(longitudeDifferenceCosine));
     float pointLongitudeRad = static_cast<float>(
         double{path.toLongitudeRad} +
-        sgn(std::sin(double{path.fromLongitudeRad} - path.toLongitudeRad)) * longitudeDifferenceRad);
+        sgn(dp::sin(double{path.fromLongitudeRad} - path.toLongitudeRad)) * longitudeDifferenceRad);
     if (pointLongitudeRad < 0) pointLongitudeRad = static_cast<float>(double{pointLongitudeRad} + fullTurn);
     if (pointLongitudeRad >= fullTurn) pointLongitudeRad = static_cast<float>(double{pointLongitudeRad} - fullTurn);
 
@@ -69,47 +69,47 @@ ControlPointSun controlPointSun(const PathAngles& path, float fraction, float mo
     // The day angle counts from about the December solstice; w is the sun's
     // declination with its sign reversed.
     const float dayAngleRad = static_cast<float>((double{month} * 30.4f - 20.4f + day) * radiansPerDay);
-    const float w = static_cast<float>(greatestDeclinationRad * std::cos(dayAngleRad));
+    const float w = static_cast<float>(greatestDeclinationRad * dp::cos(dayAngleRad));
 
     // UTC hour of local solar noon, with the equation of time.
     float noonHourUtc = static_cast<float>(
         12 + double{hoursPerRadianOfLongitude} * pointLongitudeRad +
-        0.13f * (std::sin(dayAngleRad) + 1.2f * std::sin(2.0 * dayAngleRad)));
+        0.13f * (dp::sin(dayAngleRad) + 1.2f * dp::sin(2.0 * dayAngleRad)));
     if (noonHourUtc > 24) noonHourUtc = static_cast<float>(double{noonHourUtc} - 24);
 
     ControlPointSun sun;
     sun.fraction = fraction;
     sun.latitudeFactor =
-        1 - 0.1f * (1 + sgn(std::fabs(std::sin(pointLatitudeRad)) - std::cos(pointLatitudeRad)));
-    const double noonZenithCosine = std::cos(double{pointLatitudeRad} + w);
+        1 - 0.1f * (1 + sgn(dp::fabs(dp::sin(pointLatitudeRad)) - dp::cos(pointLatitudeRad)));
+    const double noonZenithCosine = dp::cos(double{pointLatitudeRad} + w);
     if (noonZenithCosine <= twilightCosine) {
         sun.sunless = true;
-        sun.dayLengthFactor = 1 - 0.1f * std::exp((0.0 - 24) / 3);
+        sun.dayLengthFactor = 1 - 0.1f * dp::exp((0.0 - 24) / 3);
         return sun;
     }
 
     // Cosine of the hour angle at which the sun reaches the twilight level.
     const float hourAngleCosine = static_cast<float>(
-        (std::sin(w) * std::sin(pointLatitudeRad) + twilightCosine) /
-        (std::cos(w) * std::cos(pointLatitudeRad) + dayLengthGuard));
+        (dp::sin(w) * dp::sin(pointLatitudeRad) + twilightCosine) /
+        (dp::cos(w) * dp::cos(pointLatitudeRad) + dayLengthGuard));
     sun.dayLengthHours = static_cast<float>(
         12 - hoursPerRadianOfHalfDay *
-                 std::atan(hourAngleCosine / std::sqrt(std::fabs(1 - double{hourAngleCosine} * hourAngleCosine))));
+                 dp::atan(hourAngleCosine / dp::sqrt(dp::fabs(1 - double{hourAngleCosine} * hourAngleCosine))));
     sun.riseHourUtc = static_cast<float>(double{noonHourUtc} - sun.dayLengthHours / 2.0);
     if (sun.riseHourUtc < 0) sun.riseHourUtc = static_cast<float>(double{sun.riseHourUtc} + 24);
     sun.setHourUtc = static_cast<float>(double{noonHourUtc} + sun.dayLengthHours / 2.0);
     if (sun.setHourUtc > 24) sun.setHourUtc = static_cast<float>(double{sun.setHourUtc} - 24);
-    sun.noonCosine = static_cast<float>(std::fabs(noonZenithCosine));
-    sun.timeConstantHours = static_cast<float>(9.7f * std::pow(double{sun.noonCosine}, double{timeConstantExponent}));
+    sun.noonCosine = static_cast<float>(dp::fabs(noonZenithCosine));
+    sun.timeConstantHours = static_cast<float>(9.7f * dp::pow(double{sun.noonCosine}, double{timeConstantExponent}));
     if (sun.timeConstantHours <= 0.1f) sun.timeConstantHours = 0.1f;
 
     const double dayLength = sun.dayLengthHours;
     const double tau = sun.timeConstantHours;
     sun.lagRatio = static_cast<float>(piShort * tau / dayLength);
     sun.lagDenominator = 1 + double{sun.lagRatio} * sun.lagRatio;
-    sun.nightAmplitude = double{sun.noonCosine} * sun.lagRatio * (1 + std::exp(-dayLength / tau));
-    sun.nightFloor = static_cast<float>(sun.nightAmplitude * std::exp((dayLength - 24) / 2) / sun.lagDenominator);
-    sun.dayLengthFactor = 1 - 0.1f * std::exp((dayLength - 24) / 3);
+    sun.nightAmplitude = double{sun.noonCosine} * sun.lagRatio * (1 + dp::exp(-dayLength / tau));
+    sun.nightFloor = static_cast<float>(sun.nightAmplitude * dp::exp((dayLength - 24) / 2) / sun.lagDenominator);
+    sun.dayLengthFactor = 1 - 0.1f * dp::exp((dayLength - 24) / 3);
     return sun;
 }
 
@@ -125,18 +125,18 @@ float solarControl(const ControlPointSun& sun, float hourUtc) {
         const double sinceRise = double{hour} - rise;
         const float phase = static_cast<float>(piShort * sinceRise / sun.dayLengthHours);
         float q = static_cast<float>(
-            sun.noonCosine * (std::sin(phase) + sun.lagRatio * (std::exp(-sinceRise / tau) - std::cos(phase))) /
+            sun.noonCosine * (dp::sin(phase) + sun.lagRatio * (dp::exp(-sinceRise / tau) - dp::cos(phase))) /
             sun.lagDenominator);
         if (q < sun.nightFloor) q = sun.nightFloor;
         return q;
     }
     const float hour = hourUtc < set ? static_cast<float>(double{hourUtc} + 24) : hourUtc;
-    return static_cast<float>(sun.nightAmplitude * std::exp(-(double{hour} - set) / 2) / sun.lagDenominator);
+    return static_cast<float>(sun.nightAmplitude * dp::exp(-(double{hour} - set) / 2) / sun.lagDenominator);
 }
 
 float pointMuf(const MufModel& model, const ControlPointSun& sun, float hourUtc) {
     const float q = sun.sunless ? 0.0f : solarControl(sun, hourUtc);
-    float muf = static_cast<float>(model.sunspotFactor * std::sqrt(6 + 58 * std::sqrt(double{q})) *
+    float muf = static_cast<float>(model.sunspotFactor * dp::sqrt(6 + 58 * dp::sqrt(double{q})) *
                                    model.hopGeometryFactor);
     muf = static_cast<float>(muf * sun.dayLengthFactor);
     muf = static_cast<float>(muf * model.hemisphereFactor);
@@ -146,7 +146,7 @@ float pointMuf(const MufModel& model, const ControlPointSun& sun, float hourUtc)
 
 }  // namespace
 
-double modelArcCos(double x) { return rightAngle - std::atan(x / std::sqrt(arcCosRootGuard - x * x)); }
+double modelArcCos(double x) { return rightAngle - dp::atan(x / dp::sqrt(arcCosRootGuard - x * x)); }
 
 MufModel prepareMufModel(const RadioPath& path, const ForecastParameters& parameters) {
     const float phi1 = path.fromLatitudeRad;
@@ -155,7 +155,7 @@ MufModel prepareMufModel(const RadioPath& path, const ForecastParameters& parame
     const float lambda2 = path.toLongitudeRad;
 
     const float pathCosine = clampUnit(static_cast<float>(
-        std::sin(phi1) * std::sin(phi2) + std::cos(phi1) * std::cos(phi2) * std::cos(double{lambda2} - lambda1)));
+        dp::sin(phi1) * dp::sin(phi2) + dp::cos(phi1) * dp::cos(phi2) * dp::cos(double{lambda2} - lambda1)));
     const float pathAngleRad = static_cast<float>(modelArcCos(pathCosine));
 
     // Hops of at most 1/1.59 rad each; one hop counts in full, more by half.
@@ -166,14 +166,14 @@ MufModel prepareMufModel(const RadioPath& path, const ForecastParameters& parame
     MufModel model;
     model.hopCount = hops;
     model.sunspotFactor = 1 + path.sunspotNumber / 250.0;
-    const float hopAngle = static_cast<float>(std::sin(std::min(2.5 * pathAngleRad * hopFactor, double{rightAngle})));
-    model.hopGeometryFactor = static_cast<float>(1 + 2.5 * hopAngle * std::sqrt(double{hopAngle}));
+    const float hopAngle = static_cast<float>(dp::sin(std::min(2.5 * pathAngleRad * hopFactor, double{rightAngle})));
+    model.hopGeometryFactor = static_cast<float>(1 + 2.5 * hopAngle * dp::sqrt(double{hopAngle}));
     model.hemisphereFactor = 1 + 0.1f * (1 - sgn(phi1) * sgn(phi2));
 
     const PathAngles angles{
         phi1, lambda1, phi2, lambda2, pathAngleRad,
-        static_cast<float>((std::sin(phi1) - std::cos(pathAngleRad) * std::sin(phi2)) /
-                           (std::sin(pathAngleRad) * std::cos(phi2)))};
+        static_cast<float>((dp::sin(phi1) - dp::cos(pathAngleRad) * dp::sin(phi2)) /
+                           (dp::sin(pathAngleRad) * dp::cos(phi2)))};
 
     // Control points at fractions of the path from the TO end: from 1/(2n)
     // in steps of 0.9999 - 1/n up to 1 - 1/(2n). Only the first and the last

@@ -1,8 +1,7 @@
 #include "propagation/signal_quality.h"
 
 #include "propagation/angle_constants.h"
-
-#include <cmath>
+#include "propagation/double_math.h"
 
 namespace zorcast {
 namespace {
@@ -28,26 +27,26 @@ float computeSunspotNumber(float solarFlux) {
     // p is the exact square of the 0.73 subtracted below, so a flux of 65 gives 0.
     const double p = double{fluxPerSunspot} * fluxPerSunspot;
     const double q = (double{fluxOfQuietSun} - solarFlux) * fluxRootScale;
-    const float root = static_cast<float>((std::sqrt(p - q) - fluxPerSunspot) / fluxRootDivisor);
-    return static_cast<float>(std::floor(double{root} * 100) / 100);
+    const float root = static_cast<float>((dp::sqrt(p - q) - fluxPerSunspot) / fluxRootDivisor);
+    return static_cast<float>(dp::floor(double{root} * 100) / 100);
 }
 
 void computeSignalQuality(RadioPath& path, const ForecastParameters& parameters) {
     // A path heading towards the equator feels the polar K index less, by the
     // sine of the TO latitude.
     float kWeight = parameters.kIndex;
-    const float directionCosine = static_cast<float>(std::cos(path.azimuth / double{degreesPerRadian}));
+    const float directionCosine = static_cast<float>(dp::cos(path.azimuth / double{degreesPerRadian}));
     const bool northernFrom = path.fromLatitude >= 0;
     if ((northernFrom && directionCosine < 0) || (!northernFrom && directionCosine > 0)) {
-        kWeight = static_cast<float>(std::fabs(std::sin(path.toLatitude / double{degreesPerRadian})) * kWeight);
+        kWeight = static_cast<float>(dp::fabs(dp::sin(path.toLatitude / double{degreesPerRadian})) * kWeight);
     }
 
     const double activityTerm = square(5.0 - parameters.solarActivity) - 1;
     const double fieldTerm = square(parameters.geomagneticField + 1.0) - 1;
     const double fluxTerm = (double{parameters.solarFlux} - 65) / 37;
-    const double directionTerm = 9 - std::fabs(std::cos(path.azimuth / double{degreesPerRadian})) * kWeight;
+    const double directionTerm = 9 - dp::fabs(dp::cos(path.azimuth / double{degreesPerRadian})) * kWeight;
     const double latitudeTerm =
-        9 - std::fabs(std::sin(path.fromLatitude / double{degreesPerRadian})) * parameters.kIndex;
+        9 - dp::fabs(dp::sin(path.fromLatitude / double{degreesPerRadian})) * parameters.kIndex;
     const double distanceTerm = (12500 - double{path.distance}) / 1250;
     path.lossScore =
         static_cast<float>(98 - activityTerm - fieldTerm - fluxTerm - directionTerm - latitudeTerm - distanceTerm);
@@ -59,7 +58,7 @@ void computeSignalQuality(RadioPath& path, const ForecastParameters& parameters)
 }
 
 int qualityPercent(float lossScore) {
-    return static_cast<int>(std::floor((98 - double{lossScore}) * 100 / 98));
+    return static_cast<int>(dp::floor((98 - double{lossScore}) * 100 / 98));
 }
 
 }  // namespace zorcast

@@ -9,9 +9,18 @@ constexpr const char* daylightTimeHeader =
     " UTC    LDT    BANDWIDTH    MUF    FOT    UTC    LDT    BANDWIDTH    MUF    FOT ";
 constexpr int rowsOnScreen = hoursPerDay / 2;
 
-std::string halfRow(const HourRow& hour) {
-    return hour.utcLabel + "  " + hour.localLabel + "  " + hour.bandLow + "-" + hour.bandHigh + "  " + hour.muf +
-           "  " + hour.fot;
+void appendHalfRow(std::string& row, const HourRow& hour) {
+    row += hour.utcLabel;
+    row += "  ";
+    row += hour.localLabel;
+    row += "  ";
+    row += hour.bandLow;
+    row += '-';
+    row += hour.bandHigh;
+    row += "  ";
+    row += hour.muf;
+    row += "  ";
+    row += hour.fot;
 }
 
 }  // namespace
@@ -22,8 +31,14 @@ void showFrequencyTable(Console& console, const ForecastState& state) {
     // Any daylight offset in force heads the local column LDT.
     console.writeLine(state.parameters.daylightInForce == 0 ? standardTimeHeader : daylightTimeHeader);
     console.setForeground(Yellow);
+    std::string row;
+    row.reserve(80);
     for (int r = 0; r < rowsOnScreen; ++r) {
-        console.write(halfRow(state.table[r]) + "  " + halfRow(state.table[r + rowsOnScreen]));
+        row.clear();
+        appendHalfRow(row, state.table[r]);
+        row += "  ";
+        appendHalfRow(row, state.table[r + rowsOnScreen]);
+        console.write(row);
         if (r < rowsOnScreen - 1) console.endLine();
     }
     if (state.reportMode == ReportMode::GeneralReport) console.setColours(White, Black);

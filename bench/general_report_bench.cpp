@@ -1,0 +1,59 @@
+#include "console/plain_console.h"
+#include "dialogue/control_loop.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace zorcast {
+namespace {
+
+constexpr int destinations = 100000;
+
+// A folder holding a home station and a path list of many destinations
+// spread over the globe, and the answers that run one general report.
+std::filesystem::path prepareFolder() {
+    char pattern[] = "/tmp/zorcast-bench-XXXXXX";
+    const std::filesystem::path folder = ::mkdtemp(pattern);
+    std::ofstream(folder / "ZOR_QTH.DAT") << "W0ZOR\n44.98,93.27\n-6\n1\n";
+    std::ofstream list(folder / "ZOR_PATH.DAT");
+    for (int i = 0; i < destinations; ++i) {
+        list << "DESTINATION " << i << ", " << (i * 37 % 170) - 85 << "." << i % 10 << ", " << (i * 53 % 360) - 180
+             << "\n";
+    }
+    std::ofstream(folder / "answers") << "150\n10\n3\n2\n4\n06/15/90\nG\nQ\n";
+    return folder;
+}
+
+void BM_GeneralReportPerDestination(benchmark::State& state) {
+    const std::filesystem::path folder = prepareFolder();
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    for (auto _ : state) {
+        std::filesystem::remove(folder / "PRN");
+        const int answers = ::open("answers", O_RDONLY);
+        const int screen = ::open("/dev/null", O_WRONLY);
+        {
+            PlainConsole console(answers, screen, false, false);
+            ForecastState forecast;
+            std::string problem;
+            runProgram(console, forecast, problem);
+        }
+        ::close(answers);
+        ::close(screen);
+    }
+    state.SetItemsProcessed(state.iterations() * destinations);
+    state.counters["us_per_destination"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * destinations / 1e6,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_GeneralReportPerDestination)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace zorcast
