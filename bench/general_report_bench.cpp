@@ -1,5 +1,8 @@
 #include "console/plain_console.h"
 #include "dialogue/control_loop.h"
+#include "propagation/frequency_table.h"
+#include "propagation/great_circle.h"
+#include "propagation/signal_quality.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,16 +29,21 @@ std::filesystem::path prepareFolder() {
              << "\n";
     }
     std::ofstream(folder / "answers") << "150\n10\n3\n2\n4\n06/15/90\nG\nQ\n";
+    // The same with the output device changed to /dev/null first, to show
+    // what the file system's part of the cost is.
+    std::ofstream(folder / "answers-no-device") << "150\n10\n3\n2\n4\n06/15/90\nO\n/dev/null\nG\nQ\n";
     return folder;
 }
 
+// The general report with the plain console writing to /dev/null and the
+// output device a file (argument 0) or /dev/null (argument 1).
 void BM_GeneralReportPerDestination(benchmark::State& state) {
     const std::filesystem::path folder = prepareFolder();
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(folder);
     for (auto _ : state) {
         std::filesystem::remove(folder / "PRN");
-        const int answers = ::open("answers", O_RDONLY);
+        const int answers = ::open(state.range(0) == 0 ? "answers" : "answers-no-device", O_RDONLY);
         const int screen = ::open("/dev/null", O_WRONLY);
         {
             PlainConsole console(answers, screen, false, false);
@@ -53,7 +61,31 @@ void BM_GeneralReportPerDestination(benchmark::State& state) {
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_GeneralReportPerDestination)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GeneralReportPerDestination)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The yardstick: the geometry and hourly table alone for the same destinations.
+void BM_HourlyTablesOfTheSameList(benchmark::State& state) {
+    ForecastState forecast;
+    forecast.parameters.month = 6;
+    forecast.parameters.day = 15;
+    forecast.path.fromLatitude = 44.98f;
+    forecast.path.fromLongitude = 93.27f;
+    forecast.path.sunspotNumber = computeSunspotNumber(150);
+    forecast.path.lossScore = 40;
+    for (auto _ : state) {
+        for (int i = 0; i < destinations; ++i) {
+            forecast.path.toLatitude = static_cast<float>((i * 37 % 170) - 85) + (i % 10) / 10.0f;
+            forecast.path.toLongitude = static_cast<float>((i * 53 % 360) - 180);
+            computePathGeometry(forecast.path);
+            buildHourlyTable(forecast.path, forecast.parameters, forecast.table);
+        }
+        benchmark::DoNotOptimize(forecast.table);
+    }
+    state.counters["us_per_destination"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * destinations / 1e6,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_HourlyTablesOfTheSameList)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace zorcast

@@ -1,5 +1,6 @@
 #include "console/number_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -99,7 +100,12 @@ void appendScientific(std::string& text, const RoundedDigits& rounded) {
 std::string formatNumber(float value, NumberForm form) {
     std::string text;
     text += std::signbit(value) && value != 0 ? '-' : ' ';
-    if (std::isnan(value)) {
+    if (value == std::trunc(value) && std::fabs(value) < 1e7f) {
+        // A whole number of up to seven digits is its own digits.
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<long>(std::fabs(value))).ptr;
+        text.append(digits, end);
+    } else if (std::isnan(value)) {
         text = " NAN";
     } else if (std::isinf(value)) {
         text += "INF";

@@ -2,7 +2,9 @@
 
 #include "console/system_date.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 namespace zorcast {
@@ -35,13 +37,14 @@ void PlainConsole::setForeground(int) {}
 void PlainConsole::write(std::string_view text) {
     pending_ += text;
     // The column counts from the last line break of the text, if it has one.
-    std::size_t sinceBreak = 0;
-    while (sinceBreak < text.size() && text[text.size() - 1 - sinceBreak] != '\n' &&
-           text[text.size() - 1 - sinceBreak] != '\r') {
-        ++sinceBreak;
+    const void* lastLineFeed = ::memrchr(text.data(), '\n', text.size());
+    const void* lastReturn = ::memrchr(text.data(), '\r', text.size());
+    const char* lastBreak = std::max(static_cast<const char*>(lastLineFeed), static_cast<const char*>(lastReturn));
+    if (lastBreak == nullptr) {
+        column_ += static_cast<int>(text.size());
+    } else {
+        column_ = 1 + static_cast<int>(text.data() + text.size() - lastBreak - 1);
     }
-    const bool hasBreak = sinceBreak < text.size();
-    column_ = (hasBreak ? 1 : column_) + static_cast<int>(sinceBreak);
 }
 
 void PlainConsole::endLine() {

@@ -2,6 +2,8 @@
 
 #include "report/path_summary.h"
 
+#include <algorithm>
+
 namespace zorcast {
 namespace {
 
@@ -17,6 +19,19 @@ void appendLineFeeds(std::string& report, std::size_t count) {
 }
 
 void appendBlanks(std::string& report, std::size_t count) { report.append(count, ' '); }
+
+// Columns (from 1) of the fields of an hour row, 68 characters long.
+constexpr int utcColumn = 11;
+constexpr int localColumn = 19;
+constexpr int bandLowColumn = 30;
+constexpr int bandHighColumn = 39;
+constexpr int mufColumn = 52;
+constexpr int fotColumn = 64;
+constexpr std::size_t hourRowWidth = 68;
+
+void placeField(std::string& row, int column, const std::string& field) {
+    std::copy(field.begin(), field.end(), row.begin() + (column - 1));
+}
 
 }  // namespace
 
@@ -34,19 +49,17 @@ std::string deviceReportText(const ForecastState& state) {
     report += lineEnd;
     report += lineEnd;
 
+    // Every field is five characters, so each hour row is a fixed template.
+    std::string row(hourRowWidth, ' ');
+    row.replace(bandLowColumn + 4, 4, " to ");
     for (const HourRow& hour : state.table) {
-        appendBlanks(report, 10);
-        report += hour.utcLabel;
-        appendBlanks(report, 3);
-        report += hour.localLabel;
-        appendBlanks(report, 6);
-        report += hour.bandLow;
-        report += " to ";
-        report += hour.bandHigh;
-        appendBlanks(report, 8);
-        report += hour.muf;
-        appendBlanks(report, 7);
-        report += hour.fot;
+        placeField(row, utcColumn, hour.utcLabel);
+        placeField(row, localColumn, hour.localLabel);
+        placeField(row, bandLowColumn, hour.bandLow);
+        placeField(row, bandHighColumn, hour.bandHigh);
+        placeField(row, mufColumn, hour.muf);
+        placeField(row, fotColumn, hour.fot);
+        report += row;
         report += lineEnd;
     }
 

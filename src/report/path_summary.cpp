@@ -16,18 +16,23 @@ constexpr const char* quickForecastHeader = "*** Q U I C K   F O R C A S T   ***
 std::array<std::string, 6> pathSummaryLines(const ForecastState& state) {
     const RadioPath& path = state.path;
     const ForecastParameters& p = state.parameters;
-    return {
-        "RADIO PATH FROM " + printableText(path.fromName) + " TO " + printableText(path.toName),
-        "LONGITUDE/LATITUDE: " + formatNumber(path.fromLatitude) + formatNumber(path.fromLongitude) + " TO " +
-            formatNumber(path.toLatitude) + formatNumber(path.toLongitude),
-        "PATH AZIMUTH IS" + formatNumber(path.azimuth) + "DEGREES TRUE," + formatNumber(path.distance) +
-            "STAT. MILES DISTANCE",
-        printableText(p.forecastDate) + ": A-INDEX" + formatNumber(p.aIndex) + "/ SOLAR FLUX" +
-            formatNumber(p.solarFlux) + "/ SUN-SPOT #" + formatNumber(path.sunspotNumber),
-        "SOLAR ACTIVITY (0-4)" + formatNumber(p.solarActivity) + "/ POLAR K-INDEX" + formatNumber(p.kIndex),
-        "ESTIMATED OVERALL SIGNAL QUALITY: " + printableText(path.qualityText) + "," +
-            formatNumber(static_cast<float>(qualityPercent(path.lossScore))) + "%",
+    std::array<std::string, 6> lines;
+    const auto compose = [](std::string& line, std::initializer_list<std::string_view> items) {
+        line.reserve(80);
+        for (std::string_view item : items) line += item;
     };
+    compose(lines[0], {"RADIO PATH FROM ", printableText(path.fromName), " TO ", printableText(path.toName)});
+    compose(lines[1], {"LONGITUDE/LATITUDE: ", formatNumber(path.fromLatitude), formatNumber(path.fromLongitude),
+                       " TO ", formatNumber(path.toLatitude), formatNumber(path.toLongitude)});
+    compose(lines[2], {"PATH AZIMUTH IS", formatNumber(path.azimuth), "DEGREES TRUE,", formatNumber(path.distance),
+                       "STAT. MILES DISTANCE"});
+    compose(lines[3], {printableText(p.forecastDate), ": A-INDEX", formatNumber(p.aIndex), "/ SOLAR FLUX",
+                       formatNumber(p.solarFlux), "/ SUN-SPOT #", formatNumber(path.sunspotNumber)});
+    compose(lines[4], {"SOLAR ACTIVITY (0-4)", formatNumber(p.solarActivity), "/ POLAR K-INDEX",
+                       formatNumber(p.kIndex)});
+    compose(lines[5], {"ESTIMATED OVERALL SIGNAL QUALITY: ", printableText(path.qualityText), ",",
+                       formatNumber(static_cast<float>(qualityPercent(path.lossScore))), "%"});
+    return lines;
 }
 
 void showPathSummary(Console& console, const ForecastState& state) {
