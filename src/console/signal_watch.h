@@ -1,11 +1,18 @@
 #pragma once
 
+#include <termios.h>
+
 namespace zorcast {
 
-// Watches SIGINT, SIGTERM and SIGHUP. The handler only records the signal and
+// Watches SIGINT, SIGTERM, SIGHUP and SIGQUIT. The handler only records the signal and
 // wakes any waiting read through a self-pipe; the program notices it at its
 // next read and ends in an orderly way.
 void installSignalWatch();
+
+// A terminal to hand back in its own settings while the program is
+// suspended (Ctrl-Z) and to put back into the program's settings when it
+// resumes. Both settings must outlive the registration; nullptr ends it.
+void watchTerminalForSuspend(int fd, const termios* ownSettings, const termios* programSettings);
 
 // The terminating signal that arrived, or 0.
 int caughtSignal();

@@ -1,5 +1,6 @@
 #include "console/terminal_console.h"
 
+#include "console/signal_watch.h"
 #include "console/system_date.h"
 
 #include <cerrno>
@@ -42,6 +43,7 @@ TerminalConsole::TerminalConsole(int inputFd, int outputFd, Options options)
                        " ROWS; ENLARGE IT TO AT LEAST 80 COLUMNS AND 25 ROWS TO SEE THE TABLES WHOLE.";
     }
     useLineMode();
+    if (haveSaved_) watchTerminalForSuspend(inputFd, &saved_, &current_);
 }
 
 TerminalConsole::~TerminalConsole() { restore(); }
@@ -108,7 +110,8 @@ void TerminalConsole::useLineMode() {
     lineMode.c_lflag |= ICANON | ECHO | ECHOE | ISIG;
     lineMode.c_iflag |= ICRNL;
     lineMode.c_oflag |= OPOST;
-    ::tcsetattr(input_.fd(), TCSANOW, &lineMode);
+    current_ = lineMode;
+    ::tcsetattr(input_.fd(), TCSANOW, &current_);
 }
 
 void TerminalConsole::useKeyMode() {
@@ -118,7 +121,8 @@ void TerminalConsole::useKeyMode() {
     keyMode.c_lflag |= ISIG;
     keyMode.c_cc[VMIN] = 1;
     keyMode.c_cc[VTIME] = 0;
-    ::tcsetattr(input_.fd(), TCSANOW, &keyMode);
+    current_ = keyMode;
+    ::tcsetattr(input_.fd(), TCSANOW, &current_);
 }
 
 std::optional<std::string> TerminalConsole::readLine() {
@@ -180,7 +184,10 @@ void TerminalConsole::restore() {
     restored_ = true;
     pending_ += "\x1b[0m\x1b[?25h";
     flush();
-    if (haveSaved_) ::tcsetattr(input_.fd(), TCSANOW, &saved_);
+    if (haveSaved_) {
+        watchTerminalForSuspend(-1, nullptr, nullptr);
+        ::tcsetattr(input_.fd(), TCSANOW, &saved_);
+    }
 }
 
 }  // namespace zorcast

@@ -50,6 +50,7 @@ private:
     std::string pending_;
     std::string sizeWarning_;
     termios saved_{};
+    termios current_{};  // the settings the program has put in force
     bool haveSaved_ = false;
     bool restored_ = false;
 };

@@ -41,11 +41,13 @@ VTermScreenCallbacks callbacks{};
 
 std::string zorcastBinary() { return ZORCAST_BINARY_PATH; }
 
-PtyTerminal::PtyTerminal(const std::string& folder, const std::vector<std::string>& environment) {
+PtyTerminal::PtyTerminal(const std::string& folder, const std::vector<std::string>& environment, int windowRows,
+                         int windowColumns) {
     winsize size{};
-    size.ws_row = rows;
-    size.ws_col = columns;
+    size.ws_row = static_cast<unsigned short>(windowRows);
+    size.ws_col = static_cast<unsigned short>(windowColumns);
     if (::openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) std::abort();
+    ::tcgetattr(slave_, &initial_);
     const std::string binary = zorcastBinary();
     pid_ = ::fork();
     if (pid_ == 0) {
@@ -123,7 +125,7 @@ int PtyTerminal::waitForExit(std::chrono::milliseconds limit) {
     for (;;) {
         pump(0);
         int status = 0;
-        if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        if (::waitpid(pid_, &status, WNOHANG) == pid_ && !WIFSTOPPED(status)) {
             pump(20);
             exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
             return exitStatus_;
@@ -131,6 +133,11 @@ int PtyTerminal::waitForExit(std::chrono::milliseconds limit) {
         if (std::chrono::steady_clock::now() >= deadline) return -1;
         pump(10);
     }
+}
+
+bool PtyTerminal::isStopped() const {
+    int status = 0;
+    return ::waitpid(pid_, &status, WNOHANG | WUNTRACED) == pid_ && WIFSTOPPED(status);
 }
 
 void PtyTerminal::sendSignal(int signalNumber) const { ::kill(pid_, signalNumber); }

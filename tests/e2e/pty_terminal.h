@@ -26,7 +26,8 @@ public:
         int background = -1;
     };
 
-    PtyTerminal(const std::string& folder, const std::vector<std::string>& environment = {});
+    PtyTerminal(const std::string& folder, const std::vector<std::string>& environment = {}, int windowRows = rows,
+                int windowColumns = columns);
     ~PtyTerminal();
     PtyTerminal(const PtyTerminal&) = delete;
     PtyTerminal& operator=(const PtyTerminal&) = delete;
@@ -53,6 +54,10 @@ public:
     int penBackground() const;
     const std::string& rawOutput() const { return raw_; }
     termios settings() const;
+    // The terminal's settings before the program started.
+    const termios& initialSettings() const { return initial_; }
+    // Whether the program is stopped (by Ctrl-Z).
+    bool isStopped() const;
     pid_t pid() const { return pid_; }
 
     // Called by the terminal emulator.
@@ -71,6 +76,7 @@ private:
     int bells_ = 0;
     bool cursorVisible_ = true;
     std::string raw_;
+    termios initial_{};
 };
 
 // The path of the program built with the tests.

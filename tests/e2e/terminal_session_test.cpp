@@ -160,8 +160,6 @@ TEST_P(TerminalRestoreTest, GivesTheTerminalBack) {
     const WayOut& way = GetParam();
     Session s;
     PtyTerminal& t = way.atKeyWait ? s.atReviewKeys() : s.atMenu();
-    const termios found = t.settings();
-    (void)found;
     if (way.signalNumber != 0) {
         t.sendSignal(way.signalNumber);
     } else {
@@ -169,8 +167,12 @@ TEST_P(TerminalRestoreTest, GivesTheTerminalBack) {
     }
     EXPECT_EQ(t.waitForExit(), way.status) << way.name;
     const termios after = t.settings();
-    EXPECT_NE(after.c_lflag & ICANON, 0u) << way.name;
-    EXPECT_NE(after.c_lflag & ECHO, 0u) << way.name;
+    const termios& before = t.initialSettings();
+    EXPECT_EQ(after.c_lflag, before.c_lflag) << way.name;
+    EXPECT_EQ(after.c_iflag, before.c_iflag) << way.name;
+    EXPECT_EQ(after.c_oflag, before.c_oflag) << way.name;
+    EXPECT_EQ(after.c_cc[VMIN], before.c_cc[VMIN]) << way.name;
+    EXPECT_EQ(after.c_cc[VTIME], before.c_cc[VTIME]) << way.name;
     EXPECT_TRUE(t.cursorVisible()) << way.name;
     EXPECT_EQ(t.penForeground(), -1) << way.name;
     EXPECT_EQ(t.penBackground(), -1) << way.name;
@@ -188,7 +190,19 @@ INSTANTIATE_TEST_SUITE_P(
                       WayOut{"SIGINT at the key wait", true, nullptr, SIGINT, 128 + SIGINT},
                       WayOut{"SIGTERM at the key wait", true, nullptr, SIGTERM, 128 + SIGTERM},
                       WayOut{"SIGHUP at the key wait", true, nullptr, SIGHUP, 128 + SIGHUP},
-                      WayOut{"Ctrl-C at a question", false, "\x03", 0, 128 + SIGINT}));
+                      WayOut{"SIGQUIT at the key wait", true, nullptr, SIGQUIT, 128 + SIGQUIT},
+                      WayOut{"Ctrl-C at a question", false, "\x03", 0, 128 + SIGINT},
+                      WayOut{"Ctrl-C at the key wait", true, "\x03", 0, 128 + SIGINT}));
+
+TEST(TerminalSession, ASmallTerminalIsWarnedAboutInOneLine) {
+    Session s;
+    s.folder.write("ZOR_QTH.DAT", testing::myStationFile);
+    PtyTerminal t(s.folder.path().string(), {}, 20, 70);
+    ASSERT_TRUE(t.waitForText("SOLAR FLUX"));
+    EXPECT_NE(t.rawOutput().find("WARNING: THIS TERMINAL HAS 70 COLUMNS AND 20 ROWS; ENLARGE IT TO AT LEAST 80 "
+                                 "COLUMNS AND 25 ROWS TO SEE THE TABLES WHOLE."),
+              std::string::npos);
+}
 
 TEST(TerminalSession, KeyModeSettingsAreUndoneAfterTheKeyWait) {
     Session s;

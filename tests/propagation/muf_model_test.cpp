@@ -37,6 +37,9 @@ TEST(HourlyMuf, WorkedExampleToLondon) {
     const RadioPath path = pathInRadians(44.5f, 100, 51.5f, .1f, 104.47f);
     const MufModel model = prepareMufModel(path, date(6, 15));
     ASSERT_EQ(model.pointCount, 2);
+    EXPECT_NEAR(model.hopCount, 1.716, 0.001);
+    EXPECT_NEAR(model.points[0].fraction, 0.2914, 0.0001);
+    EXPECT_NEAR(model.points[1].fraction, 0.7085, 0.0001);
     EXPECT_NEAR(model.hopGeometryFactor, 3.409, 0.001);
     const ControlPointSun& first = model.points[0];
     EXPECT_NEAR(first.dayLengthHours, 19.72, 0.01);
@@ -85,19 +88,13 @@ TEST(HourlyMuf, PolarNightPointGetsTheSunlessValue) {
 TEST(HourlyMuf, HourTwentyFourIsMidnight) {
     std::mt19937 random(7);
     std::uniform_real_distribution<float> latitude(-80, 80), longitude(-180, 180);
-    for (int i = 0; i < 200; ++i) {
+    std::uniform_int_distribution<int> month(1, 12);
+    for (int i = 0; i < 500; ++i) {
         const RadioPath path =
             pathInRadians(latitude(random), longitude(random), latitude(random), longitude(random), 80);
-        const MufModel model = prepareMufModel(path, date(4, 10));
-        for (int p = 0; p < model.pointCount; ++p) {
-            // Hour 24 and hour 0 must take the same side of every rise and set hour.
-            const float midnight = evaluateMufModel(model, 24);
-            EXPECT_GT(midnight, 1.5f);
-            EXPECT_LE(midnight, 93.0f);
-        }
+        const MufModel model = prepareMufModel(path, date(static_cast<float>(month(random)), 10));
+        ASSERT_EQ(evaluateMufModel(model, 24), evaluateMufModel(model, 0)) << i;
     }
-    const RadioPath london = pathInRadians(44.5f, 100, 51.5f, .1f, 104.47f);
-    EXPECT_EQ(computeHourlyMuf(london, date(6, 15), 24), computeHourlyMuf(london, date(6, 15), 0));
 }
 
 TEST(HourlyMuf, AcrossTheEquatorIsTwentyPercentHigher) {
