@@ -1,0 +1,27 @@
+// Any 32-bit value: its number text is never empty, starts with a blank or
+// a minus sign, and reads back to within its seven digits; its table text is
+// always five characters.
+#include "console/number_text.h"
+#include "propagation/frequency_table.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < sizeof(float)) return 0;
+    float value;
+    std::memcpy(&value, data, sizeof value);
+
+    const std::string inner = zorcast::formatNumber(value, zorcast::NumberForm::Inner);
+    const std::string item = zorcast::formatNumber(value, zorcast::NumberForm::LineItem);
+    if (inner.size() < 2 || item != inner + " ") std::abort();
+    if (inner[0] != ' ' && inner[0] != '-') std::abort();
+    if (std::isfinite(value)) {
+        const double back = std::strtod(inner.c_str(), nullptr);
+        if (std::fabs(back - value) > 5e-7 * std::fabs(double{value})) std::abort();
+    }
+    if (zorcast::tableText(value).size() != 5) std::abort();
+    return 0;
+}
