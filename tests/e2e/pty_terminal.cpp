@@ -41,11 +41,10 @@ VTermScreenCallbacks callbacks{};
 
 std::string zorcastBinary() { return ZORCAST_BINARY_PATH; }
 
-PtyTerminal::PtyTerminal(const std::string& folder, const std::vector<std::string>& environment, int windowRows,
-                         int windowColumns) {
+PtyTerminal::PtyTerminal(const std::string& folder, Options options) {
     winsize size{};
-    size.ws_row = static_cast<unsigned short>(windowRows);
-    size.ws_col = static_cast<unsigned short>(windowColumns);
+    size.ws_row = static_cast<unsigned short>(options.windowRows);
+    size.ws_col = static_cast<unsigned short>(options.windowColumns);
     if (::openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) std::abort();
     ::tcgetattr(slave_, &initial_);
     const std::string binary = zorcastBinary();
@@ -59,7 +58,9 @@ PtyTerminal::PtyTerminal(const std::string& folder, const std::vector<std::strin
         if (::chdir(folder.c_str()) != 0) ::_exit(126);
         ::setenv("TERM", "xterm", 1);
         ::unsetenv("NO_COLOR");
-        for (const std::string& variable : environment) ::putenv(const_cast<char*>(variable.c_str()));
+        for (const std::string& variable : options.environment) ::putenv(const_cast<char*>(variable.c_str()));
+        constexpr uid_t nobody = 65534;
+        if (options.unprivileged && ::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0)) ::_exit(125);
         ::execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }

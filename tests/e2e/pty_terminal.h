@@ -26,8 +26,34 @@ public:
         int background = -1;
     };
 
-    PtyTerminal(const std::string& folder, const std::vector<std::string>& environment = {}, int windowRows = rows,
-                int windowColumns = columns);
+    struct Options {
+        std::vector<std::string> environment;  // NAME=value, added to the program's
+        int windowRows = rows;
+        int windowColumns = columns;
+        // Run as the unprivileged user "nobody" when the tests run as root,
+        // so that file permissions hold for the program as for an operator.
+        bool unprivileged = false;
+
+        static Options asNobody() {
+            Options o;
+            o.unprivileged = true;
+            return o;
+        }
+        static Options withEnvironment(std::vector<std::string> variables) {
+            Options o;
+            o.environment = std::move(variables);
+            return o;
+        }
+        static Options withWindow(int windowRows, int windowColumns) {
+            Options o;
+            o.windowRows = windowRows;
+            o.windowColumns = windowColumns;
+            return o;
+        }
+    };
+
+    PtyTerminal(const std::string& folder, Options options);
+    explicit PtyTerminal(const std::string& folder) : PtyTerminal(folder, Options{}) {}
     ~PtyTerminal();
     PtyTerminal(const PtyTerminal&) = delete;
     PtyTerminal& operator=(const PtyTerminal&) = delete;

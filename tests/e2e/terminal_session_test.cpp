@@ -24,8 +24,8 @@ struct Session {
         folder.write("ZOR_QTH.DAT", testing::myStationFile);
         folder.write("ZOR_PATH.DAT", pathList);
     }
-    PtyTerminal& start(const std::vector<std::string>& environment = {}) {
-        terminal = std::make_unique<PtyTerminal>(folder.path().string(), environment);
+    PtyTerminal& start(PtyTerminal::Options options = PtyTerminal::Options()) {
+        terminal = std::make_unique<PtyTerminal>(folder.path().string(), options);
         return *terminal;
     }
     PtyTerminal& atMenu() {
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TerminalSession, ASmallTerminalIsWarnedAboutInOneLine) {
     Session s;
     s.folder.write("ZOR_QTH.DAT", testing::myStationFile);
-    PtyTerminal t(s.folder.path().string(), {}, 20, 70);
+    PtyTerminal t(s.folder.path().string(), PtyTerminal::Options::withWindow(20, 70));
     ASSERT_TRUE(t.waitForText("SOLAR FLUX"));
     EXPECT_NE(t.rawOutput().find("WARNING: THIS TERMINAL HAS 70 COLUMNS AND 20 ROWS; ENLARGE IT TO AT LEAST 80 "
                                  "COLUMNS AND 25 ROWS TO SEE THE TABLES WHOLE."),
@@ -233,7 +233,7 @@ TEST(TerminalSession, AMissingHomeStationFileIsOneSentenceAndExitStatusOne) {
 
 TEST(TerminalSession, NoColorLeavesColoursOut) {
     Session s;
-    PtyTerminal& t = s.start({"NO_COLOR=1"});
+    PtyTerminal& t = s.start(PtyTerminal::Options::withEnvironment({"NO_COLOR=1"}));
     ASSERT_TRUE(t.waitForText("SOLAR FLUX (65-435)? "));
     expectColours(t, 1, 1, -1, -1);
     EXPECT_EQ(t.rawOutput().find("\x1b[32;40m"), std::string::npos);
