@@ -1,5 +1,7 @@
 #include "console/output_device.h"
 
+#include "console/write_all.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -33,20 +35,7 @@ bool OutputDevice::flush() {
         pending_.clear();
         return false;
     }
-    std::size_t sent = 0;
-    bool complete = true;
-    while (sent < pending_.size()) {
-        const ssize_t n = ::write(fd_, pending_.data() + sent, pending_.size() - sent);
-        if (n > 0) {
-            sent += static_cast<std::size_t>(n);
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else {
-            lastError_ = n < 0 ? errno : ENOSPC;
-            complete = false;
-            break;
-        }
-    }
+    const bool complete = writeAll(fd_, pending_, lastError_) == pending_.size();
     pending_.clear();
     return complete;
 }

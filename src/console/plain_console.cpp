@@ -1,11 +1,10 @@
 #include "console/plain_console.h"
 
 #include "console/system_date.h"
+#include "console/write_all.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 namespace zorcast {
 namespace {
@@ -55,17 +54,8 @@ void PlainConsole::endLine() {
 }
 
 void PlainConsole::flush() {
-    std::size_t sent = 0;
-    while (sent < pending_.size()) {
-        const ssize_t n = ::write(outputFd_, pending_.data() + sent, pending_.size() - sent);
-        if (n > 0) {
-            sent += static_cast<std::size_t>(n);
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else {
-            break;  // nobody is reading any more
-        }
-    }
+    int ignored = 0;  // nobody may be reading any more; there is nobody to tell
+    writeAll(outputFd_, pending_, ignored);
     pending_.clear();
 }
 

@@ -2,8 +2,8 @@
 
 #include "console/signal_watch.h"
 #include "console/system_date.h"
+#include "console/write_all.h"
 
-#include <cerrno>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -90,17 +90,8 @@ void TerminalConsole::endLine() {
 }
 
 void TerminalConsole::flush() {
-    std::size_t sent = 0;
-    while (sent < pending_.size()) {
-        const ssize_t n = ::write(outputFd_, pending_.data() + sent, pending_.size() - sent);
-        if (n > 0) {
-            sent += static_cast<std::size_t>(n);
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else {
-            break;  // a terminal that has gone away takes nothing more
-        }
-    }
+    int ignored = 0;  // a terminal that has gone away takes nothing more
+    writeAll(outputFd_, pending_, ignored);
     pending_.clear();
 }
 

@@ -1,8 +1,7 @@
 #include "report/device_report.h"
 
+#include "report/fixed_columns.h"
 #include "report/path_summary.h"
-
-#include <algorithm>
 
 namespace zorcast {
 namespace {
@@ -29,9 +28,6 @@ constexpr int mufColumn = 52;
 constexpr int fotColumn = 64;
 constexpr std::size_t hourRowWidth = 68;
 
-void placeField(std::string& row, int column, const std::string& field) {
-    std::copy(field.begin(), field.end(), row.begin() + (column - 1));
-}
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #include "report/screen_table.h"
 
-#include <algorithm>
+#include "report/fixed_columns.h"
 
 namespace zorcast {
 namespace {
@@ -20,9 +20,6 @@ constexpr int mufColumn = 28;
 constexpr int fotColumn = 35;
 constexpr int halfRowWidth = 41;  // a half row and the two blanks after it
 
-void placeField(std::string& row, int column, const std::string& field) {
-    std::copy(field.begin(), field.end(), row.begin() + (column - 1));
-}
 
 void placeHalfRow(std::string& row, int offset, const HourRow& hour) {
     placeField(row, offset + utcColumn, hour.utcLabel);

@@ -30,6 +30,15 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{123.45f, "123.4"}, TextCase{199.99f, "199.9"}, TextCase{1234.5f, " 1234"},
                       TextCase{123456, "*****"}, TextCase{1e9f, "*****"}, TextCase{-5.25f, "-5.24"}));
 
+// The path of the worked example: 44.5 N 100 W to London, mid-June, loss score 40.
+struct LondonTable {
+    RadioPath path;
+    ForecastParameters parameters;
+    HourlyTable table;
+
+    LondonTable();
+};
+
 RadioPath londonPath() {
     RadioPath path;
     path.fromLatitudeRad = static_cast<float>(44.5 * double{0.0174533f});
@@ -40,14 +49,16 @@ RadioPath londonPath() {
     return path;
 }
 
-TEST(HourlyTable, WorkedExampleRowOfHour19) {
-    RadioPath path = londonPath();
+LondonTable::LondonTable() : path(londonPath()) {
     path.lossScore = 40;
-    ForecastParameters p;
-    p.month = 6;
-    p.day = 15;
-    HourlyTable table;
-    buildHourlyTable(path, p, table);
+    parameters.month = 6;
+    parameters.day = 15;
+    buildHourlyTable(path, parameters, table);
+}
+
+TEST(HourlyTable, WorkedExampleRowOfHour19) {
+    const LondonTable london;
+    const HourlyTable& table = london.table;
     // Model hour 18 shows one hour later.
     EXPECT_EQ(table[19].muf, "30.90");
     EXPECT_EQ(table[19].fot, "26.26");
@@ -56,15 +67,10 @@ TEST(HourlyTable, WorkedExampleRowOfHour19) {
 }
 
 TEST(HourlyTable, RowsHoldTheModelHourBefore) {
-    RadioPath path = londonPath();
-    path.lossScore = 40;
-    ForecastParameters p;
-    p.month = 6;
-    p.day = 15;
-    HourlyTable table;
-    buildHourlyTable(path, p, table);
+    const LondonTable london;
+    const HourlyTable& table = london.table;
     const auto mufText = [&](float hour) {
-        const float m = computeHourlyMuf(path, p, hour);
+        const float m = computeHourlyMuf(london.path, london.parameters, hour);
         return tableText(static_cast<float>(std::floor((m + 1.5 * std::log(double{m})) * 100) / 100));
     };
     EXPECT_EQ(table[0].muf, mufText(23));

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+
+namespace zorcast {
+
+// Puts a field into a row of fixed width at its column (counted from 1);
+// the tables' fields all have fixed widths, so rows are filled in place.
+inline void placeField(std::string& row, int column, const std::string& field) {
+    std::copy(field.begin(), field.end(), row.begin() + (column - 1));
+}
+
+}  // namespace zorcast
