@@ -1,3 +1,4 @@
+#include "propagation/angle_constants.h"
 #include "propagation/frequency_table.h"
 #include "propagation/great_circle.h"
 #include "propagation/muf_model.h"
@@ -27,14 +28,17 @@ ForecastParameters midsummer() {
     return p;
 }
 
-// A path whose hop count lies just above 1/0.9999, where the sampling rule
-// visits hundreds of points around the middle of the path.
+// The equatorial path whose hop count lies just above 1/0.9999, where the
+// sampling step is tiny and the rule visits the most points around the
+// middle of the path.
 RadioPath worstSamplingPath() {
+    ForecastParameters p = midsummer();
     RadioPath path;
-    path.fromLatitude = 0;
-    path.fromLongitude = 0;
-    path.toLatitude = 0;
-    path.toLongitude = static_cast<float>(-((1.0 / 0.9999 + 0.00012) / 1.59) / 0.0174533);
+    for (double longitude = 36.02; longitude < 36.05; longitude += 0.000001) {
+        path.toLongitude = static_cast<float>(-longitude);
+        path.toLongitudeRad = static_cast<float>(double{path.toLongitude} * radiansPerDegree);
+        if (prepareMufModel(path, p).hopCount > 1 / 0.9999) break;
+    }
     computePathGeometry(path);
     path.sunspotNumber = 50;
     path.lossScore = 40;
