@@ -8,7 +8,9 @@ FUZZ_SECONDS ?= 120
 GENERATOR    := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 JOBS         := $(shell nproc)
 
-.PHONY: all build run test bench fuzz clean packages sanitize-build fuzz-build
+PREFIX       ?= /usr/local
+
+.PHONY: all build run test bench fuzz install clean packages sanitize-build fuzz-build
 
 all: build
 
@@ -55,6 +57,10 @@ fuzz: fuzz-build
 	    ./$$target -max_total_time=$(FUZZ_SECONDS) -timeout=5 -print_final_stats=1 \
 	        fuzz-corpus/$$target ../tests/fuzz/corpus/$$target || exit 1; \
 	done
+
+# The program and its manual page under PREFIX (default /usr/local).
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

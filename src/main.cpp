@@ -1,12 +1,14 @@
 #include "console/console_choice.h"
 #include "console/signal_watch.h"
+#include "dialogue/batch_run.h"
 #include "dialogue/control_loop.h"
 
 #include <cstdio>
 #include <unistd.h>
 
-int main() {
+int main(int argc, char** argv) {
     zorcast::installSignalWatch();
+    if (argc > 1) return zorcast::runCommandLine({argv + 1, argv + argc}, STDOUT_FILENO, STDERR_FILENO);
     std::string startUpProblem;
     int status = 0;
     {

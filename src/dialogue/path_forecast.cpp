@@ -9,13 +9,17 @@
 
 namespace zorcast {
 
-void runPathForecast(Console& console, ForecastState& state) {
+void computePathForecast(ForecastState& state) {
     applyHomeDefault(state.home, state.path);
     computePathGeometry(state.path);
     state.path.sunspotNumber = computeSunspotNumber(state.parameters.solarFlux);
     computeSignalQuality(state.path, state.parameters);
-    showPathSummary(console, state);
     buildHourlyTable(state.path, state.parameters, state.table);
+}
+
+void runPathForecast(Console& console, ForecastState& state) {
+    computePathForecast(state);
+    showPathSummary(console, state);
     showFrequencyTable(console, state);
 }
 

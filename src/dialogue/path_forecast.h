@@ -5,9 +5,11 @@
 
 namespace zorcast {
 
-// The whole forecast of the current path: the home station for an empty
-// FROM name, geometry, sunspot number, quality, summary, hourly table and
-// the table on the screen.
+// Everything computed for the current path: the home station for an empty
+// FROM name, geometry, sunspot number, quality and the hourly table.
+void computePathForecast(ForecastState& state);
+
+// The whole forecast of the current path, then its summary and table on the screen.
 void runPathForecast(Console& console, ForecastState& state);
 
 }  // namespace zorcast

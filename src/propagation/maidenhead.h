@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace zorcast {
+
+// A place in decimal degrees, north and west positive.
+struct GeoPoint {
+    float latitude = 0;
+    float longitude = 0;
+};
+
+// The centre of a Maidenhead locator of 4 or 6 characters (JO01, FN31pr):
+// field letters A-R, square digits 0-9, subsquare letters A-X, in either
+// case. Nothing for any other text.
+std::optional<GeoPoint> decodeLocator(std::string_view locator);
+
+}  // namespace zorcast

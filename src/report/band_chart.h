@@ -1,0 +1,22 @@
+#pragma once
+
+#include "console/console.h"
+#include "dialogue/forecast_state.h"
+
+namespace zorcast {
+
+// Where an amateur band stands at one hour against the forecast.
+enum class BandOpening {
+    BelowBandLow,  // under the usable range: absorbed
+    Optimum,       // from the band low up to the FOT
+    Marginal,      // above the FOT, up to the MUF
+    Closed,        // above the MUF
+};
+
+BandOpening bandOpening(float frequencyMHz, const HourRow& hour);
+
+// A grid of the amateur bands by UTC hour, one character a cell, in colour
+// where the console has it, with the rule under it.
+void showBandChart(Console& console, const ForecastState& state);
+
+}  // namespace zorcast

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "dialogue/forecast_state.h"
+
+#include <string>
+#include <string_view>
+
+namespace zorcast {
+
+// A JSON document of forecasts: the program and its version, the day's
+// inputs (with the sunspot number derived from the flux), then one object
+// per destination. The caller writes the start, the destinations (the
+// first without a leading comma) and the end.
+std::string jsonDocumentStart(const ForecastState& state);
+std::string jsonDestination(const ForecastState& state, bool first);
+std::string jsonDocumentEnd();
+
+// A JSON string literal of the text.
+std::string jsonString(std::string_view text);
+
+}  // namespace zorcast

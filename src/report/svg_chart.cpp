@@ -1,0 +1,129 @@
+#include "report/svg_chart.h"
+
+#include "console/printable_text.h"
+#include "report/amateur_bands.h"
+#include "report/data_number.h"
+#include "report/path_summary.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace zorcast {
+namespace {
+
+constexpr double plotLeft = 70;
+constexpr double plotRight = 760;
+constexpr double plotTop = 110;
+constexpr double plotBottom = 450;
+constexpr double lowestScaleMHz = 30;
+constexpr double scaleStepMHz = 5;
+
+std::string escaped(std::string_view text) {
+    std::string safe;
+    for (char c : printableText(text)) {
+        switch (c) {
+        case '&': safe += "&amp;"; break;
+        case '<': safe += "&lt;"; break;
+        case '>': safe += "&gt;"; break;
+        case '"': safe += "&quot;"; break;
+        default: safe += c;
+        }
+    }
+    return safe;
+}
+
+std::string coordinate(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", v);
+    return text;
+}
+
+struct Scale {
+    double topMHz;
+    double x(int hour) const { return plotLeft + (plotRight - plotLeft) * hour / (hoursPerDay - 1); }
+    double y(double mhz) const { return plotBottom - (plotBottom - plotTop) * std::min(mhz, topMHz) / topMHz; }
+};
+
+std::string polyline(const ForecastState& state, const Scale& scale, std::string HourRow::*column, const char* colour) {
+    std::string points;
+    for (int hour = 0; hour < hoursPerDay; ++hour) {
+        const float value = tableValue(state.table[hour].*column).value_or(0);
+        points += coordinate(scale.x(hour)) + "," + coordinate(scale.y(value)) + " ";
+    }
+    return "<polyline fill=\"none\" stroke=\"" + std::string(colour) + "\" stroke-width=\"2\" points=\"" + points +
+           "\"/>\n";
+}
+
+}  // namespace
+
+std::string svgDocumentStart(int charts) {
+    const int height = svgChartHeight * std::max(charts, 1);
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+           std::to_string(svgChartWidth) + "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " +
+           std::to_string(svgChartWidth) + " " + std::to_string(height) +
+           "\" font-family=\"monospace\" font-size=\"12\">\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+}
+
+std::string svgDocumentEnd() { return "</svg>\n"; }
+
+std::string svgChart(const ForecastState& state, int top) {
+    double highestMHz = lowestScaleMHz;
+    for (const HourRow& row : state.table) {
+        highestMHz = std::max<double>(highestMHz, tableValue(row.bandHigh).value_or(0));
+        highestMHz = std::max<double>(highestMHz, tableValue(row.muf).value_or(0));
+    }
+    const Scale scale{std::ceil(highestMHz / scaleStepMHz) * scaleStepMHz};
+    const std::array<std::string, 6> summary = pathSummaryLines(state);
+
+    std::string svg = "<g transform=\"translate(0," + std::to_string(top) + ")\">\n<title>";
+    for (const std::string& line : summary) svg += escaped(line) + "\n";
+    svg += "</title>\n";
+    for (std::size_t i = 0; i < summary.size(); ++i) {
+        svg += "<text x=\"10\" y=\"" + std::to_string(18 + 14 * i) + "\">" + escaped(summary[i]) + "</text>\n";
+    }
+
+    // The usable range: band high along the top, band low back along the bottom.
+    std::string range;
+    for (int hour = 0; hour < hoursPerDay; ++hour) {
+        range += coordinate(scale.x(hour)) + "," +
+                 coordinate(scale.y(tableValue(state.table[hour].bandHigh).value_or(0))) + " ";
+    }
+    for (int hour = hoursPerDay - 1; hour >= 0; --hour) {
+        range += coordinate(scale.x(hour)) + "," +
+                 coordinate(scale.y(tableValue(state.table[hour].bandLow).value_or(0))) + " ";
+    }
+    svg += "<polygon fill=\"#9be39b\" fill-opacity=\"0.6\" stroke=\"none\" points=\"" + range + "\"/>\n";
+
+    for (const AmateurBand& band : amateurBands) {
+        if (band.frequencyMHz > scale.topMHz) continue;
+        const std::string y = coordinate(scale.y(band.frequencyMHz));
+        svg += "<line x1=\"" + coordinate(plotLeft) + "\" y1=\"" + y + "\" x2=\"" + coordinate(plotRight) +
+               "\" y2=\"" + y + "\" stroke=\"#888\" stroke-dasharray=\"4,3\"/>\n";
+        svg += "<text x=\"" + coordinate(plotRight + 4) + "\" y=\"" + y + "\" dy=\"4\">" + band.name + "</text>\n";
+    }
+    svg += polyline(state, scale, &HourRow::muf, "#c62828");
+    svg += polyline(state, scale, &HourRow::fot, "#1565c0");
+
+    svg += "<rect x=\"" + coordinate(plotLeft) + "\" y=\"" + coordinate(plotTop) + "\" width=\"" +
+           coordinate(plotRight - plotLeft) + "\" height=\"" + coordinate(plotBottom - plotTop) +
+           "\" fill=\"none\" stroke=\"black\"/>\n";
+    for (double mhz = 0; mhz <= scale.topMHz; mhz += scaleStepMHz) {
+        svg += "<text x=\"" + coordinate(plotLeft - 6) + "\" y=\"" + coordinate(scale.y(mhz)) +
+               "\" dy=\"4\" text-anchor=\"end\">" + std::to_string(static_cast<int>(mhz)) + "</text>\n";
+    }
+    svg += "<text x=\"10\" y=\"" + coordinate(plotTop - 8) + "\">MHz</text>\n";
+    for (int hour = 0; hour < hoursPerDay; hour += 2) {
+        const std::string x = coordinate(scale.x(hour));
+        svg += "<text x=\"" + x + "\" y=\"470\" text-anchor=\"middle\">" + std::to_string(hour) + "</text>\n";
+        svg += "<text x=\"" + x + "\" y=\"486\" text-anchor=\"middle\" fill=\"#555\">" +
+               std::to_string(labelHour(state.table[hour].localLabel)) + "</text>\n";
+    }
+    svg += "<text x=\"10\" y=\"470\">UTC</text>\n<text x=\"10\" y=\"486\" fill=\"#555\">LOCAL</text>\n";
+    svg += "<text x=\"70\" y=\"520\"><tspan fill=\"#c62828\">MUF</tspan>  <tspan fill=\"#1565c0\">FOT</tspan>  "
+           "<tspan fill=\"#2e7d32\">USABLE RANGE (BAND LOW TO BAND HIGH)</tspan></text>\n";
+    svg += "</g>\n";
+    return svg;
+}
+
+}  // namespace zorcast

@@ -1,0 +1,21 @@
+#include "report/band_chart.h"
+
+#include <gtest/gtest.h>
+
+namespace zorcast {
+namespace {
+
+TEST(BandOpening, AgainstBandLowFotAndMuf) {
+    HourRow hour;
+    hour.bandLow = " 7.00";
+    hour.fot = "17.00";
+    hour.muf = "20.00";
+    struct { float mhz; BandOpening opening; } cases[] = {
+        {3.65f, BandOpening::BelowBandLow}, {7.0f, BandOpening::Optimum},   {14.17f, BandOpening::Optimum},
+        {17.0f, BandOpening::Optimum},      {18.12f, BandOpening::Marginal}, {20.0f, BandOpening::Marginal},
+        {21.22f, BandOpening::Closed}};
+    for (const auto& c : cases) EXPECT_EQ(bandOpening(c.mhz, hour), c.opening) << c.mhz;
+}
+
+}  // namespace
+}  // namespace zorcast
