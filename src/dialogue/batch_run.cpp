@@ -1,5 +1,6 @@
 #include "dialogue/batch_run.h"
 
+#include "console/ask.h"
 #include "console/data_file.h"
 #include "console/field_reader.h"
 #include "console/output_device.h"
@@ -19,8 +20,6 @@
 #include "report/json_report.h"
 #include "report/summary_line.h"
 #include "report/svg_chart.h"
-
-#include "console/ask.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -113,6 +112,11 @@ public:
             opened_ = openOutputDevice(file_, *line.outputFile);
         }
     }
+    ~Output() {
+        if (appendFd_ >= 0) ::close(appendFd_);
+    }
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
     bool opened() const { return !named_ || opened_; }
     std::string openProblem() const {
         return "zorcast: cannot open " + *named_ + " for appending (" + file_.lastErrorText() + ").";

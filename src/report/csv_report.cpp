@@ -4,15 +4,8 @@
 #include "propagation/signal_quality.h"
 #include "report/data_number.h"
 
-#include <cmath>
 
 namespace zorcast {
-namespace {
-
-constexpr double kilometresPerMile = 1.609344;
-
-}  // namespace
-
 std::string csvField(std::string_view text) {
     if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
     std::string quoted = "\"";
@@ -36,7 +29,7 @@ std::string csvRows(const ForecastState& state) {
                          dataNumber(path.fromLatitude) + "," + dataNumber(path.fromLongitude) + "," +
                          dataNumber(path.toLatitude) + "," + dataNumber(path.toLongitude) + "," +
                          dataNumber(path.azimuth) + "," + dataNumber(path.distance) + "," +
-                         dataNumber(static_cast<float>(std::round(path.distance * kilometresPerMile))) + "," +
+                         dataNumber(wholeKilometres(path.distance)) + "," +
                          dataNumber(path.sunspotNumber) + "," + csvField(path.qualityText) + "," +
                          std::to_string(qualityPercent(path.lossScore)) + ",";
     std::string rows;

@@ -2,7 +2,17 @@
 
 #include "console/number_text.h"
 
+#include <cmath>
+
 namespace zorcast {
+
+namespace {
+
+constexpr double kilometresPerMile = 1.609344;
+
+}  // namespace
+
+float wholeKilometres(float miles) { return static_cast<float>(std::round(miles * kilometresPerMile)); }
 
 std::string dataNumber(float value) {
     const std::string text = formatNumber(value, NumberForm::Inner);

@@ -6,6 +6,9 @@
 
 namespace zorcast {
 
+// The distance in whole kilometres for a distance in statute miles.
+float wholeKilometres(float miles);
+
 // A number as machine-readable formats want it: the program's number text
 // without its leading blank and with a zero before a bare decimal point
 // (0.5, -0.5, 104.47).

@@ -3,13 +3,10 @@
 #include "propagation/signal_quality.h"
 #include "report/data_number.h"
 
-#include <cmath>
 #include <cstdio>
 
 namespace zorcast {
 namespace {
-
-constexpr double kilometresPerMile = 1.609344;
 
 std::string member(const char* name, const std::string& value) { return jsonString(name) + ": " + value; }
 
@@ -66,7 +63,7 @@ std::string jsonDestination(const ForecastState& state, bool first) {
     text += member("to", place(path.toName, path.toLatitude, path.toLongitude)) + ",\n     ";
     text += member("azimuth_degrees", dataNumber(path.azimuth)) + ", ";
     text += member("distance_miles", dataNumber(path.distance)) + ", ";
-    text += member("distance_km", dataNumber(static_cast<float>(std::round(path.distance * kilometresPerMile)))) +
+    text += member("distance_km", dataNumber(wholeKilometres(path.distance))) +
             ", ";
     text += member("sunspot_number", dataNumber(path.sunspotNumber)) + ", ";
     text += member("quality", jsonString(path.qualityText)) + ", ";
