@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
@@ -47,7 +48,20 @@ PtyTerminal::PtyTerminal(const std::string& folder, Options options) {
     size.ws_col = static_cast<unsigned short>(options.windowColumns);
     if (::openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) std::abort();
     ::tcgetattr(slave_, &initial_);
-    const std::string binary = zorcastBinary();
+    std::string binary = zorcastBinary();
+    if (options.unprivileged && ::geteuid() == 0) {
+        // The build folder may lie where "nobody" cannot reach; run a copy from /tmp.
+        char pattern[] = "/tmp/zorcast-program-XXXXXX";
+        privateCopy_ = ::mkdtemp(pattern);
+        const std::filesystem::path copy = std::filesystem::path(privateCopy_) / "zorcast";
+        std::filesystem::copy_file(binary, copy);
+        std::filesystem::permissions(privateCopy_, std::filesystem::perms::owner_all |
+                                                       std::filesystem::perms::group_read |
+                                                       std::filesystem::perms::group_exec |
+                                                       std::filesystem::perms::others_read |
+                                                       std::filesystem::perms::others_exec);
+        binary = copy.string();
+    }
     pid_ = ::fork();
     if (pid_ == 0) {
         ::setsid();
@@ -82,6 +96,10 @@ PtyTerminal::~PtyTerminal() {
     vterm_free(vterm_);
     ::close(master_);
     ::close(slave_);
+    if (!privateCopy_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(privateCopy_, ignored);
+    }
 }
 
 void PtyTerminal::type(const std::string& keys) {

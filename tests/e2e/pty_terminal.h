@@ -103,6 +103,7 @@ private:
     bool cursorVisible_ = true;
     std::string raw_;
     termios initial_{};
+    std::string privateCopy_;  // the folder of a copy of the program that "nobody" may run
 };
 
 // The path of the program built with the tests.
