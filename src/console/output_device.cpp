@@ -32,10 +32,12 @@ OutputDevice& OutputDevice::operator=(OutputDevice&& other) noexcept {
 bool OutputDevice::flush() {
     if (fd_ < 0) {
         lastError_ = EBADF;
+        lastFlushed_ = 0;
         pending_.clear();
         return false;
     }
-    const bool complete = writeAll(fd_, pending_, lastError_) == pending_.size();
+    lastFlushed_ = writeAll(fd_, pending_, lastError_);
+    const bool complete = lastFlushed_ == pending_.size();
     pending_.clear();
     return complete;
 }

@@ -20,9 +20,13 @@ public:
     const std::string& name() const { return name_; }
     bool isOpen() const { return fd_ >= 0; }
     void write(std::string_view text) { pending_ += text; }
+    // How much is written but not yet sent.
+    std::size_t pendingBytes() const { return pending_.size(); }
     // Sends what was written; false when the device refused any of it
     // (what it refused is dropped, so a retry sends a whole report again).
     bool flush();
+    // How many bytes the last flush handed to the device.
+    std::size_t lastFlushedBytes() const { return lastFlushed_; }
     // The system's words for the last failure, such as "No space left on device".
     std::string lastErrorText() const;
 
@@ -33,6 +37,7 @@ private:
     std::string name_;
     int fd_ = -1;
     int lastError_ = 0;
+    std::size_t lastFlushed_ = 0;
     std::string pending_;
 };
 

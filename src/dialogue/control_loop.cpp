@@ -44,9 +44,9 @@ ControlState runMenu(Console& console, ForecastState& state, bool clearFirst) {
 }
 
 ControlState runDeviceReport(Console& console, ForecastState& state) {
-    const bool written = writeDeviceReport(state.device, state);
-    if (state.reportMode == ReportMode::GeneralReport) return afterGeneralReportPage(console, state, written);
-    if (!written) reportSinglePathFailure(console, state);
+    writeDeviceReport(state.device, state);
+    if (state.reportMode == ReportMode::GeneralReport) return afterGeneralReportPage(console, state);
+    if (!state.device.flush()) reportSinglePathFailure(console, state);
     return ControlState::ReviewKey;
 }
 

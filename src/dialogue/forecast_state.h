@@ -9,6 +9,8 @@
 
 #include <fstream>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace zorcast {
 
@@ -28,11 +30,20 @@ enum class ControlState {
     End,
 };
 
-// The path list while a general report reads it, one record at a time.
+// A destination's report written for the output device but not yet sent.
+struct HeldReport {
+    std::size_t endsAt = 0;  // where it ends in what the device holds unsent
+    std::string name;
+};
+
+// The path list while a general report reads it, one record at a time. The
+// reports go to the device a few at a time: a write of its own for each
+// would cost more than the forecast.
 struct PathListRun {
     std::ifstream file;
     std::optional<FieldReader> reader;
     int reportsWritten = 0;
+    std::vector<HeldReport> held;
 };
 
 // Everything the program knows, for the whole run.

@@ -9,11 +9,15 @@
 namespace zorcast {
 namespace {
 
+// Enough reports for one write to the device (a report is about 2.3 KB).
+constexpr std::size_t reportBatchBytes = 32 * 1024;
+
 std::string reportsWrittenText(int count) {
     return std::to_string(count) + (count == 1 ? " REPORT WAS" : " REPORTS WERE");
 }
 
 void finishGeneralReport(ForecastState& state) {
+    state.pathList.held.clear();
     state.pathList.reader.reset();
     state.pathList.file.close();
     state.pathList.file.clear();
@@ -24,6 +28,26 @@ void finishGeneralReport(ForecastState& state) {
 ControlState stopGeneralReport(Console& console, ForecastState& state, const std::string& notice) {
     finishGeneralReport(state);
     return showNoticeAndWait(console, notice) ? ControlState::Menu : ControlState::End;
+}
+
+// Sends the held reports. On a refusal, the notice names the first report
+// the device did not take whole and counts those it took before it.
+std::optional<std::string> sendHeldReports(ForecastState& state) {
+    PathListRun& run = state.pathList;
+    const bool sent = state.device.flush();
+    const std::size_t taken = state.device.lastFlushedBytes();
+    std::size_t whole = 0;
+    while (whole < run.held.size() && run.held[whole].endsAt <= taken) ++whole;
+    run.reportsWritten += static_cast<int>(whole);
+    if (sent) {
+        run.held.clear();
+        return std::nullopt;
+    }
+    const std::string refused = whole < run.held.size() ? run.held[whole].name : state.path.toName;
+    run.held.clear();
+    return "THE OUTPUT DEVICE \"" + printableText(state.device.name()) + "\" DID NOT TAKE THE REPORT FOR " +
+           printableText(refused) + " (" + state.device.lastErrorText() + "); " +
+           reportsWrittenText(run.reportsWritten) + " WRITTEN BEFORE IT AND THE GENERAL REPORT STOPPED.";
 }
 
 }  // namespace
@@ -46,10 +70,16 @@ ControlState startGeneralReport(Console& console, ForecastState& state) {
 
 ControlState nextPathRecord(Console& console, ForecastState& state) {
     if (caughtSignal() != 0) {
+        sendHeldReports(state);  // no one is left to tell of a refusal
         finishGeneralReport(state);
         return ControlState::End;
     }
     const PathListReading reading = readPathListRecord(*state.pathList.reader);
+    if (reading.status != PathListReading::Status::Record) {
+        if (std::optional<std::string> refusal = sendHeldReports(state)) {
+            return stopGeneralReport(console, state, *refusal);
+        }
+    }
     if (reading.status == PathListReading::Status::Cut) {
         return stopGeneralReport(console, state,
                                  std::string("THE PATH LIST ") + pathListFileName + " STOPS SHORT: " +
@@ -67,16 +97,13 @@ ControlState nextPathRecord(Console& console, ForecastState& state) {
     return ControlState::PathForecast;
 }
 
-ControlState afterGeneralReportPage(Console& console, ForecastState& state, bool written) {
-    if (!written) {
-        return stopGeneralReport(console, state,
-                                 "THE OUTPUT DEVICE \"" + printableText(state.device.name()) +
-                                     "\" DID NOT TAKE THE REPORT FOR " + printableText(state.path.toName) + " (" +
-                                     state.device.lastErrorText() + "); " +
-                                     reportsWrittenText(state.pathList.reportsWritten) +
-                                     " WRITTEN BEFORE IT AND THE GENERAL REPORT STOPPED.");
+ControlState afterGeneralReportPage(Console& console, ForecastState& state) {
+    state.pathList.held.push_back({state.device.pendingBytes(), state.path.toName});
+    if (state.device.pendingBytes() >= reportBatchBytes) {
+        if (std::optional<std::string> refusal = sendHeldReports(state)) {
+            return stopGeneralReport(console, state, *refusal);
+        }
     }
-    ++state.pathList.reportsWritten;
     return ControlState::NextPathRecord;
 }
 

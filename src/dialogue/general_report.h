@@ -13,7 +13,8 @@ ControlState startGeneralReport(Console& console, ForecastState& state);
 // the end of the list.
 ControlState nextPathRecord(Console& console, ForecastState& state);
 
-// After a destination's report went to the output device, or failed to.
-ControlState afterGeneralReportPage(Console& console, ForecastState& state, bool written);
+// After a destination's report was written for the output device: sends the
+// reports held so far once they fill a batch.
+ControlState afterGeneralReportPage(Console& console, ForecastState& state);
 
 }  // namespace zorcast

@@ -3,6 +3,8 @@
 #include "report/fixed_columns.h"
 #include "report/path_summary.h"
 
+#include <string_view>
+
 namespace zorcast {
 namespace {
 
@@ -11,13 +13,9 @@ constexpr const char* headingRest = "   OPTIMUM  BANDWIDTH      M.U.F.      F.O.
 constexpr const char* legend = "MUF=Maximum Useable Frequency  /  FOT=Optimum working frequency";
 constexpr char formFeed = '\f';
 
-// A run of line feeds with its line end leaves count + 1 empty lines.
-void appendLineFeeds(std::string& report, std::size_t count) {
-    report.append(count, '\n');
-    report += lineEnd;
-}
-
-void appendBlanks(std::string& report, std::size_t count) { report.append(count, ' '); }
+constexpr const char* summaryIndent = "        ";
+constexpr const char* headingIndent = "          ";
+constexpr const char* legendIndent = "         ";
 
 // Columns (from 1) of the fields of an hour row, 68 characters long.
 constexpr int utcColumn = 11;
@@ -28,22 +26,28 @@ constexpr int mufColumn = 52;
 constexpr int fotColumn = 64;
 constexpr std::size_t hourRowWidth = 68;
 
+// Hands the report to emit piece by piece, in order.
+template <typename Emit>
+void composeDeviceReport(const ForecastState& state, Emit&& emit) {
+    // A run of line feeds with its line end leaves count + 1 empty lines.
+    const auto lineFeeds = [&](std::size_t count) {
+        emit(std::string_view("\n\n\n\n\n\n\n\n\n\n", count));
+        emit(lineEnd);
+    };
+    lineFeeds(10);
+    for (const std::string& line : pathSummaryLines(state)) {
+        emit(summaryIndent);
+        emit(line);
+        emit(lineEnd);
+    }
+    lineFeeds(3);
 
-}  // namespace
-
-std::string deviceReportText(const ForecastState& state) {
-    std::string report;
-    report.reserve(2400);
-    appendLineFeeds(report, 10);
-    writePathSummary(report, state);
-    appendLineFeeds(report, 3);
-
-    appendBlanks(report, 10);
-    report += "U.T.C.  ";
-    report += state.parameters.daylightInForce == 0 ? "L.S.T." : "L.D.T.";
-    report += headingRest;
-    report += lineEnd;
-    report += lineEnd;
+    emit(headingIndent);
+    emit("U.T.C.  ");
+    emit(state.parameters.daylightInForce == 0 ? "L.S.T." : "L.D.T.");
+    emit(headingRest);
+    emit(lineEnd);
+    emit(lineEnd);
 
     // Every field is five characters, so each hour row is a fixed template.
     std::string row(hourRowWidth, ' ');
@@ -55,21 +59,28 @@ std::string deviceReportText(const ForecastState& state) {
         placeField(row, bandHighColumn, hour.bandHigh);
         placeField(row, mufColumn, hour.muf);
         placeField(row, fotColumn, hour.fot);
-        report += row;
-        report += lineEnd;
+        emit(row);
+        emit(lineEnd);
     }
 
-    appendLineFeeds(report, 4);
-    appendBlanks(report, 9);
-    report += legend;
-    report += lineEnd;
-    report += formFeed;
+    lineFeeds(4);
+    emit(legendIndent);
+    emit(legend);
+    emit(lineEnd);
+    emit(std::string_view(&formFeed, 1));
+}
+
+}  // namespace
+
+std::string deviceReportText(const ForecastState& state) {
+    std::string report;
+    report.reserve(2400);
+    composeDeviceReport(state, [&](std::string_view text) { report += text; });
     return report;
 }
 
-bool writeDeviceReport(OutputDevice& device, const ForecastState& state) {
-    device.write(deviceReportText(state));
-    return device.flush();
+void writeDeviceReport(OutputDevice& device, const ForecastState& state) {
+    composeDeviceReport(state, [&](std::string_view text) { device.write(text); });
 }
 
 }  // namespace zorcast

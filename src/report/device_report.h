@@ -11,8 +11,8 @@ namespace zorcast {
 // line ends with CR LF.
 std::string deviceReportText(const ForecastState& state);
 
-// Appends the report to the output device and tells whether the device took
-// all of it.
-bool writeDeviceReport(OutputDevice& device, const ForecastState& state);
+// Appends the report to what the output device is to be sent; the caller
+// flushes it and looks at the outcome.
+void writeDeviceReport(OutputDevice& device, const ForecastState& state);
 
 }  // namespace zorcast

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
 #include <vector>
 
 namespace zorcast {
@@ -124,9 +126,33 @@ TEST(GeneralReport, AFullDeviceStopsAtTheFirstDestinationAndSaysHowManyWereWritt
     EXPECT_EQ(runProgram(screen, state, problem), 0);
     EXPECT_TRUE(screen.hasShown("THE OUTPUT DEVICE \"/dev/full\" DID NOT TAKE THE REPORT FOR LONDON (No space left "
                                 "on device); 0 REPORTS WERE WRITTEN BEFORE IT AND THE GENERAL REPORT STOPPED."));
-    EXPECT_FALSE(screen.hasShown("TOKYO"));
+    EXPECT_FALSE(screen.hasShown("REPORT FOR TOKYO"));
     EXPECT_EQ(state.reportMode, ReportMode::SinglePath);
     EXPECT_EQ(screen.trimmedRow(15), "FROM (Location) -> Q");
+}
+
+// A device that takes the first 5000 bytes and then no more: the reports
+// go out a batch at a time, and the notice must still name the first one
+// the device did not take whole and count those before it.
+TEST(GeneralReport, ADeviceThatFillsUpMidwayIsToldWhichReportItRefused) {
+    std::string list;
+    for (int i = 0; i < 20; ++i) list += "DESTINATION " + std::to_string(i) + ",51.5,." + std::to_string(i) + "\n";
+    GeneralReportRun g(list.c_str());
+    g.screen.pressKey(' ');
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{5000, 5000};
+    rlimit previous{};
+    ::getrlimit(RLIMIT_FSIZE, &previous);
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    g.run();
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    const std::string prn = g.folder.read("PRN");
+    ASSERT_EQ(prn.size(), 5000u);
+    EXPECT_EQ(std::count(prn.begin(), prn.end(), '\f'), 2);
+    EXPECT_TRUE(g.screen.hasShown("THE OUTPUT DEVICE \"PRN\" DID NOT TAKE THE REPORT FOR DESTINATION 2 (File too "
+                                  "large); 2 REPORTS WERE WRITTEN BEFORE IT AND THE GENERAL REPORT STOPPED."));
+    EXPECT_FALSE(g.screen.hasShown("DESTINATION 19"));
+    EXPECT_EQ(g.screen.trimmedRow(15), "FROM (Location) -> Q");
 }
 
 TEST(GeneralReport, StartsAtTheHomeStationWhateverFromNameWasTypedBefore) {

@@ -194,6 +194,20 @@ INSTANTIATE_TEST_SUITE_P(
                       WayOut{"Ctrl-C at a question", false, "\x03", 0, 128 + SIGINT},
                       WayOut{"Ctrl-C at the key wait", true, "\x03", 0, 128 + SIGINT}));
 
+// Here the program's process group has no shell to stop it for, so Ctrl-Z
+// must simply come back to the key wait with the terminal as it was.
+TEST(TerminalSession, CtrlZWhereNothingCanStopTheProgramIsHarmless) {
+    Session s;
+    PtyTerminal& t = s.atReviewKeys();
+    t.type("\x1a");
+    t.settle();
+    EXPECT_FALSE(t.isStopped());
+    EXPECT_EQ(t.settings().c_lflag & ICANON, 0u);
+    t.type("Q");
+    EXPECT_EQ(t.waitForExit(), 0);
+    EXPECT_EQ(t.settings().c_lflag, t.initialSettings().c_lflag);
+}
+
 TEST(TerminalSession, ASmallTerminalIsWarnedAboutInOneLine) {
     Session s;
     s.folder.write("ZOR_QTH.DAT", testing::myStationFile);

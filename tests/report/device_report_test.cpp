@@ -80,14 +80,17 @@ TEST(DeviceReport, IsAppendedToTheDeviceAndRefusalIsTold) {
     ForecastState state;
     testing::fillLondonForecast(state);
     ASSERT_TRUE(openOutputDevice(state.device, "PRN"));
-    EXPECT_TRUE(writeDeviceReport(state.device, state));
-    EXPECT_TRUE(writeDeviceReport(state.device, state));
+    writeDeviceReport(state.device, state);
+    EXPECT_TRUE(state.device.flush());
+    writeDeviceReport(state.device, state);
+    EXPECT_TRUE(state.device.flush());
     closeOutputDevice(state.device);
     const std::string report = deviceReportText(state);
     EXPECT_EQ(folder.read("PRN"), "kept\n" + report + report);
 
     ASSERT_TRUE(openOutputDevice(state.device, "/dev/full"));
-    EXPECT_FALSE(writeDeviceReport(state.device, state));
+    writeDeviceReport(state.device, state);
+    EXPECT_FALSE(state.device.flush());
 }
 
 }  // namespace
