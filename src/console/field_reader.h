@@ -33,8 +33,6 @@ public:
     std::optional<std::string> readName();
     // True when nothing but blanks and line ends is left.
     bool atEnd();
-    // The line the reader stands on, counted from 1.
-    int lineNumber() const { return line_; }
 
 private:
     int peek() { return in_.rdbuf()->sgetc(); }

@@ -18,8 +18,6 @@ public:
     // The next byte (0-255), or one of the three values above. A negative
     // timeout waits for as long as it takes.
     int next(int timeoutMs = -1);
-    // Throws away bytes already read but not yet taken.
-    void discardBuffered() { begin_ = end_ = 0; }
     int fd() const { return fd_; }
 
 private:

@@ -84,7 +84,6 @@ std::optional<int> MemoryConsole::readKey() {
 }
 
 void MemoryConsole::tone() {
-    ++tones_;
     events_.push_back("tone");
 }
 

@@ -53,7 +53,6 @@ public:
     int cursorColumn() const { return column_; }
     int foreground() const { return foreground_; }
     int background() const { return background_; }
-    int toneCount() const { return tones_; }
     int clearCount() const { return clears_; }
     // What happened at the keyboard and the speaker, in order: "tone",
     // "key X", "line TEXT".
@@ -78,7 +77,6 @@ private:
     std::deque<std::string> lines_;
     std::deque<int> keys_;
     CalendarDate date_{10, 26, 1989};
-    int tones_ = 0;
     int clears_ = 0;
     std::vector<std::string> events_;
     std::vector<std::string> transcript_;

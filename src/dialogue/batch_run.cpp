@@ -1,12 +1,12 @@
 #include "dialogue/batch_run.h"
 
 #include "console/ask.h"
+#include "console/console_choice.h"
 #include "console/data_file.h"
 #include "console/field_reader.h"
 #include "console/output_device.h"
 #include "console/plain_console.h"
 #include "console/system_date.h"
-#include "console/terminal_console.h"
 #include "console/write_all.h"
 #include "dialogue/bulletin.h"
 #include "dialogue/hour_labels.h"
@@ -22,7 +22,6 @@
 #include "report/svg_chart.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <fcntl.h>
 #include <iterator>
 #include <memory>
@@ -133,14 +132,7 @@ public:
     // The console for the band chart: colour only on a terminal of standard output.
     std::unique_ptr<Console> console() {
         if (named_) return std::make_unique<PlainConsole>(STDIN_FILENO, fileFd(), false, false);
-        const char* term = std::getenv("TERM");
-        const char* noColour = std::getenv("NO_COLOR");
-        if (::isatty(outputFd_) && term != nullptr && std::string_view(term) != "dumb") {
-            TerminalConsole::Options options;
-            options.colour = noColour == nullptr || *noColour == '\0';
-            return std::make_unique<TerminalConsole>(outputFd_, outputFd_, options);
-        }
-        return std::make_unique<PlainConsole>(STDIN_FILENO, outputFd_, false, false);
+        return makeConsole(outputFd_, outputFd_);
     }
 
 private:
