@@ -1,37 +1,47 @@
 # zorcast: `make run` builds and starts the program on the example data,
 # `make test` builds and runs every test.
 BUILD_DIR    := build
+TEST_DIR     := build-test
 SANITIZE_DIR := build-sanitize
 FUZZ_DIR     := build-fuzz
+INSTALL_DIR  := build-install
 RUN_DIR      := $(BUILD_DIR)/run
 FUZZ_SECONDS ?= 120
 GENERATOR    := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The tests' builds make warnings errors and need every test tool.
+STRICT       := -DZORCAST_STRICT=ON
 JOBS         := $(shell nproc)
 
 PREFIX       ?= /usr/local
 
-.PHONY: all build run test bench fuzz install clean packages sanitize-build fuzz-build
+.PHONY: all build run test bench fuzz install clean packages test-build sanitize-build fuzz-build
 
 all: build
 
 packages:
 	@sh scripts/require-packages
 
+# The program alone, as a user builds it.
 build: packages
-	@[ -f $(BUILD_DIR)/build.ninja ] || cmake -S . -B $(BUILD_DIR) $(GENERATOR)
-	cmake --build $(BUILD_DIR)
+	@[ -f $(BUILD_DIR)/build.ninja ] || cmake -S . -B $(BUILD_DIR) $(GENERATOR) -DBUILD_TESTING=OFF
+	cmake --build $(BUILD_DIR) --target zorcast
+
+# The program, its tests and its benchmarks.
+test-build: packages
+	@[ -f $(TEST_DIR)/build.ninja ] || cmake -S . -B $(TEST_DIR) $(GENERATOR) $(STRICT) -DZORCAST_BENCHMARKS=ON
+	cmake --build $(TEST_DIR)
 
 # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize-build: packages
 	@[ -f $(SANITIZE_DIR)/build.ninja ] || \
-	    cmake -S . -B $(SANITIZE_DIR) $(GENERATOR) -DZORCAST_SANITIZE=ON -DZORCAST_BENCHMARKS=OFF
+	    cmake -S . -B $(SANITIZE_DIR) $(GENERATOR) $(STRICT) -DZORCAST_SANITIZE=ON
 	cmake --build $(SANITIZE_DIR)
 
 # The libFuzzer targets, built with clang.
 fuzz-build: packages
 	@[ -f $(FUZZ_DIR)/build.ninja ] || \
-	    cmake -S . -B $(FUZZ_DIR) $(GENERATOR) -DCMAKE_CXX_COMPILER=clang++ -DZORCAST_FUZZ=ON \
-	        -DZORCAST_TESTS=OFF -DZORCAST_BENCHMARKS=OFF
+	    cmake -S . -B $(FUZZ_DIR) $(GENERATOR) $(STRICT) -DCMAKE_CXX_COMPILER=clang++ -DZORCAST_FUZZ=ON \
+	        -DBUILD_TESTING=OFF
 	cmake --build $(FUZZ_DIR)
 
 # The program runs in a scratch folder so that the output device file PRN
@@ -42,14 +52,16 @@ run: build
 	@cd $(RUN_DIR) && ../zorcast
 
 # Unit and end-to-end tests, then the same under the sanitizers, then each
-# fuzz target for a few seconds.
-test: build sanitize-build fuzz-build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+# fuzz target for a few seconds. Every tool a test needs must be there: none
+# may skip for want of one.
+test: export ZORCAST_REQUIRE_TEST_TOOLS := 1
+test: test-build sanitize-build fuzz-build
+	ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(FUZZ_DIR) --output-on-failure -j $(JOBS)
 
-bench: build
-	$(BUILD_DIR)/zorcast_bench
+bench: test-build
+	$(TEST_DIR)/zorcast_bench
 
 # Each fuzz target for FUZZ_SECONDS; what it finds is kept under build-fuzz/.
 fuzz: fuzz-build
@@ -58,9 +70,13 @@ fuzz: fuzz-build
 	        fuzz-corpus/$$target ../tests/fuzz/corpus/$$target || exit 1; \
 	done
 
-# The program and its manual page under PREFIX (default /usr/local).
-install: build
-	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+# The program and its manual page under PREFIX (default /usr/local): a
+# release build of the program alone, with what the machine already has.
+install:
+	@[ -f $(INSTALL_DIR)/build.ninja ] || \
+	    cmake -S . -B $(INSTALL_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake --build $(INSTALL_DIR) --target zorcast
+	cmake --install $(INSTALL_DIR) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(TEST_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(INSTALL_DIR)

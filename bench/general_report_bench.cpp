@@ -1,8 +1,6 @@
 #include "console/plain_console.h"
 #include "dialogue/control_loop.h"
-#include "propagation/frequency_table.h"
-#include "propagation/great_circle.h"
-#include "propagation/signal_quality.h"
+#include "propagation/forecast.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,23 +61,21 @@ void BM_GeneralReportPerDestination(benchmark::State& state) {
 }
 BENCHMARK(BM_GeneralReportPerDestination)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The yardstick: the geometry and hourly table alone for the same destinations.
+// The yardstick: the forecasts alone for the same destinations.
 void BM_HourlyTablesOfTheSameList(benchmark::State& state) {
-    ForecastState forecast;
-    forecast.parameters.month = 6;
-    forecast.parameters.day = 15;
-    forecast.path.fromLatitude = 44.98f;
-    forecast.path.fromLongitude = 93.27f;
-    forecast.path.sunspotNumber = computeSunspotNumber(150);
-    forecast.path.lossScore = 40;
+    ForecastParameters parameters;
+    parameters.solarFlux = 150;
+    parameters.month = 6;
+    parameters.day = 15;
+    PathEnds ends{{"W0ZOR", 44.98f, 93.27f}, {"DESTINATION", 0, 0}};
+    Forecast forecast;
     for (auto _ : state) {
         for (int i = 0; i < destinations; ++i) {
-            forecast.path.toLatitude = static_cast<float>((i * 37 % 170) - 85) + (i % 10) / 10.0f;
-            forecast.path.toLongitude = static_cast<float>((i * 53 % 360) - 180);
-            computePathGeometry(forecast.path);
-            buildHourlyTable(forecast.path, forecast.parameters, forecast.table);
+            ends.to.latitude = static_cast<float>((i * 37 % 170) - 85) + (i % 10) / 10.0f;
+            ends.to.longitude = static_cast<float>((i * 53 % 360) - 180);
+            forecast = computeForecast(parameters, ends, -6);
         }
-        benchmark::DoNotOptimize(forecast.table);
+        benchmark::DoNotOptimize(forecast.hours);
     }
     state.counters["us_per_destination"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * destinations / 1e6,

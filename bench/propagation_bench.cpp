@@ -1,25 +1,17 @@
 #include "propagation/angle_constants.h"
+#include "propagation/forecast.h"
 #include "propagation/frequency_table.h"
 #include "propagation/great_circle.h"
 #include "propagation/muf_model.h"
 #include "propagation/signal_quality.h"
+#include "text/table_text.h"
 
 #include <benchmark/benchmark.h>
 
 namespace zorcast {
 namespace {
 
-RadioPath pathTo(float toLatitude, float toLongitude) {
-    RadioPath path;
-    path.fromLatitude = 44.5f;
-    path.fromLongitude = 100;
-    path.toLatitude = toLatitude;
-    path.toLongitude = toLongitude;
-    computePathGeometry(path);
-    path.sunspotNumber = computeSunspotNumber(150);
-    path.lossScore = 40;
-    return path;
-}
+PathEnds pathTo(float toLatitude, float toLongitude) { return {{"", 44.5f, 100}, {"", toLatitude, toLongitude}}; }
 
 ForecastParameters midsummer() {
     ForecastParameters p;
@@ -31,58 +23,52 @@ ForecastParameters midsummer() {
 // The equatorial path whose hop count lies just above 1/0.9999, where the
 // sampling step is tiny and the rule visits the most points around the
 // middle of the path.
-RadioPath worstSamplingPath() {
-    ForecastParameters p = midsummer();
-    RadioPath path;
+ModelEnds worstSamplingPath() {
+    const ForecastParameters p = midsummer();
+    ModelEnds ends;
     for (double longitude = 36.02; longitude < 36.05; longitude += 0.000001) {
-        path.toLongitude = static_cast<float>(-longitude);
-        path.toLongitudeRad = static_cast<float>(double{path.toLongitude} * radiansPerDegree);
-        if (prepareMufModel(path, p).hopCount > 1 / 0.9999) break;
+        ends.toLongitudeRad = static_cast<float>(double{static_cast<float>(-longitude)} * radiansPerDegree);
+        if (prepareMufModel(ends, 50, p).hopCount > 1 / 0.9999) break;
     }
-    computePathGeometry(path);
-    path.sunspotNumber = 50;
-    path.lossScore = 40;
-    return path;
+    return ends;
 }
 
 void BM_PathGeometry(benchmark::State& state) {
-    RadioPath path = pathTo(51.5f, .1f);
-    for (auto _ : state) {
-        computePathGeometry(path);
-        benchmark::DoNotOptimize(path.distance);
-    }
+    const PathEnds ends = pathTo(51.5f, .1f);
+    for (auto _ : state) benchmark::DoNotOptimize(computePathGeometry(ends));
 }
 BENCHMARK(BM_PathGeometry);
 
 void BM_HourlyMufOneHour(benchmark::State& state) {
-    RadioPath path = pathTo(51.5f, .1f);
-    HourlyTable table;
-    buildHourlyTable(path, midsummer(), table);
-    for (auto _ : state) benchmark::DoNotOptimize(computeHourlyMuf(path, midsummer(), 18));
+    const ModelEnds ends = modelEndsOf(pathTo(51.5f, .1f));
+    const float sunspotNumber = computeSunspotNumber(150);
+    for (auto _ : state) benchmark::DoNotOptimize(computeHourlyMuf(ends, sunspotNumber, midsummer(), 18));
 }
 BENCHMARK(BM_HourlyMufOneHour);
 
 void BM_HourlyTableTypicalPath(benchmark::State& state) {
-    RadioPath path = pathTo(51.5f, .1f);
+    const ModelEnds ends = modelEndsOf(pathTo(51.5f, .1f));
+    const float sunspotNumber = computeSunspotNumber(150);
     const ForecastParameters p = midsummer();
-    HourlyTable table;
-    for (auto _ : state) {
-        buildHourlyTable(path, p, table);
-        benchmark::DoNotOptimize(table);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(buildHourlyTable(ends, sunspotNumber, 40, p, 0));
 }
 BENCHMARK(BM_HourlyTableTypicalPath);
 
 void BM_HourlyTableWorstSamplingPath(benchmark::State& state) {
-    RadioPath path = worstSamplingPath();
+    const ModelEnds ends = worstSamplingPath();
     const ForecastParameters p = midsummer();
-    HourlyTable table;
-    for (auto _ : state) {
-        buildHourlyTable(path, p, table);
-        benchmark::DoNotOptimize(table);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(buildHourlyTable(ends, 50, 40, p, 0));
 }
 BENCHMARK(BM_HourlyTableWorstSamplingPath);
+
+// One whole forecast: geometry, quality and the 24 hours, as every output gets it.
+void BM_WholeForecast(benchmark::State& state) {
+    const PathEnds ends = pathTo(51.5f, .1f);
+    ForecastParameters p = midsummer();
+    p.solarFlux = 150;
+    for (auto _ : state) benchmark::DoNotOptimize(computeForecast(p, ends, -5));
+}
+BENCHMARK(BM_WholeForecast);
 
 }  // namespace
 }  // namespace zorcast

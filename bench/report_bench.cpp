@@ -12,15 +12,8 @@
 namespace zorcast {
 namespace {
 
-// The forecast of the examples, MY STATION to LONDON.
-ForecastState londonForecast() {
-    ForecastState state;
-    testing::fillLondonForecast(state);
-    return state;
-}
-
 void BM_ScreenSummaryAndTable(benchmark::State& state) {
-    const ForecastState forecast = londonForecast();
+    const Forecast forecast = testing::londonForecast();
     const int nowhere = ::open("/dev/null", O_WRONLY);
     PlainConsole console(0, nowhere, false, false);
     for (auto _ : state) {
@@ -34,7 +27,7 @@ void BM_ScreenSummaryAndTable(benchmark::State& state) {
 BENCHMARK(BM_ScreenSummaryAndTable);
 
 void BM_DeviceReportText(benchmark::State& state) {
-    const ForecastState forecast = londonForecast();
+    const Forecast forecast = testing::londonForecast();
     for (auto _ : state) benchmark::DoNotOptimize(deviceReportText(forecast));
 }
 BENCHMARK(BM_DeviceReportText);

@@ -1,7 +1,7 @@
+#include "cli/run_command_line.h"
 #include "console/console_choice.h"
-#include "console/signal_watch.h"
-#include "dialogue/batch_run.h"
 #include "dialogue/control_loop.h"
+#include "io/signal_watch.h"
 
 #include <cstdio>
 #include <unistd.h>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/system_date.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,16 +10,10 @@ namespace zorcast {
 
 // The 16-colour PC text palette: 0 black, 1 blue, 2 green, 3 cyan, 4 red,
 // 5 magenta, 6 brown, 7 light grey, 8-15 the bright forms of 0-7.
-enum Colour : int {
+enum class Colour {
     Black = 0, Blue = 1, Green = 2, Cyan = 3, Red = 4, Magenta = 5, Brown = 6, White = 7,
     DarkGrey = 8, LightBlue = 9, LightGreen = 10, LightCyan = 11, LightRed = 12,
     LightMagenta = 13, Yellow = 14, BrightWhite = 15,
-};
-
-struct CalendarDate {
-    int month = 1;  // 1-12
-    int day = 1;    // 1-31
-    int year = 1970;  // four digits
 };
 
 // A key that delivers several bytes at once (cursor keys, function keys,
@@ -35,8 +31,8 @@ public:
     virtual void clearScreen() = 0;
     virtual void moveTo(int row, int column) = 0;
     virtual void moveToColumn(int column) = 0;
-    virtual void setColours(int foreground, int background) = 0;
-    virtual void setForeground(int foreground) = 0;
+    virtual void setColours(Colour foreground, Colour background) = 0;
+    virtual void setForeground(Colour foreground) = 0;
     // Writes text at the cursor; a text that ends exactly in column 80 and is
     // followed by a line end takes one row.
     virtual void write(std::string_view text) = 0;

@@ -1,7 +1,7 @@
 #include "console/plain_console.h"
 
-#include "console/system_date.h"
-#include "console/write_all.h"
+#include "io/system_date.h"
+#include "io/write_all.h"
 
 #include <algorithm>
 #include <cstring>
@@ -29,9 +29,9 @@ void PlainConsole::moveToColumn(int column) {
     }
 }
 
-void PlainConsole::setColours(int, int) {}
+void PlainConsole::setColours(Colour, Colour) {}
 
-void PlainConsole::setForeground(int) {}
+void PlainConsole::setForeground(Colour) {}
 
 void PlainConsole::write(std::string_view text) {
     pending_ += text;

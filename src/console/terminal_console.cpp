@@ -1,8 +1,8 @@
 #include "console/terminal_console.h"
 
-#include "console/signal_watch.h"
-#include "console/system_date.h"
-#include "console/write_all.h"
+#include "io/signal_watch.h"
+#include "io/system_date.h"
+#include "io/write_all.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -20,12 +20,14 @@ constexpr std::size_t flushThreshold = 64 * 1024;
 // orders them red-green-blue.
 constexpr int ansiHueOfPcColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
-int foregroundSgr(int pcColour) {
+int foregroundSgr(Colour colour) {
+    const int pcColour = static_cast<int>(colour);
     const int hue = ansiHueOfPcColour[pcColour & 7];
     return (pcColour & 8) ? 90 + hue : 30 + hue;
 }
 
-int backgroundSgr(int pcColour) {
+int backgroundSgr(Colour colour) {
+    const int pcColour = static_cast<int>(colour);
     const int hue = ansiHueOfPcColour[pcColour & 7];
     return (pcColour & 8) ? 100 + hue : 40 + hue;
 }
@@ -63,13 +65,13 @@ void TerminalConsole::moveTo(int row, int column) {
 
 void TerminalConsole::moveToColumn(int column) { pending_ += "\x1b[" + std::to_string(column) + "G"; }
 
-void TerminalConsole::setColours(int foreground, int background) {
+void TerminalConsole::setColours(Colour foreground, Colour background) {
     if (!options_.colour) return;
     pending_ += "\x1b[" + std::to_string(foregroundSgr(foreground)) + ";" +
                 std::to_string(backgroundSgr(background)) + "m";
 }
 
-void TerminalConsole::setForeground(int foreground) {
+void TerminalConsole::setForeground(Colour foreground) {
     if (!options_.colour) return;
     pending_ += "\x1b[" + std::to_string(foregroundSgr(foreground)) + "m";
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "console/input_bytes.h"
+#include "io/input_bytes.h"
 
 #include <string>
 #include <termios.h>
@@ -26,8 +26,8 @@ public:
     void clearScreen() override;
     void moveTo(int row, int column) override;
     void moveToColumn(int column) override;
-    void setColours(int foreground, int background) override;
-    void setForeground(int foreground) override;
+    void setColours(Colour foreground, Colour background) override;
+    void setForeground(Colour foreground) override;
     void write(std::string_view text) override;
     void endLine() override;
     std::optional<std::string> readLine() override;

@@ -4,7 +4,7 @@ namespace zorcast {
 
 void endProgram(Console& console, ForecastState& state) {
     closeOutputDevice(state.device);
-    console.setColours(White, Black);
+    console.setColours(Colour::White, Colour::Black);
 }
 
 }  // namespace zorcast

@@ -1,20 +1,16 @@
 #pragma once
 
-#include "console/field_reader.h"
-#include "console/output_device.h"
-#include "dialogue/home_station.h"
+#include "data/home_station.h"
+#include "io/output_device.h"
+#include "propagation/forecast.h"
 #include "propagation/forecast_parameters.h"
-#include "propagation/hourly_table.h"
-#include "propagation/radio_path.h"
+#include "propagation/path_ends.h"
+#include "report/path_list_walk.h"
 
-#include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace zorcast {
-
-enum class ReportMode { SinglePath = 0, GeneralReport = 1, QuickForecast = 2 };
 
 enum class ControlState {
     ParameterEntry,
@@ -27,6 +23,8 @@ enum class ControlState {
     ReviewKey,
     DeviceReport,
     NextPathRecord,
+    ListPathForecast,  // a destination of the general report on the screen
+    ListDeviceReport,  // and its report to the output device
     End,
 };
 
@@ -36,25 +34,22 @@ struct HeldReport {
     std::string name;
 };
 
-// The path list while a general report reads it, one record at a time. The
-// reports go to the device a few at a time: a write of its own for each
-// would cost more than the forecast.
-struct PathListRun {
-    std::ifstream file;
-    std::optional<FieldReader> reader;
+// A general report while it runs. The reports go to the device a few at a
+// time: a write of its own for each would cost more than the forecast.
+struct GeneralReportRun {
+    PathListWalk walk;
     int reportsWritten = 0;
     std::vector<HeldReport> held;
 };
 
-// Everything the program knows, for the whole run.
+// Everything the dialogue knows, for the whole run.
 struct ForecastState {
     HomeStation home;
     ForecastParameters parameters;
-    RadioPath path;
-    HourlyTable table;
+    PathEnds entry;     // the path as the operator typed it; an empty FROM name is the home station
+    Forecast forecast;  // the forecast on the screen, the one L sends
     OutputDevice device;
-    ReportMode reportMode = ReportMode::SinglePath;
-    PathListRun pathList;
+    GeneralReportRun generalReport;
 };
 
 }  // namespace zorcast

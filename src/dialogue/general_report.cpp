@@ -1,10 +1,12 @@
 #include "dialogue/general_report.h"
 
-#include "console/data_file.h"
-#include "console/printable_text.h"
-#include "console/signal_watch.h"
+#include "data/path_list_file.h"
 #include "dialogue/operator_notice.h"
-#include "dialogue/path_list_file.h"
+#include "dialogue/path_forecast.h"
+#include "io/data_file.h"
+#include "io/signal_watch.h"
+#include "report/device_report.h"
+#include "text/printable_text.h"
 
 namespace zorcast {
 namespace {
@@ -17,11 +19,8 @@ std::string reportsWrittenText(int count) {
 }
 
 void finishGeneralReport(ForecastState& state) {
-    state.pathList.held.clear();
-    state.pathList.reader.reset();
-    state.pathList.file.close();
-    state.pathList.file.clear();
-    state.reportMode = ReportMode::SinglePath;
+    state.generalReport.held.clear();
+    state.generalReport.walk.close();
 }
 
 // Ends the run early with a notice; the reports already sent stand.
@@ -33,7 +32,7 @@ ControlState stopGeneralReport(Console& console, ForecastState& state, const std
 // Sends the held reports. On a refusal, the notice names the first report
 // the device did not take whole and counts those it took before it.
 std::optional<std::string> sendHeldReports(ForecastState& state) {
-    PathListRun& run = state.pathList;
+    GeneralReportRun& run = state.generalReport;
     const bool sent = state.device.flush();
     const std::size_t taken = state.device.lastFlushedBytes();
     std::size_t whole = 0;
@@ -43,7 +42,7 @@ std::optional<std::string> sendHeldReports(ForecastState& state) {
         run.held.clear();
         return std::nullopt;
     }
-    const std::string refused = whole < run.held.size() ? run.held[whole].name : state.path.toName;
+    const std::string refused = whole < run.held.size() ? run.held[whole].name : state.forecast.ends.to.name;
     run.held.clear();
     return "THE OUTPUT DEVICE \"" + printableText(state.device.name()) + "\" DID NOT TAKE THE REPORT FOR " +
            printableText(refused) + " (" + state.device.lastErrorText() + "); " +
@@ -53,18 +52,15 @@ std::optional<std::string> sendHeldReports(ForecastState& state) {
 }  // namespace
 
 ControlState startGeneralReport(Console& console, ForecastState& state) {
-    const std::string problem = openDataFile(pathListFileName, state.pathList.file);
+    const std::string problem = state.generalReport.walk.open(pathListFileName);
     if (!problem.empty()) {
-        state.pathList.file.clear();
         return showNoticeAndWait(console, std::string("THE PATH LIST ") + pathListFileName + " CANNOT BE READ (" +
                                               problem + "); PUT IT IN " + printableText(currentFolder()) +
                                               " AND ENTER G AGAIN.")
                    ? ControlState::Menu
                    : ControlState::End;
     }
-    state.pathList.reader.emplace(state.pathList.file);
-    state.pathList.reportsWritten = 0;
-    state.reportMode = ReportMode::GeneralReport;
+    state.generalReport.reportsWritten = 0;
     return ControlState::NextPathRecord;
 }
 
@@ -74,31 +70,29 @@ ControlState nextPathRecord(Console& console, ForecastState& state) {
         finishGeneralReport(state);
         return ControlState::End;
     }
-    const PathListReading reading = readPathListRecord(*state.pathList.reader);
-    if (reading.status != PathListReading::Status::Record) {
-        if (std::optional<std::string> refusal = sendHeldReports(state)) {
-            return stopGeneralReport(console, state, *refusal);
-        }
-    }
-    if (reading.status == PathListReading::Status::Cut) {
+    PathListWalk& walk = state.generalReport.walk;
+    const PathListWalk::Step step = walk.next(state.home, state.parameters, state.forecast);
+    if (step == PathListWalk::Step::Destination) return ControlState::ListPathForecast;
+    if (std::optional<std::string> refusal = sendHeldReports(state)) return stopGeneralReport(console, state, *refusal);
+    if (step == PathListWalk::Step::Cut) {
         return stopGeneralReport(console, state,
                                  std::string("THE PATH LIST ") + pathListFileName + " STOPS SHORT: " +
-                                     printableText(reading.problem) + "; " +
-                                     reportsWrittenText(state.pathList.reportsWritten) + " SENT BEFORE IT.");
+                                     printableText(walk.problem()) + "; " +
+                                     reportsWrittenText(state.generalReport.reportsWritten) + " SENT BEFORE IT.");
     }
-    if (reading.status == PathListReading::Status::EndOfList) {
-        finishGeneralReport(state);
-        return ControlState::Menu;
-    }
-    state.path.toName = reading.record.name;
-    state.path.toLatitude = reading.record.latitude;
-    state.path.toLongitude = reading.record.longitude;
-    state.path.fromName.clear();
-    return ControlState::PathForecast;
+    finishGeneralReport(state);
+    return ControlState::Menu;
 }
 
-ControlState afterGeneralReportPage(Console& console, ForecastState& state) {
-    state.pathList.held.push_back({state.device.pendingBytes(), state.path.toName});
+ControlState showListForecast(Console& console, ForecastState& state) {
+    showForecast(console, state.forecast);
+    console.setColours(Colour::White, Colour::Black);
+    return ControlState::ListDeviceReport;
+}
+
+ControlState sendListReport(Console& console, ForecastState& state) {
+    writeDeviceReport(state.device, state.forecast);
+    state.generalReport.held.push_back({state.device.pendingBytes(), state.forecast.ends.to.name});
     if (state.device.pendingBytes() >= reportBatchBytes) {
         if (std::optional<std::string> refusal = sendHeldReports(state)) {
             return stopGeneralReport(console, state, *refusal);

@@ -5,16 +5,20 @@
 
 namespace zorcast {
 
-// G at the menu: opens the path list and starts reading it. A list that
+// G at the menu: opens the path list and starts walking it. A list that
 // cannot be read is reported and the menu returns.
 ControlState startGeneralReport(Console& console, ForecastState& state);
 
-// The next destination of the list, from the home station, or the menu at
-// the end of the list.
+// NextPathRecord: the forecast of the next destination of the list, from
+// the home station, or the menu at the end of the list.
 ControlState nextPathRecord(Console& console, ForecastState& state);
 
-// After a destination's report was written for the output device: sends the
-// reports held so far once they fill a batch.
-ControlState afterGeneralReportPage(Console& console, ForecastState& state);
+// ListPathForecast: the destination's summary and table, without a key
+// wait, the colours back to 7 on 0 afterwards.
+ControlState showListForecast(Console& console, ForecastState& state);
+
+// ListDeviceReport: the destination's report for the output device; the
+// reports held so far are sent once they fill a batch.
+ControlState sendListReport(Console& console, ForecastState& state);
 
 }  // namespace zorcast

@@ -1,7 +1,7 @@
 #include "dialogue/menu.h"
 
-#include "console/ask.h"
-#include "console/printable_text.h"
+#include "dialogue/ask.h"
+#include "text/printable_text.h"
 
 namespace zorcast {
 
@@ -22,7 +22,7 @@ MenuCommand menuCommandFor(std::string_view answer) {
 std::optional<std::string> showMenu(Console& console, bool clearFirst, std::string_view deviceName) {
     if (clearFirst) console.clearScreen();
     console.moveTo(menuRow, 1);
-    console.setColours(Cyan, Black);
+    console.setColours(Colour::Cyan, Colour::Black);
     console.writeLine("ENTER LOCATION OF TRANSMITTER,");
     console.writeLine("OR ENTER AN \"F\" FOR A QUICK FORECAST,");
     console.writeLine("OR ENTER A \"G\" FOR A GENERAL REPORT,");

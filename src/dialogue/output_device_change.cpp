@@ -1,8 +1,8 @@
 #include "dialogue/output_device_change.h"
 
-#include "console/ask.h"
-#include "console/printable_text.h"
+#include "dialogue/ask.h"
 #include "dialogue/operator_notice.h"
+#include "text/printable_text.h"
 
 namespace zorcast {
 

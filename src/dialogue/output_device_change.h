@@ -1,7 +1,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "console/output_device.h"
+#include "io/output_device.h"
 
 namespace zorcast {
 

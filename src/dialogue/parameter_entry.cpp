@@ -1,8 +1,7 @@
 #include "dialogue/parameter_entry.h"
 
-#include "console/ask.h"
-#include "console/number_text.h"
-#include "dialogue/hour_labels.h"
+#include "dialogue/ask.h"
+#include "text/number_text.h"
 
 #include <cstdio>
 #include <limits>
@@ -14,15 +13,6 @@ namespace {
 constexpr const char* bannerTitle = "ZORCAST " ZORCAST_VERSION " - HF RADIO PROPAGATION FORECAST";
 constexpr const char* bannerCredit = "WRITTEN BY THE ZORCAST DEVELOPERS FOR RADIO AMATEURS EVERYWHERE";
 constexpr float unbounded = std::numeric_limits<float>::infinity();
-
-// Asks until the answer lies in [low, high], silently.
-std::optional<float> askNumberInRange(Console& console, const char* prompt, float low, float high) {
-    for (;;) {
-        const std::optional<NumberAnswer> answer = askNumbers(console, prompt, 1);
-        if (!answer) return std::nullopt;
-        if (answer->first >= low && answer->first <= high) return answer->first;
-    }
-}
 
 struct Question {
     const char* linesShownFirst[2];
@@ -38,6 +28,7 @@ constexpr Question questions[] = {
     {{nullptr, nullptr}, "POLAR-K INDEX (0-9)", 0, 9, &ForecastParameters::kIndex},
     {{"SOLAR ACTIVITY: 0=VERY LOW, 1=LOW, 2=MODERATE, 3=HIGH,", "and 4=VERY HIGH:"},
      "SOLAR ACTIVITY (0-4)", 0, 4, &ForecastParameters::solarActivity},
+    // "SEVERE STORE" is the line as operators have always read it; kept on purpose.
     {{"GEO-MAGNETIC FIELD: 0=SEVERE STORE, 1=MAJOR STORM,", "2=MINOR STORM, 3=ACTIVE, 4=UNSETTLED, and 5=QUIET:"},
      "GEO-MAGNETIC FIELD: (0-5)", 0, 5, &ForecastParameters::geomagneticField},
 };
@@ -70,9 +61,8 @@ void deriveDateValues(const HomeStation& home, ForecastParameters& parameters) {
     parameters.daylightInForce = daylightMonths ? home.daylightOffset : 0;
 }
 
-bool askForecastParameters(Console& console, const HomeStation& home, ForecastParameters& parameters,
-                           HourlyTable& table) {
-    console.setColours(Green, Black);
+bool askForecastParameters(Console& console, const HomeStation& home, ForecastParameters& parameters) {
+    console.setColours(Colour::Green, Colour::Black);
     console.clearScreen();
     console.writeLine(bannerTitle);
     console.writeLine(bannerCredit);
@@ -92,7 +82,6 @@ bool askForecastParameters(Console& console, const HomeStation& home, ForecastPa
     if (!date) return false;
     parameters.forecastDate = date->empty() ? forecastDateFor(console.systemDate()) : *date;
     deriveDateValues(home, parameters);
-    buildHourLabels(home.timeZoneOffset, static_cast<int>(parameters.daylightInForce), table);
     return true;
 }
 

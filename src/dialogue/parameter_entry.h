@@ -1,9 +1,9 @@
 #pragma once
 
 #include "console/console.h"
-#include "dialogue/home_station.h"
+#include "data/home_station.h"
+#include "io/system_date.h"
 #include "propagation/forecast_parameters.h"
-#include "propagation/hourly_table.h"
 
 #include <string>
 
@@ -21,9 +21,7 @@ std::string forecastDateFor(const CalendarDate& date);
 void deriveDateValues(const HomeStation& home, ForecastParameters& parameters);
 
 // The parameter dialogue: banner, the five space-weather questions, the
-// date, and everything derived from them, hour labels included. False at
-// end of input.
-bool askForecastParameters(Console& console, const HomeStation& home, ForecastParameters& parameters,
-                           HourlyTable& table);
+// date, and everything derived from them. False at end of input.
+bool askForecastParameters(Console& console, const HomeStation& home, ForecastParameters& parameters);
 
 }  // namespace zorcast

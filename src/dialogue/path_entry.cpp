@@ -1,42 +1,39 @@
 #include "dialogue/path_entry.h"
 
-#include "console/ask.h"
-#include "console/printable_text.h"
+#include "dialogue/ask.h"
+#include "text/printable_text.h"
 
 namespace zorcast {
 namespace {
 
 constexpr const char* coordinatesPrompt = "(N/S,W/E)";
 
-bool askEnd(Console& console, const std::string& name, float& latitude, float& longitude) {
+bool askEnd(Console& console, PathEnd& end) {
     console.endLine();
-    console.write(printableText(name) + " ");
+    console.write(printableText(end.name) + " ");
     const std::optional<NumberAnswer> answer = askNumbers(console, coordinatesPrompt, 2);
     if (!answer) return false;
-    latitude = answer->first;
-    longitude = answer->second;
+    end.latitude = answer->first;
+    end.longitude = answer->second;
     return true;
 }
 
 }  // namespace
 
-bool enterPath(Console& console, RadioPath& path) {
+bool enterPath(Console& console, PathEnds& entry) {
     const std::optional<std::string> toName = askLine(console, "  TO (Location) -> ");
     if (!toName) return false;
-    path.toName = *toName;
+    entry.to.name = *toName;
     console.endLine();
     console.writeLine("ENTER 2 NUMBERS LATITUDE, LONGITUDE: NEGATIVE FOR SOUTH/EAST");
-    if (!path.fromName.empty() && !askEnd(console, path.fromName, path.fromLatitude, path.fromLongitude)) {
-        return false;
-    }
-    return askEnd(console, path.toName, path.toLatitude, path.toLongitude);
+    if (!entry.from.name.empty() && !askEnd(console, entry.from)) return false;
+    return askEnd(console, entry.to);
 }
 
-void applyHomeDefault(const HomeStation& home, RadioPath& path) {
-    if (!path.fromName.empty()) return;
-    path.fromName = home.name;
-    path.fromLatitude = home.latitude;
-    path.fromLongitude = home.longitude;
+PathEnds applyHomeDefault(const HomeStation& home, const PathEnds& entry) {
+    PathEnds ends = entry;
+    if (ends.from.name.empty()) ends.from = PathEnd{home.name, home.latitude, home.longitude};
+    return ends;
 }
 
 }  // namespace zorcast

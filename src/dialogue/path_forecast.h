@@ -5,11 +5,11 @@
 
 namespace zorcast {
 
-// Everything computed for the current path: the home station for an empty
-// FROM name, geometry, sunspot number, quality and the hourly table.
-void computePathForecast(ForecastState& state);
-
-// The whole forecast of the current path, then its summary and table on the screen.
+// PathForecast: the forecast of the path the operator typed (from the home
+// station when no FROM name was given), then its summary and table.
 void runPathForecast(Console& console, ForecastState& state);
+
+// A forecast's summary and table on a cleared screen.
+void showForecast(Console& console, const Forecast& forecast);
 
 }  // namespace zorcast

@@ -3,14 +3,22 @@
 #include "console/console.h"
 #include "dialogue/forecast_state.h"
 
+#include <optional>
+
 namespace zorcast {
 
-// The quick forecast's two questions: direction 0-360 degrees and distance
-// of 0 miles or more, kept exactly as typed. False at end of input.
-bool askQuickPath(Console& console, RadioPath& path);
+// The typed direction and distance of a quick forecast.
+struct QuickPath {
+    float azimuthDeg = 0;
+    float distanceMiles = 0;
+};
 
-// Sunspot number, the two questions, the quality and the summary; the
-// report mode goes back to a single path. False at end of input.
+// The quick forecast's two questions: direction 0-360 degrees and distance
+// of 0 miles or more, kept exactly as typed. Nothing at end of input.
+std::optional<QuickPath> askQuickPath(Console& console);
+
+// QuickForecastRun: the two questions, the quality and the summary under the
+// quick-forecast header. False at end of input.
 bool runQuickForecast(Console& console, ForecastState& state);
 
 }  // namespace zorcast

@@ -1,6 +1,7 @@
 #include "dialogue/review_keys.h"
 
-#include "console/printable_text.h"
+#include "report/device_report.h"
+#include "text/printable_text.h"
 
 namespace zorcast {
 namespace {
@@ -13,10 +14,10 @@ constexpr const char* promptBar = "E=QUIT L=SEND TO OUTPUT DEVICE N=NEW PARAMETE
 void showReviewPrompt(Console& console) {
     console.write("\n");
     console.endLine();
-    console.setColours(Black, LightMagenta);
+    console.setColours(Colour::Black, Colour::LightMagenta);
     console.moveToColumn(promptColumn);
     console.writeLine(promptBar);
-    console.setColours(Green, Black);
+    console.setColours(Colour::Green, Colour::Black);
 }
 
 ControlState waitReviewKey(Console& console) {
@@ -34,9 +35,14 @@ ControlState waitReviewKey(Console& console) {
     }
 }
 
-void reportSinglePathFailure(Console& console, const ForecastState& state) {
-    console.writeLine("THE OUTPUT DEVICE \"" + printableText(state.device.name()) + "\" DID NOT TAKE THE REPORT (" +
-                      state.device.lastErrorText() + "); CHECK IT AND PRESS L TO SEND THE REPORT AGAIN.");
+ControlState sendReviewedReport(Console& console, ForecastState& state) {
+    writeDeviceReport(state.device, state.forecast);
+    if (!state.device.flush()) {
+        console.writeLine("THE OUTPUT DEVICE \"" + printableText(state.device.name()) +
+                          "\" DID NOT TAKE THE REPORT (" + state.device.lastErrorText() +
+                          "); CHECK IT AND PRESS L TO SEND THE REPORT AGAIN.");
+    }
+    return ControlState::ReviewKey;
 }
 
 }  // namespace zorcast

@@ -12,8 +12,8 @@ void showReviewPrompt(Console& console);
 // E or Q the end; any other key another tone. End of input ends the program.
 ControlState waitReviewKey(Console& console);
 
-// What the review keys come back to after L: a notice when the device
-// refused the report, so the operator knows to try again.
-void reportSinglePathFailure(Console& console, const ForecastState& state);
+// DeviceReport: L sends the forecast on the screen to the output device at
+// once; a refusal is told on the screen. Back to the key wait either way.
+ControlState sendReviewedReport(Console& console, ForecastState& state);
 
 }  // namespace zorcast

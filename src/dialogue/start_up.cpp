@@ -1,6 +1,6 @@
 #include "dialogue/start_up.h"
 
-#include "console/data_file.h"
+#include "io/data_file.h"
 
 #include <fstream>
 
@@ -15,7 +15,7 @@ constexpr const char* homeStationContents =
 }  // namespace
 
 std::string startUp(Console& console, ForecastState& state) {
-    console.setColours(White, Black);
+    console.setColours(Colour::White, Colour::Black);
     console.clearScreen();
 
     const std::string folder = currentFolder();

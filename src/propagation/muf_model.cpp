@@ -8,10 +8,8 @@
 namespace zorcast {
 namespace {
 
-// The model's constants, as short as the model writes them.
-constexpr float rightAngle = 1.5708f;
-constexpr float piShort = 3.1416f;
-constexpr float fullTurn = 6.2832f;
+// The model's constants, as short as the model writes them (the angles are
+// in angle_constants.h).
 constexpr float hoursPerRadianOfHalfDay = 7.6394372f;   // 24 / pi
 constexpr float hoursPerRadianOfLongitude = 3.82f;
 constexpr float radiansPerDay = 0.0172f;
@@ -42,7 +40,10 @@ struct PathAngles {
     float bearingCosine;  // at the TO end, towards the FROM end
 };
 
-// Steps 4.2 to 4.9 for the point a fraction f of the path from the TO end.
+// Where the control point a fraction f of the path from the TO end lies,
+// and how the sun stands above it on the day: its noon hour, the length of
+// its ionospheric day, the time constant of its ionisation and the factors
+// that latitude and day length put on its MUF.
 ControlPointSun controlPointSun(const PathAngles& path, float fraction, float month, float day) {
     const float phi2 = path.toLatitudeRad;
     const float distanceFromToRad = static_cast<float>(double{path.pathAngleRad} * fraction);
@@ -61,10 +62,10 @@ ControlPointSun controlPointSun(const PathAngles& path, float fraction, float mo
     float pointLongitudeRad = static_cast<float>(
         double{path.toLongitudeRad} +
         sgn(dp::sin(double{path.fromLongitudeRad} - path.toLongitudeRad)) * longitudeDifferenceRad);
-    if (pointLongitudeRad < 0) pointLongitudeRad = static_cast<float>(double{pointLongitudeRad} + fullTurn);
-    if (pointLongitudeRad >= fullTurn) pointLongitudeRad = static_cast<float>(double{pointLongitudeRad} - fullTurn);
+    if (pointLongitudeRad < 0) pointLongitudeRad = static_cast<float>(double{pointLongitudeRad} + twoPi);
+    if (pointLongitudeRad >= twoPi) pointLongitudeRad = static_cast<float>(double{pointLongitudeRad} - twoPi);
 
-    const float pointLatitudeRad = static_cast<float>(rightAngle - modelArcCos(latitudeSine));
+    const float pointLatitudeRad = static_cast<float>(halfPi - modelArcCos(latitudeSine));
 
     // The day angle counts from about the December solstice; w is the sun's
     // declination with its sign reversed.
@@ -146,13 +147,20 @@ float pointMuf(const MufModel& model, const ControlPointSun& sun, float hourUtc)
 
 }  // namespace
 
-double modelArcCos(double x) { return rightAngle - dp::atan(x / dp::sqrt(arcCosRootGuard - x * x)); }
+double modelArcCos(double x) { return halfPi - dp::atan(x / dp::sqrt(arcCosRootGuard - x * x)); }
 
-MufModel prepareMufModel(const RadioPath& path, const ForecastParameters& parameters) {
-    const float phi1 = path.fromLatitudeRad;
-    const float phi2 = path.toLatitudeRad;
-    const float lambda1 = path.fromLongitudeRad;
-    const float lambda2 = path.toLongitudeRad;
+ModelEnds modelEndsOf(const PathEnds& ends) {
+    return ModelEnds{static_cast<float>(double{ends.from.latitude} * radiansPerDegree),
+                     static_cast<float>(double{ends.from.longitude} * radiansPerDegree),
+                     static_cast<float>(double{ends.to.latitude} * radiansPerDegree),
+                     static_cast<float>(double{ends.to.longitude} * radiansPerDegree)};
+}
+
+MufModel prepareMufModel(const ModelEnds& ends, float sunspotNumber, const ForecastParameters& parameters) {
+    const float phi1 = ends.fromLatitudeRad;
+    const float phi2 = ends.toLatitudeRad;
+    const float lambda1 = ends.fromLongitudeRad;
+    const float lambda2 = ends.toLongitudeRad;
 
     const float pathCosine = clampUnit(static_cast<float>(
         dp::sin(phi1) * dp::sin(phi2) + dp::cos(phi1) * dp::cos(phi2) * dp::cos(double{lambda2} - lambda1)));
@@ -165,8 +173,8 @@ MufModel prepareMufModel(const RadioPath& path, const ForecastParameters& parame
 
     MufModel model;
     model.hopCount = hops;
-    model.sunspotFactor = 1 + path.sunspotNumber / 250.0;
-    const float hopAngle = static_cast<float>(dp::sin(std::min(2.5 * pathAngleRad * hopFactor, double{rightAngle})));
+    model.sunspotFactor = 1 + sunspotNumber / 250.0;
+    const float hopAngle = static_cast<float>(dp::sin(std::min(2.5 * pathAngleRad * hopFactor, double{halfPi})));
     model.hopGeometryFactor = static_cast<float>(1 + 2.5 * hopAngle * dp::sqrt(double{hopAngle}));
     model.hemisphereFactor = 1 + 0.1f * (1 - sgn(phi1) * sgn(phi2));
 
@@ -210,8 +218,9 @@ float evaluateMufModel(const MufModel& model, float hourUtc) {
     return static_cast<float>(double{mufToResult} * lowestMuf);
 }
 
-float computeHourlyMuf(const RadioPath& path, const ForecastParameters& parameters, float hourUtc) {
-    return evaluateMufModel(prepareMufModel(path, parameters), hourUtc);
+float computeHourlyMuf(const ModelEnds& ends, float sunspotNumber, const ForecastParameters& parameters,
+                       float hourUtc) {
+    return evaluateMufModel(prepareMufModel(ends, sunspotNumber, parameters), hourUtc);
 }
 
 }  // namespace zorcast

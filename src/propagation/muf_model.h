@@ -1,7 +1,7 @@
 #pragma once
 
 #include "propagation/forecast_parameters.h"
-#include "propagation/radio_path.h"
+#include "propagation/path_ends.h"
 
 #include <array>
 
@@ -42,14 +42,25 @@ struct MufModel {
     double hemisphereFactor = 0;  // 1.2 across the equator, 1.1 with an end on it, else 1
 };
 
-// Prepares the model for a path (both ends in radians, the sunspot number)
-// on the forecast month and day.
-MufModel prepareMufModel(const RadioPath& path, const ForecastParameters& parameters);
+// The two ends in the model's radians: degrees times radiansPerDegree.
+struct ModelEnds {
+    float fromLatitudeRad = 0;
+    float fromLongitudeRad = 0;
+    float toLatitudeRad = 0;
+    float toLongitudeRad = 0;
+};
+
+ModelEnds modelEndsOf(const PathEnds& ends);
+
+// Prepares the model for a path on the forecast month and day of the
+// parameters, with the day's sunspot number.
+MufModel prepareMufModel(const ModelEnds& ends, float sunspotNumber, const ForecastParameters& parameters);
 
 // The MUF in MHz at model hour 1-24 (UTC, 24 standing for midnight).
 float evaluateMufModel(const MufModel& model, float hourUtc);
 
 // The MUF in MHz of the path at model hour 1-24, worked out afresh.
-float computeHourlyMuf(const RadioPath& path, const ForecastParameters& parameters, float hourUtc);
+float computeHourlyMuf(const ModelEnds& ends, float sunspotNumber, const ForecastParameters& parameters,
+                       float hourUtc);
 
 }  // namespace zorcast

@@ -2,6 +2,7 @@
 
 #include "propagation/angle_constants.h"
 #include "propagation/double_math.h"
+#include "propagation/hundredths.h"
 
 namespace zorcast {
 namespace {
@@ -28,33 +29,36 @@ float computeSunspotNumber(float solarFlux) {
     const double p = double{fluxPerSunspot} * fluxPerSunspot;
     const double q = (double{fluxOfQuietSun} - solarFlux) * fluxRootScale;
     const float root = static_cast<float>((dp::sqrt(p - q) - fluxPerSunspot) / fluxRootDivisor);
-    return static_cast<float>(dp::floor(double{root} * 100) / 100);
+    return floorToHundredths(root);
 }
 
-void computeSignalQuality(RadioPath& path, const ForecastParameters& parameters) {
+SignalQuality computeSignalQuality(const ForecastParameters& parameters, float fromLatitude, float toLatitude,
+                                   float azimuthDeg, float distanceMiles) {
     // A path heading towards the equator feels the polar K index less, by the
     // sine of the TO latitude.
     float kWeight = parameters.kIndex;
-    const float directionCosine = static_cast<float>(dp::cos(path.azimuth / double{degreesPerRadian}));
-    const bool northernFrom = path.fromLatitude >= 0;
+    const float directionCosine = static_cast<float>(dp::cos(azimuthDeg / double{degreesPerRadian}));
+    const bool northernFrom = fromLatitude >= 0;
     if ((northernFrom && directionCosine < 0) || (!northernFrom && directionCosine > 0)) {
-        kWeight = static_cast<float>(dp::fabs(dp::sin(path.toLatitude / double{degreesPerRadian})) * kWeight);
+        kWeight = static_cast<float>(dp::fabs(dp::sin(toLatitude / double{degreesPerRadian})) * kWeight);
     }
 
     const double activityTerm = square(5.0 - parameters.solarActivity) - 1;
     const double fieldTerm = square(parameters.geomagneticField + 1.0) - 1;
     const double fluxTerm = (double{parameters.solarFlux} - 65) / 37;
-    const double directionTerm = 9 - dp::fabs(dp::cos(path.azimuth / double{degreesPerRadian})) * kWeight;
+    const double directionTerm = 9 - dp::fabs(dp::cos(azimuthDeg / double{degreesPerRadian})) * kWeight;
     const double latitudeTerm =
-        9 - dp::fabs(dp::sin(path.fromLatitude / double{degreesPerRadian})) * parameters.kIndex;
-    const double distanceTerm = (12500 - double{path.distance}) / 1250;
-    path.lossScore =
+        9 - dp::fabs(dp::sin(fromLatitude / double{degreesPerRadian})) * parameters.kIndex;
+    const double distanceTerm = (12500 - double{distanceMiles}) / 1250;
+    SignalQuality quality;
+    quality.lossScore =
         static_cast<float>(98 - activityTerm - fieldTerm - fluxTerm - directionTerm - latitudeTerm - distanceTerm);
 
     // The A index moves only the word, not the score.
-    const float score = static_cast<float>(double{parameters.aIndex} + path.lossScore);
-    path.qualityText = parameters.conditionPrefix;
-    path.qualityText += qualityWordFor(score);
+    const float score = static_cast<float>(double{parameters.aIndex} + quality.lossScore);
+    quality.qualityText = parameters.conditionPrefix;
+    quality.qualityText += qualityWordFor(score);
+    return quality;
 }
 
 int qualityPercent(float lossScore) {

@@ -1,8 +1,7 @@
 #include "report/band_chart.h"
 
-#include "console/printable_text.h"
 #include "report/amateur_bands.h"
-#include "report/data_number.h"
+#include "text/printable_text.h"
 
 #include <string>
 
@@ -11,36 +10,34 @@ namespace {
 
 struct OpeningLook {
     char mark;
-    int foreground;
-    int background;
+    Colour foreground;
+    Colour background;
 };
 
 OpeningLook lookOf(BandOpening opening) {
     switch (opening) {
-    case BandOpening::BelowBandLow: return {'.', DarkGrey, Black};
-    case BandOpening::Optimum: return {'#', Black, LightGreen};
-    case BandOpening::Marginal: return {'+', Black, Yellow};
-    case BandOpening::Closed: return {' ', White, Black};
+    case BandOpening::BelowBandLow: return {'.', Colour::DarkGrey, Colour::Black};
+    case BandOpening::Optimum: return {'#', Colour::Black, Colour::LightGreen};
+    case BandOpening::Marginal: return {'+', Colour::Black, Colour::Yellow};
+    case BandOpening::Closed: return {' ', Colour::White, Colour::Black};
     }
-    return {'?', White, Black};
+    return {'?', Colour::White, Colour::Black};
 }
 
 }  // namespace
 
 BandOpening bandOpening(float frequencyMHz, const HourRow& hour) {
-    const float low = tableValue(hour.bandLow).value_or(0);
-    const float fot = tableValue(hour.fot).value_or(0);
-    const float muf = tableValue(hour.muf).value_or(0);
-    if (frequencyMHz < low) return BandOpening::BelowBandLow;
-    if (frequencyMHz <= fot) return BandOpening::Optimum;
-    if (frequencyMHz <= muf) return BandOpening::Marginal;
+    if (frequencyMHz < hour.bandLowMHz) return BandOpening::BelowBandLow;
+    if (frequencyMHz <= hour.fotMHz) return BandOpening::Optimum;
+    if (frequencyMHz <= hour.mufMHz) return BandOpening::Marginal;
     return BandOpening::Closed;
 }
 
-void showBandChart(Console& console, const ForecastState& state) {
-    console.setColours(White, Black);
-    console.writeLine("BANDS FROM " + printableText(state.path.fromName) + " TO " + printableText(state.path.toName) +
-                      ", " + printableText(state.parameters.forecastDate) + " (UTC HOURS)");
+void showBandChart(Console& console, const Forecast& forecast) {
+    console.setColours(Colour::White, Colour::Black);
+    console.writeLine("BANDS FROM " + printableText(forecast.ends.from.name) + " TO " +
+                      printableText(forecast.ends.to.name) + ", " + printableText(forecast.parameters.forecastDate) +
+                      " (UTC HOURS)");
     std::string hours = "      ";
     for (int hour = 0; hour < hoursPerDay; hour += 2) {
         hours += std::to_string(hour / 10) + std::to_string(hour % 10) + "  ";
@@ -49,14 +46,14 @@ void showBandChart(Console& console, const ForecastState& state) {
     for (const AmateurBand& band : amateurBands) {
         std::string name = band.name;
         name.resize(6, ' ');
-        console.setColours(White, Black);
+        console.setColours(Colour::White, Colour::Black);
         console.write(name);
         for (int hour = 0; hour < hoursPerDay; ++hour) {
-            const OpeningLook look = lookOf(bandOpening(band.frequencyMHz, state.table[hour]));
+            const OpeningLook look = lookOf(bandOpening(band.frequencyMHz, forecast.hours[hour]));
             console.setColours(look.foreground, look.background);
             console.write(std::string(1, look.mark) + " ");
         }
-        console.setColours(White, Black);
+        console.setColours(Colour::White, Colour::Black);
         console.endLine();
     }
     console.writeLine("# FROM THE BAND LOW UP TO THE FOT (BEST)   + ABOVE THE FOT, UP TO THE MUF");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "dialogue/forecast_state.h"
+#include "propagation/forecast.h"
 
 namespace zorcast {
 
@@ -17,6 +17,6 @@ BandOpening bandOpening(float frequencyMHz, const HourRow& hour);
 
 // A grid of the amateur bands by UTC hour, one character a cell, in colour
 // where the console has it, with the rule under it.
-void showBandChart(Console& console, const ForecastState& state);
+void showBandChart(Console& console, const Forecast& forecast);
 
 }  // namespace zorcast

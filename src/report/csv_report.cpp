@@ -1,11 +1,11 @@
 #include "report/csv_report.h"
 
-#include "console/printable_text.h"
 #include "propagation/signal_quality.h"
 #include "report/data_number.h"
-
+#include "text/printable_text.h"
 
 namespace zorcast {
+
 std::string csvField(std::string_view text) {
     if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
     std::string quoted = "\"";
@@ -23,21 +23,21 @@ std::string csvHeader() {
            "band_low_mhz,band_high_mhz,muf_mhz,fot_mhz\r\n";
 }
 
-std::string csvRows(const ForecastState& state) {
-    const RadioPath& path = state.path;
-    std::string common = csvField(printableText(path.fromName)) + "," + csvField(printableText(path.toName)) + "," +
-                         dataNumber(path.fromLatitude) + "," + dataNumber(path.fromLongitude) + "," +
-                         dataNumber(path.toLatitude) + "," + dataNumber(path.toLongitude) + "," +
-                         dataNumber(path.azimuth) + "," + dataNumber(path.distance) + "," +
-                         dataNumber(wholeKilometres(path.distance)) + "," +
-                         dataNumber(path.sunspotNumber) + "," + csvField(path.qualityText) + "," +
-                         std::to_string(qualityPercent(path.lossScore)) + ",";
+std::string csvRows(const Forecast& forecast) {
+    const PathEnds& ends = forecast.ends;
+    const PathGeometry& geometry = forecast.geometry;
+    std::string common = csvField(printableText(ends.from.name)) + "," + csvField(printableText(ends.to.name)) + "," +
+                         dataNumber(ends.from.latitude) + "," + dataNumber(ends.from.longitude) + "," +
+                         dataNumber(ends.to.latitude) + "," + dataNumber(ends.to.longitude) + "," +
+                         dataNumber(geometry.azimuthDeg) + "," + dataNumber(geometry.distanceMiles) + "," +
+                         dataNumber(wholeKilometres(geometry.distanceMiles)) + "," +
+                         dataNumber(forecast.sunspotNumber) + "," + csvField(forecast.qualityText) + "," +
+                         std::to_string(qualityPercent(forecast.lossScore)) + ",";
     std::string rows;
-    for (int hour = 0; hour < hoursPerDay; ++hour) {
-        const HourRow& row = state.table[hour];
-        rows += common + std::to_string(hour) + "," + std::to_string(labelHour(row.localLabel)) + "," +
-                tableDataNumber(row.bandLow) + "," + tableDataNumber(row.bandHigh) + "," +
-                tableDataNumber(row.muf) + "," + tableDataNumber(row.fot) + "\r\n";
+    for (const HourRow& row : forecast.hours) {
+        rows += common + std::to_string(row.utcHour) + "," + std::to_string(row.localHour) + "," +
+                dataNumber(row.bandLowMHz) + "," + dataNumber(row.bandHighMHz) + "," + dataNumber(row.mufMHz) + "," +
+                dataNumber(row.fotMHz) + "\r\n";
     }
     return rows;
 }

@@ -1,8 +1,9 @@
 #include "report/data_number.h"
 
-#include "console/number_text.h"
+#include "text/number_text.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace zorcast {
 
@@ -23,14 +24,5 @@ std::string dataNumber(float value) {
     data += digits;
     return data;
 }
-
-std::optional<float> tableValue(std::string_view text) { return parseNumber(text); }
-
-std::string tableDataNumber(std::string_view text) {
-    const std::optional<float> value = tableValue(text);
-    return value ? dataNumber(*value) : std::string();
-}
-
-int labelHour(std::string_view label) { return static_cast<int>(leadingNumberValue(label.substr(0, 2))); }
 
 }  // namespace zorcast

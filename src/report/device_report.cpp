@@ -2,6 +2,8 @@
 
 #include "report/fixed_columns.h"
 #include "report/path_summary.h"
+#include "text/hour_text.h"
+#include "text/table_text.h"
 
 #include <string_view>
 
@@ -28,14 +30,14 @@ constexpr std::size_t hourRowWidth = 68;
 
 // Hands the report to emit piece by piece, in order.
 template <typename Emit>
-void composeDeviceReport(const ForecastState& state, Emit&& emit) {
+void composeDeviceReport(const Forecast& forecast, Emit&& emit) {
     // A run of line feeds with its line end leaves count + 1 empty lines.
     const auto lineFeeds = [&](std::size_t count) {
         emit(std::string_view("\n\n\n\n\n\n\n\n\n\n", count));
         emit(lineEnd);
     };
     lineFeeds(10);
-    for (const std::string& line : pathSummaryLines(state)) {
+    for (const std::string& line : pathSummaryLines(forecast)) {
         emit(summaryIndent);
         emit(line);
         emit(lineEnd);
@@ -44,7 +46,7 @@ void composeDeviceReport(const ForecastState& state, Emit&& emit) {
 
     emit(headingIndent);
     emit("U.T.C.  ");
-    emit(state.parameters.daylightInForce == 0 ? "L.S.T." : "L.D.T.");
+    emit(forecast.parameters.daylightInForce == 0 ? "L.S.T." : "L.D.T.");
     emit(headingRest);
     emit(lineEnd);
     emit(lineEnd);
@@ -52,13 +54,13 @@ void composeDeviceReport(const ForecastState& state, Emit&& emit) {
     // Every field is five characters, so each hour row is a fixed template.
     std::string row(hourRowWidth, ' ');
     row.replace(bandLowColumn + 4, 4, " to ");
-    for (const HourRow& hour : state.table) {
-        placeField(row, utcColumn, hour.utcLabel);
-        placeField(row, localColumn, hour.localLabel);
-        placeField(row, bandLowColumn, hour.bandLow);
-        placeField(row, bandHighColumn, hour.bandHigh);
-        placeField(row, mufColumn, hour.muf);
-        placeField(row, fotColumn, hour.fot);
+    for (const HourRow& hour : forecast.hours) {
+        placeField(row, utcColumn, hourLabel(hour.utcHour));
+        placeField(row, localColumn, hourLabel(hour.localHour));
+        placeField(row, bandLowColumn, tableText(hour.bandLowMHz));
+        placeField(row, bandHighColumn, tableText(hour.bandHighMHz));
+        placeField(row, mufColumn, tableText(hour.mufMHz));
+        placeField(row, fotColumn, tableText(hour.fotMHz));
         emit(row);
         emit(lineEnd);
     }
@@ -72,15 +74,15 @@ void composeDeviceReport(const ForecastState& state, Emit&& emit) {
 
 }  // namespace
 
-std::string deviceReportText(const ForecastState& state) {
+std::string deviceReportText(const Forecast& forecast) {
     std::string report;
     report.reserve(2400);
-    composeDeviceReport(state, [&](std::string_view text) { report += text; });
+    composeDeviceReport(forecast, [&](std::string_view text) { report += text; });
     return report;
 }
 
-void writeDeviceReport(OutputDevice& device, const ForecastState& state) {
-    composeDeviceReport(state, [&](std::string_view text) { device.write(text); });
+void writeDeviceReport(OutputDevice& device, const Forecast& forecast) {
+    composeDeviceReport(forecast, [&](std::string_view text) { device.write(text); });
 }
 
 }  // namespace zorcast

@@ -4,20 +4,27 @@
 #include "report/data_number.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 namespace zorcast {
 namespace {
 
 std::string member(const char* name, const std::string& value) { return jsonString(name) + ": " + value; }
 
-std::string tableMember(const char* name, const std::string& text) {
-    const std::string value = tableDataNumber(text);
-    return member(name, value.empty() ? "null" : value);
+// An object of the members in order, on one line: {"a": 1, "b": 2}.
+std::string object(std::initializer_list<std::string> members) {
+    std::string text = "{";
+    for (const std::string& m : members) {
+        if (text.size() > 1) text += ", ";
+        text += m;
+    }
+    text += '}';
+    return text;
 }
 
 std::string place(const std::string& name, float latitude, float longitude) {
-    return "{" + member("name", jsonString(name)) + ", " + member("latitude", dataNumber(latitude)) + ", " +
-           member("longitude", dataNumber(longitude)) + "}";
+    return object({member("name", jsonString(name)), member("latitude", dataNumber(latitude)),
+                   member("longitude", dataNumber(longitude))});
 }
 
 }  // namespace
@@ -41,40 +48,40 @@ std::string jsonString(std::string_view text) {
     return quoted;
 }
 
-std::string jsonDocumentStart(const ForecastState& state) {
-    const ForecastParameters& p = state.parameters;
-    return "{\n  " + member("program", "{" + member("name", jsonString("zorcast")) + ", " +
-                                           member("version", jsonString(ZORCAST_VERSION)) + "}") +
-           ",\n  " +
-           member("inputs", "{" + member("solar_flux", dataNumber(p.solarFlux)) + ", " +
-                                member("a_index", dataNumber(p.aIndex)) + ", " +
-                                member("k_index", dataNumber(p.kIndex)) + ", " +
-                                member("solar_activity", dataNumber(p.solarActivity)) + ", " +
-                                member("geomagnetic_field", dataNumber(p.geomagneticField)) + ", " +
-                                member("date", jsonString(p.forecastDate)) + ", " +
-                                member("sunspot_number", dataNumber(computeSunspotNumber(p.solarFlux))) + "}") +
-           ",\n  \"destinations\": [";
+std::string jsonDocumentStart(const ForecastParameters& p) {
+    std::string text = "{\n  ";
+    text += member("program", object({member("name", jsonString("zorcast")),
+                                      member("version", jsonString(ZORCAST_VERSION))}));
+    text += ",\n  ";
+    text += member("inputs", object({member("solar_flux", dataNumber(p.solarFlux)),
+                                     member("a_index", dataNumber(p.aIndex)), member("k_index", dataNumber(p.kIndex)),
+                                     member("solar_activity", dataNumber(p.solarActivity)),
+                                     member("geomagnetic_field", dataNumber(p.geomagneticField)),
+                                     member("date", jsonString(p.forecastDate)),
+                                     member("sunspot_number", dataNumber(computeSunspotNumber(p.solarFlux)))}));
+    text += ",\n  \"destinations\": [";
+    return text;
 }
 
-std::string jsonDestination(const ForecastState& state, bool first) {
-    const RadioPath& path = state.path;
+std::string jsonDestination(const Forecast& forecast, bool first) {
+    const PathEnds& ends = forecast.ends;
+    const PathGeometry& geometry = forecast.geometry;
     std::string text = first ? "\n    {" : ",\n    {";
-    text += member("from", place(path.fromName, path.fromLatitude, path.fromLongitude)) + ", ";
-    text += member("to", place(path.toName, path.toLatitude, path.toLongitude)) + ",\n     ";
-    text += member("azimuth_degrees", dataNumber(path.azimuth)) + ", ";
-    text += member("distance_miles", dataNumber(path.distance)) + ", ";
-    text += member("distance_km", dataNumber(wholeKilometres(path.distance))) +
-            ", ";
-    text += member("sunspot_number", dataNumber(path.sunspotNumber)) + ", ";
-    text += member("quality", jsonString(path.qualityText)) + ", ";
-    text += member("quality_percent", std::to_string(qualityPercent(path.lossScore))) + ",\n     \"hours\": [";
-    for (int hour = 0; hour < hoursPerDay; ++hour) {
-        const HourRow& row = state.table[hour];
-        text += hour == 0 ? "\n      {" : ",\n      {";
-        text += member("utc_hour", std::to_string(hour)) + ", ";
-        text += member("local_hour", std::to_string(labelHour(row.localLabel))) + ", ";
-        text += tableMember("band_low_mhz", row.bandLow) + ", " + tableMember("band_high_mhz", row.bandHigh) + ", ";
-        text += tableMember("muf_mhz", row.muf) + ", " + tableMember("fot_mhz", row.fot) + "}";
+    text += member("from", place(ends.from.name, ends.from.latitude, ends.from.longitude)) + ", ";
+    text += member("to", place(ends.to.name, ends.to.latitude, ends.to.longitude)) + ",\n     ";
+    text += member("azimuth_degrees", dataNumber(geometry.azimuthDeg)) + ", ";
+    text += member("distance_miles", dataNumber(geometry.distanceMiles)) + ", ";
+    text += member("distance_km", dataNumber(wholeKilometres(geometry.distanceMiles))) + ", ";
+    text += member("sunspot_number", dataNumber(forecast.sunspotNumber)) + ", ";
+    text += member("quality", jsonString(forecast.qualityText)) + ", ";
+    text += member("quality_percent", std::to_string(qualityPercent(forecast.lossScore))) + ",\n     \"hours\": [";
+    for (const HourRow& row : forecast.hours) {
+        text += row.utcHour == 0 ? "\n      {" : ",\n      {";
+        text += member("utc_hour", std::to_string(row.utcHour)) + ", ";
+        text += member("local_hour", std::to_string(row.localHour)) + ", ";
+        text += member("band_low_mhz", dataNumber(row.bandLowMHz)) + ", " +
+                member("band_high_mhz", dataNumber(row.bandHighMHz)) + ", ";
+        text += member("muf_mhz", dataNumber(row.mufMHz)) + ", " + member("fot_mhz", dataNumber(row.fotMHz)) + "}";
     }
     text += "]}";
     return text;

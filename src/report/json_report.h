@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogue/forecast_state.h"
+#include "propagation/forecast.h"
 
 #include <string>
 #include <string_view>
@@ -11,8 +11,8 @@ namespace zorcast {
 // inputs (with the sunspot number derived from the flux), then one object
 // per destination. The caller writes the start, the destinations (the
 // first without a leading comma) and the end.
-std::string jsonDocumentStart(const ForecastState& state);
-std::string jsonDestination(const ForecastState& state, bool first);
+std::string jsonDocumentStart(const ForecastParameters& parameters);
+std::string jsonDestination(const Forecast& forecast, bool first);
 std::string jsonDocumentEnd();
 
 // A JSON string literal of the text.

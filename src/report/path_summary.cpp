@@ -1,46 +1,48 @@
 #include "report/path_summary.h"
 
-#include "console/number_text.h"
-#include "console/printable_text.h"
 #include "propagation/signal_quality.h"
+#include "text/number_text.h"
+#include "text/printable_text.h"
 
 namespace zorcast {
 namespace {
 
 constexpr int summaryColumn = 9;
 constexpr int quickHeaderColumn = 19;
+// "FORCAST" is the header as operators have always seen it; kept on purpose.
 constexpr const char* quickForecastHeader = "*** Q U I C K   F O R C A S T   ***";
 
 }  // namespace
 
-std::array<std::string, 6> pathSummaryLines(const ForecastState& state) {
-    const RadioPath& path = state.path;
-    const ForecastParameters& p = state.parameters;
+std::array<std::string, 6> pathSummaryLines(const Forecast& forecast) {
+    const PathEnds& ends = forecast.ends;
+    const PathGeometry& geometry = forecast.geometry;
+    const ForecastParameters& p = forecast.parameters;
     std::array<std::string, 6> lines;
     const auto compose = [](std::string& line, std::initializer_list<std::string_view> items) {
         line.reserve(80);
         for (std::string_view item : items) line += item;
     };
-    compose(lines[0], {"RADIO PATH FROM ", printableText(path.fromName), " TO ", printableText(path.toName)});
-    compose(lines[1], {"LONGITUDE/LATITUDE: ", formatNumber(path.fromLatitude), formatNumber(path.fromLongitude),
-                       " TO ", formatNumber(path.toLatitude), formatNumber(path.toLongitude)});
-    compose(lines[2], {"PATH AZIMUTH IS", formatNumber(path.azimuth), "DEGREES TRUE,", formatNumber(path.distance),
-                       "STAT. MILES DISTANCE"});
+    compose(lines[0], {"RADIO PATH FROM ", printableText(ends.from.name), " TO ", printableText(ends.to.name)});
+    compose(lines[1], {"LONGITUDE/LATITUDE: ", formatNumber(ends.from.latitude), formatNumber(ends.from.longitude),
+                       " TO ", formatNumber(ends.to.latitude), formatNumber(ends.to.longitude)});
+    compose(lines[2], {"PATH AZIMUTH IS", formatNumber(geometry.azimuthDeg), "DEGREES TRUE,",
+                       formatNumber(geometry.distanceMiles), "STAT. MILES DISTANCE"});
     compose(lines[3], {printableText(p.forecastDate), ": A-INDEX", formatNumber(p.aIndex), "/ SOLAR FLUX",
-                       formatNumber(p.solarFlux), "/ SUN-SPOT #", formatNumber(path.sunspotNumber)});
+                       formatNumber(p.solarFlux), "/ SUN-SPOT #", formatNumber(forecast.sunspotNumber)});
     compose(lines[4], {"SOLAR ACTIVITY (0-4)", formatNumber(p.solarActivity), "/ POLAR K-INDEX",
                        formatNumber(p.kIndex)});
-    compose(lines[5], {"ESTIMATED OVERALL SIGNAL QUALITY: ", printableText(path.qualityText), ",",
-                       formatNumber(static_cast<float>(qualityPercent(path.lossScore))), "%"});
+    compose(lines[5], {"ESTIMATED OVERALL SIGNAL QUALITY: ", printableText(forecast.qualityText), ",",
+                       formatNumber(static_cast<float>(qualityPercent(forecast.lossScore))), "%"});
     return lines;
 }
 
-void showPathSummary(Console& console, const ForecastState& state) {
-    const std::array<std::string, 6> lines = pathSummaryLines(state);
+void showPathSummary(Console& console, const Forecast& forecast, SummaryLayout layout) {
+    const std::array<std::string, 6> lines = pathSummaryLines(forecast);
     console.clearScreen();
-    console.setColours(LightRed, Black);
+    console.setColours(Colour::LightRed, Colour::Black);
     std::size_t first = 0;
-    if (state.reportMode == ReportMode::QuickForecast) {
+    if (layout == SummaryLayout::Quick) {
         console.moveToColumn(quickHeaderColumn);
         console.writeLine(quickForecastHeader);
         first = 2;
@@ -48,14 +50,6 @@ void showPathSummary(Console& console, const ForecastState& state) {
     for (std::size_t i = first; i < lines.size(); ++i) {
         console.moveToColumn(summaryColumn);
         console.writeLine(lines[i]);
-    }
-}
-
-void writePathSummary(std::string& report, const ForecastState& state) {
-    for (const std::string& line : pathSummaryLines(state)) {
-        report.append(summaryColumn - 1, ' ');
-        report += line;
-        report += "\r\n";
     }
 }
 

@@ -1,6 +1,8 @@
 #include "report/screen_table.h"
 
 #include "report/fixed_columns.h"
+#include "text/hour_text.h"
+#include "text/table_text.h"
 
 namespace zorcast {
 namespace {
@@ -22,31 +24,30 @@ constexpr int halfRowWidth = 41;  // a half row and the two blanks after it
 
 
 void placeHalfRow(std::string& row, int offset, const HourRow& hour) {
-    placeField(row, offset + utcColumn, hour.utcLabel);
-    placeField(row, offset + localColumn, hour.localLabel);
-    placeField(row, offset + bandLowColumn, hour.bandLow);
+    placeField(row, offset + utcColumn, hourLabel(hour.utcHour));
+    placeField(row, offset + localColumn, hourLabel(hour.localHour));
+    placeField(row, offset + bandLowColumn, tableText(hour.bandLowMHz));
     row[static_cast<std::size_t>(offset + bandLowColumn + 4)] = '-';
-    placeField(row, offset + bandHighColumn, hour.bandHigh);
-    placeField(row, offset + mufColumn, hour.muf);
-    placeField(row, offset + fotColumn, hour.fot);
+    placeField(row, offset + bandHighColumn, tableText(hour.bandHighMHz));
+    placeField(row, offset + mufColumn, tableText(hour.mufMHz));
+    placeField(row, offset + fotColumn, tableText(hour.fotMHz));
 }
 
 }  // namespace
 
-void showFrequencyTable(Console& console, const ForecastState& state) {
+void showFrequencyTable(Console& console, const Forecast& forecast) {
     console.endLine();
-    console.setColours(LightGreen, LightBlue);
+    console.setColours(Colour::LightGreen, Colour::LightBlue);
     // Any daylight offset in force heads the local column LDT.
-    console.writeLine(state.parameters.daylightInForce == 0 ? standardTimeHeader : daylightTimeHeader);
-    console.setForeground(Yellow);
+    console.writeLine(forecast.parameters.daylightInForce == 0 ? standardTimeHeader : daylightTimeHeader);
+    console.setForeground(Colour::Yellow);
     std::string row(80, ' ');
     for (int r = 0; r < rowsOnScreen; ++r) {
-        placeHalfRow(row, 0, state.table[r]);
-        placeHalfRow(row, halfRowWidth, state.table[r + rowsOnScreen]);
+        placeHalfRow(row, 0, forecast.hours[r]);
+        placeHalfRow(row, halfRowWidth, forecast.hours[r + rowsOnScreen]);
         console.write(row);
         if (r < rowsOnScreen - 1) console.endLine();
     }
-    if (state.reportMode == ReportMode::GeneralReport) console.setColours(White, Black);
 }
 
 }  // namespace zorcast

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "console/console.h"
-#include "dialogue/forecast_state.h"
+#include "propagation/forecast.h"
 
 namespace zorcast {
 
 // The 24 hours as twelve rows of 80 columns below the summary: UTC hour r on
 // the left, r + 12 on the right, under a light green on light blue header,
-// rows in yellow. No line end follows the last row. In a general report the
-// colours go back to 7 on 0 afterwards.
-void showFrequencyTable(Console& console, const ForecastState& state);
+// rows in yellow. No line end follows the last row.
+void showFrequencyTable(Console& console, const Forecast& forecast);
 
 }  // namespace zorcast

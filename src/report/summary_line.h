@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogue/forecast_state.h"
+#include "propagation/forecast.h"
 
 #include <string>
 
@@ -13,6 +13,6 @@ struct SummaryLine {
     std::string text;
 };
 
-SummaryLine summaryLineFor(const ForecastState& state);
+SummaryLine summaryLineFor(const Forecast& forecast);
 
 }  // namespace zorcast

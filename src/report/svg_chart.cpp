@@ -1,9 +1,8 @@
 #include "report/svg_chart.h"
 
-#include "console/printable_text.h"
 #include "report/amateur_bands.h"
-#include "report/data_number.h"
 #include "report/path_summary.h"
+#include "text/printable_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,10 +44,10 @@ struct Scale {
     double y(double mhz) const { return plotBottom - (plotBottom - plotTop) * std::min(mhz, topMHz) / topMHz; }
 };
 
-std::string polyline(const ForecastState& state, const Scale& scale, std::string HourRow::*column, const char* colour) {
+std::string polyline(const Forecast& forecast, const Scale& scale, float HourRow::*column, const char* colour) {
     std::string points;
     for (int hour = 0; hour < hoursPerDay; ++hour) {
-        const float value = tableValue(state.table[hour].*column).value_or(0);
+        const float value = forecast.hours[hour].*column;
         points += coordinate(scale.x(hour)) + "," + coordinate(scale.y(value)) + " ";
     }
     return "<polyline fill=\"none\" stroke=\"" + std::string(colour) + "\" stroke-width=\"2\" points=\"" + points +
@@ -67,14 +66,14 @@ std::string svgDocumentStart(int charts) {
 
 std::string svgDocumentEnd() { return "</svg>\n"; }
 
-std::string svgChart(const ForecastState& state, int top) {
+std::string svgChart(const Forecast& forecast, int top) {
     double highestMHz = lowestScaleMHz;
-    for (const HourRow& row : state.table) {
-        highestMHz = std::max<double>(highestMHz, tableValue(row.bandHigh).value_or(0));
-        highestMHz = std::max<double>(highestMHz, tableValue(row.muf).value_or(0));
+    for (const HourRow& row : forecast.hours) {
+        highestMHz = std::max<double>(highestMHz, row.bandHighMHz);
+        highestMHz = std::max<double>(highestMHz, row.mufMHz);
     }
     const Scale scale{std::ceil(highestMHz / scaleStepMHz) * scaleStepMHz};
-    const std::array<std::string, 6> summary = pathSummaryLines(state);
+    const std::array<std::string, 6> summary = pathSummaryLines(forecast);
 
     std::string svg = "<g transform=\"translate(0," + std::to_string(top) + ")\">\n<title>";
     for (const std::string& line : summary) svg += escaped(line) + "\n";
@@ -87,11 +86,11 @@ std::string svgChart(const ForecastState& state, int top) {
     std::string range;
     for (int hour = 0; hour < hoursPerDay; ++hour) {
         range += coordinate(scale.x(hour)) + "," +
-                 coordinate(scale.y(tableValue(state.table[hour].bandHigh).value_or(0))) + " ";
+                 coordinate(scale.y(forecast.hours[hour].bandHighMHz)) + " ";
     }
     for (int hour = hoursPerDay - 1; hour >= 0; --hour) {
         range += coordinate(scale.x(hour)) + "," +
-                 coordinate(scale.y(tableValue(state.table[hour].bandLow).value_or(0))) + " ";
+                 coordinate(scale.y(forecast.hours[hour].bandLowMHz)) + " ";
     }
     svg += "<polygon fill=\"#9be39b\" fill-opacity=\"0.6\" stroke=\"none\" points=\"" + range + "\"/>\n";
 
@@ -102,8 +101,8 @@ std::string svgChart(const ForecastState& state, int top) {
                "\" y2=\"" + y + "\" stroke=\"#888\" stroke-dasharray=\"4,3\"/>\n";
         svg += "<text x=\"" + coordinate(plotRight + 4) + "\" y=\"" + y + "\" dy=\"4\">" + band.name + "</text>\n";
     }
-    svg += polyline(state, scale, &HourRow::muf, "#c62828");
-    svg += polyline(state, scale, &HourRow::fot, "#1565c0");
+    svg += polyline(forecast, scale, &HourRow::mufMHz, "#c62828");
+    svg += polyline(forecast, scale, &HourRow::fotMHz, "#1565c0");
 
     svg += "<rect x=\"" + coordinate(plotLeft) + "\" y=\"" + coordinate(plotTop) + "\" width=\"" +
            coordinate(plotRight - plotLeft) + "\" height=\"" + coordinate(plotBottom - plotTop) +
@@ -117,7 +116,7 @@ std::string svgChart(const ForecastState& state, int top) {
         const std::string x = coordinate(scale.x(hour));
         svg += "<text x=\"" + x + "\" y=\"470\" text-anchor=\"middle\">" + std::to_string(hour) + "</text>\n";
         svg += "<text x=\"" + x + "\" y=\"486\" text-anchor=\"middle\" fill=\"#555\">" +
-               std::to_string(labelHour(state.table[hour].localLabel)) + "</text>\n";
+               std::to_string(forecast.hours[hour].localHour) + "</text>\n";
     }
     svg += "<text x=\"10\" y=\"470\">UTC</text>\n<text x=\"10\" y=\"486\" fill=\"#555\">LOCAL</text>\n";
     svg += "<text x=\"70\" y=\"520\"><tspan fill=\"#c62828\">MUF</tspan>  <tspan fill=\"#1565c0\">FOT</tspan>  "

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogue/forecast_state.h"
+#include "propagation/forecast.h"
 
 #include <string>
 
@@ -16,6 +16,6 @@ std::string svgDocumentEnd();
 // The chart of one forecast's 24 hours at the given top: MUF and FOT as
 // lines, the usable range as a band, the amateur bands as labelled lines,
 // UTC on the axis with local time beneath, the summary lines as its title.
-std::string svgChart(const ForecastState& state, int top);
+std::string svgChart(const Forecast& forecast, int top);
 
 }  // namespace zorcast

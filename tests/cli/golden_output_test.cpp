@@ -1,4 +1,4 @@
-#include "dialogue/batch_run.h"
+#include "cli/run_command_line.h"
 
 #include "support/scratch_folder.h"
 

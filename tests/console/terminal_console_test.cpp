@@ -28,10 +28,10 @@ std::string sent(TerminalConsole::Options options, void (*draw)(TerminalConsole&
 
 TEST(TerminalConsole, MapsThePcPaletteOntoAnsiColours) {
     const std::string bytes = sent({}, [](TerminalConsole& c) {
-        c.setColours(Blue, Red);
-        c.setColours(LightBlue, LightRed);
-        c.setColours(Yellow, LightMagenta);
-        c.setForeground(Brown);
+        c.setColours(Colour::Blue, Colour::Red);
+        c.setColours(Colour::LightBlue, Colour::LightRed);
+        c.setColours(Colour::Yellow, Colour::LightMagenta);
+        c.setForeground(Colour::Brown);
     });
     EXPECT_NE(bytes.find("\x1b[34;41m"), std::string::npos);
     EXPECT_NE(bytes.find("\x1b[94;101m"), std::string::npos);
@@ -53,7 +53,7 @@ TEST(TerminalConsole, WithoutColourKeepsEverythingElse) {
     TerminalConsole::Options options;
     options.colour = false;
     const std::string bytes = sent(options, [](TerminalConsole& c) {
-        c.setColours(Green, Black);
+        c.setColours(Colour::Green, Colour::Black);
         c.clearScreen();
     });
     EXPECT_EQ(bytes.find("\x1b[32;40m"), std::string::npos);
@@ -68,7 +68,7 @@ TEST(TerminalConsole, ToneOnTheLinuxConsoleSetsPitchAndLength) {
 }
 
 TEST(TerminalConsole, GivesTheColoursAndCursorBackAtTheEnd) {
-    const std::string bytes = sent({}, [](TerminalConsole& c) { c.setColours(Black, LightMagenta); });
+    const std::string bytes = sent({}, [](TerminalConsole& c) { c.setColours(Colour::Black, Colour::LightMagenta); });
     EXPECT_EQ(bytes.substr(bytes.size() - 10), "\x1b[0m\x1b[?25h");
 }
 

@@ -1,7 +1,7 @@
 #include "dialogue/control_loop.h"
 
-#include "console/memory_console.h"
 #include "report/device_report.h"
+#include "support/memory_console.h"
 #include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -55,14 +55,14 @@ TEST(SinglePath, FromTheHomeStationToLondonThenQuit) {
     EXPECT_EQ(p.screen.trimmedRow(21), "");
     EXPECT_EQ(p.screen.rowText(22), "       " + std::string(promptBar));
     for (int column = 8; column <= 80; ++column) {
-        EXPECT_EQ(p.screen.cell(22, column).foreground, Black);
-        EXPECT_EQ(p.screen.cell(22, column).background, LightMagenta);
+        EXPECT_EQ(p.screen.cell(22, column).foreground, Colour::Black);
+        EXPECT_EQ(p.screen.cell(22, column).background, Colour::LightMagenta);
     }
-    EXPECT_EQ(p.screen.cell(22, 7).background, Black);
+    EXPECT_EQ(p.screen.cell(22, 7).background, Colour::Black);
     // Q leaves the forecast on the screen and the device closed, in white on black.
     EXPECT_EQ(p.count("tone"), 1);
-    EXPECT_EQ(p.screen.foreground(), White);
-    EXPECT_EQ(p.screen.background(), Black);
+    EXPECT_EQ(p.screen.foreground(), Colour::White);
+    EXPECT_EQ(p.screen.background(), Colour::Black);
     EXPECT_FALSE(p.state.device.isOpen());
     EXPECT_TRUE(p.folder.exists("PRN"));
     EXPECT_EQ(p.folder.read("PRN"), "");
@@ -107,7 +107,7 @@ TEST(ReviewKeys, LTwiceSendsTwoIdenticalReportsWithAToneBeforeEachWait) {
     EXPECT_EQ(p.reportsInDevice(), 2);
     const std::string prn = p.folder.read("PRN");
     EXPECT_EQ(prn.substr(0, prn.size() / 2), prn.substr(prn.size() / 2));
-    EXPECT_EQ(prn.substr(0, prn.size() / 2), deviceReportText(p.state));
+    EXPECT_EQ(prn.substr(0, prn.size() / 2), deviceReportText(p.state.forecast));
     // Nothing reached the screen after the prompt bar.
     EXPECT_EQ(p.screen.rowText(22), "       " + std::string(promptBar));
     EXPECT_EQ(p.screen.trimmedRow(23), "");
@@ -136,13 +136,12 @@ TEST(QuickForecast, KeepsItsSummaryAboveTheMenu) {
     EXPECT_EQ(p.screen.trimmedRow(3), "        03/21/90: A-INDEX 10 / SOLAR FLUX 150 / SUN-SPOT # 104.47");
     EXPECT_EQ(p.screen.trimmedRow(4), "        SOLAR ACTIVITY (0-4) 2 / POLAR K-INDEX 3");
     EXPECT_EQ(p.screen.trimmedRow(5).substr(0, 42), "        ESTIMATED OVERALL SIGNAL QUALITY: ");
-    EXPECT_EQ(p.screen.cell(1, 19).foreground, LightRed);
+    EXPECT_EQ(p.screen.cell(1, 19).foreground, Colour::LightRed);
     EXPECT_EQ(p.screen.trimmedRow(6), "");
     EXPECT_EQ(p.screen.trimmedRow(7), "");
     EXPECT_EQ(p.screen.trimmedRow(8), "ENTER LOCATION OF TRANSMITTER,");
     EXPECT_EQ(p.screen.trimmedRow(15), "FROM (Location) -> Q");
-    EXPECT_EQ(p.state.reportMode, ReportMode::SinglePath);
-    EXPECT_EQ(p.state.path.azimuth, 45.5f);
+    EXPECT_EQ(p.state.forecast.geometry.azimuthDeg, 45.5f);
     EXPECT_EQ(p.reportsInDevice(), 0);
 }
 
@@ -206,7 +205,7 @@ TEST(EndOfInput, EndsTheProgramAtEveryQuestion) {
         std::string problem;
         EXPECT_EQ(runProgram(screen, state, problem), 0) << given;
         EXPECT_FALSE(state.device.isOpen()) << given;
-        EXPECT_EQ(screen.foreground(), White);
+        EXPECT_EQ(screen.foreground(), Colour::White);
     }
 }
 
@@ -251,7 +250,7 @@ TEST(StartUp, ADeviceFileThatHoldsTextIsAppendedTo) {
     p.screen.pressKey('L');
     p.screen.pressKey('Q');
     p.run();
-    EXPECT_EQ(p.folder.read("PRN"), "yesterday's report\f" + deviceReportText(p.state));
+    EXPECT_EQ(p.folder.read("PRN"), "yesterday's report\f" + deviceReportText(p.state.forecast));
 }
 
 TEST(Names, ControlCharactersReachNeitherScreenNorPrinter) {

@@ -1,6 +1,6 @@
 #include "dialogue/control_loop.h"
 
-#include "console/memory_console.h"
+#include "support/memory_console.h"
 #include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -55,8 +55,7 @@ TEST(GeneralReport, ForecastsEachDestinationUpToTheEndRecord) {
     // No prompt, tone or key between the destinations, and the menu afterwards.
     EXPECT_EQ(std::count(g.screen.events().begin(), g.screen.events().end(), "tone"), 0);
     EXPECT_EQ(g.screen.trimmedRow(15), "FROM (Location) -> Q");
-    EXPECT_EQ(g.state.reportMode, ReportMode::SinglePath);
-    EXPECT_EQ(g.state.path.toName, "TOKYO");
+    EXPECT_EQ(g.state.forecast.ends.to.name, "TOKYO");
 }
 
 TEST(GeneralReport, EachDestinationHasItsOwnScreen) {
@@ -84,7 +83,6 @@ TEST(GeneralReport, AnEmptyListGoesStraightBackToTheMenu) {
     g.run();
     EXPECT_EQ(g.reportedDestinations(), std::vector<std::string>{});
     EXPECT_EQ(g.screen.trimmedRow(15), "FROM (Location) -> Q");
-    EXPECT_EQ(g.state.reportMode, ReportMode::SinglePath);
 }
 
 TEST(GeneralReport, AMissingListIsToldAndTheMenuReturns) {
@@ -94,7 +92,6 @@ TEST(GeneralReport, AMissingListIsToldAndTheMenuReturns) {
     EXPECT_TRUE(g.screen.hasShown("THE PATH LIST ZOR_PATH.DAT CANNOT BE READ (No such file or directory); PUT IT IN " +
                                   g.folder.path().string() + " AND ENTER G AGAIN. PRESS A KEY FOR THE MENU."));
     EXPECT_EQ(g.screen.trimmedRow(15), "FROM (Location) -> Q");
-    EXPECT_EQ(g.state.reportMode, ReportMode::SinglePath);
     EXPECT_EQ(g.status, 0);
 }
 
@@ -127,7 +124,6 @@ TEST(GeneralReport, AFullDeviceStopsAtTheFirstDestinationAndSaysHowManyWereWritt
     EXPECT_TRUE(screen.hasShown("THE OUTPUT DEVICE \"/dev/full\" DID NOT TAKE THE REPORT FOR LONDON (No space left "
                                 "on device); 0 REPORTS WERE WRITTEN BEFORE IT AND THE GENERAL REPORT STOPPED."));
     EXPECT_FALSE(screen.hasShown("REPORT FOR TOKYO"));
-    EXPECT_EQ(state.reportMode, ReportMode::SinglePath);
     EXPECT_EQ(screen.trimmedRow(15), "FROM (Location) -> Q");
 }
 

@@ -1,6 +1,6 @@
 #include "dialogue/menu.h"
 
-#include "console/memory_console.h"
+#include "support/memory_console.h"
 
 #include <gtest/gtest.h>
 
@@ -46,9 +46,9 @@ TEST(Menu, StandsOnRows8To15InCyanOnBlack) {
                           "FROM (Location) -> Q"};
     for (int r = 0; r < 8; ++r) EXPECT_EQ(screen.trimmedRow(8 + r), rows[r]);
     EXPECT_EQ(screen.trimmedRow(7), "");
-    EXPECT_EQ(screen.cell(8, 1).foreground, Cyan);
-    EXPECT_EQ(screen.cell(15, 1).foreground, Cyan);
-    EXPECT_EQ(screen.cell(15, 1).background, Black);
+    EXPECT_EQ(screen.cell(8, 1).foreground, Colour::Cyan);
+    EXPECT_EQ(screen.cell(15, 1).foreground, Colour::Cyan);
+    EXPECT_EQ(screen.cell(15, 1).background, Colour::Black);
     EXPECT_EQ(screen.clearCount(), 1);
 }
 

@@ -1,6 +1,7 @@
 #include "dialogue/parameter_entry.h"
 
-#include "console/memory_console.h"
+#include "propagation/hourly_table.h"
+#include "support/memory_console.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,11 @@ HomeStation myStation() { return {"MY STATION", 44.5f, 100, -5, 1}; }
 struct Dialogue {
     MemoryConsole screen;
     ForecastParameters parameters;
-    HourlyTable table;
     bool completed = false;
 
     explicit Dialogue(std::initializer_list<std::string> answers, HomeStation home = myStation()) {
         screen.typeLines(answers);
-        completed = askForecastParameters(screen, home, parameters, table);
+        completed = askForecastParameters(screen, home, parameters);
     }
 };
 
@@ -38,9 +38,9 @@ TEST(ParameterEntry, AsksTheFiveQuestionsInGreenOnBlack) {
                           "GEO-MAGNETIC FIELD: (0-5)? 4",
                           "DATE OF FORECAST (MM/DD/YR) -> 03/21/90"};
     for (int r = 0; r < 13; ++r) EXPECT_EQ(d.screen.trimmedRow(r + 1), rows[r]);
-    EXPECT_EQ(d.screen.cell(1, 1).foreground, Green);
-    EXPECT_EQ(d.screen.cell(4, 1).background, Black);
-    EXPECT_EQ(d.screen.cell(25, 80).background, Black);
+    EXPECT_EQ(d.screen.cell(1, 1).foreground, Colour::Green);
+    EXPECT_EQ(d.screen.cell(4, 1).background, Colour::Black);
+    EXPECT_EQ(d.screen.cell(25, 80).background, Colour::Black);
     EXPECT_EQ(d.parameters.solarFlux, 150);
     EXPECT_EQ(d.parameters.aIndex, 10);
     EXPECT_EQ(d.parameters.kIndex, 3);
@@ -50,7 +50,7 @@ TEST(ParameterEntry, AsksTheFiveQuestionsInGreenOnBlack) {
     EXPECT_EQ(d.parameters.month, 3);
     EXPECT_EQ(d.parameters.day, 21);
     EXPECT_EQ(d.parameters.daylightInForce, 0);
-    EXPECT_EQ(d.table[0].localLabel, "19:00");
+    EXPECT_EQ(localHourOf(0, -5, static_cast<int>(d.parameters.daylightInForce)), 19);
 }
 
 TEST(ParameterEntry, OutOfRangeAnswersAreAskedAgainSilently) {
@@ -89,8 +89,7 @@ TEST(ParameterEntry, EndOfInputAtAnyQuestionEndsTheDialogue) {
         const std::string answers[] = {"150", "10", "3", "2", "4", "03/21/90"};
         for (std::size_t i = 0; i < answered; ++i) screen.typeLine(answers[i]);
         ForecastParameters parameters;
-        HourlyTable table;
-        EXPECT_FALSE(askForecastParameters(screen, myStation(), parameters, table)) << answered;
+        EXPECT_FALSE(askForecastParameters(screen, myStation(), parameters)) << answered;
     }
 }
 
@@ -132,25 +131,23 @@ TEST(ForecastDate, AnEmptyAnswerTakesTheSystemDateWithLeadingZeros) {
     screen.setDate({7, 4, 2026});
     screen.typeLines({"150", "10", "3", "2", "4", ""});
     ForecastParameters p;
-    HourlyTable table;
-    ASSERT_TRUE(askForecastParameters(screen, myStation(), p, table));
+    ASSERT_TRUE(askForecastParameters(screen, myStation(), p));
     EXPECT_EQ(p.forecastDate, "07/04/26");
     EXPECT_EQ(p.month, 7);
     EXPECT_EQ(p.day, 4);
     EXPECT_EQ(p.daylightInForce, 1);
 }
 
-TEST(ParameterEntry, ARerunWithAWinterDateMovesTheLocalLabelsBack) {
+TEST(ParameterEntry, ARerunWithAWinterDateMovesTheLocalHoursBack) {
     MemoryConsole screen;
     screen.typeLines({"150", "10", "3", "2", "4", "06/15/90", "150", "10", "3", "2", "4", "12/15/90"});
     ForecastParameters p;
-    HourlyTable table;
-    ASSERT_TRUE(askForecastParameters(screen, myStation(), p, table));
+    ASSERT_TRUE(askForecastParameters(screen, myStation(), p));
     EXPECT_EQ(p.daylightInForce, 1);
-    EXPECT_EQ(table[0].localLabel, "20:00");
-    ASSERT_TRUE(askForecastParameters(screen, myStation(), p, table));
+    EXPECT_EQ(localHourOf(0, -5, static_cast<int>(p.daylightInForce)), 20);
+    ASSERT_TRUE(askForecastParameters(screen, myStation(), p));
     EXPECT_EQ(p.daylightInForce, 0);
-    EXPECT_EQ(table[0].localLabel, "19:00");
+    EXPECT_EQ(localHourOf(0, -5, static_cast<int>(p.daylightInForce)), 19);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Any bytes as a home-station file: read without crashing, and either all
 // five fields or a problem to tell the operator.
-#include "dialogue/home_station.h"
+#include "data/home_station.h"
 
 #include <cmath>
 #include <cstdint>

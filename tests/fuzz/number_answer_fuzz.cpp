@@ -1,7 +1,7 @@
 // Any line as an answer to a one- or two-number question: an accepted
 // answer holds finite numbers that read back from the text typed.
-#include "console/ask.h"
-#include "console/number_text.h"
+#include "text/number_answer.h"
+#include "text/number_text.h"
 
 #include <cmath>
 #include <cstdint>

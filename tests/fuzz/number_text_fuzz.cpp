@@ -1,8 +1,8 @@
 // Any 32-bit value: its number text is never empty, starts with a blank or
 // a minus sign, and reads back to within its seven digits; its table text is
 // always five characters.
-#include "console/number_text.h"
-#include "propagation/frequency_table.h"
+#include "text/table_text.h"
+#include "text/number_text.h"
 
 #include <cmath>
 #include <cstdint>

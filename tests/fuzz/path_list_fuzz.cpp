@@ -1,6 +1,6 @@
 // Any bytes as a path list: the reader always gets to the end of the list or
 // to a cut record, taking at least one byte a record.
-#include "dialogue/path_list_file.h"
+#include "data/path_list_file.h"
 
 #include <cmath>
 #include <cstdint>

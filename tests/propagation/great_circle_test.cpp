@@ -16,14 +16,10 @@ class PathGeometryTest : public ::testing::TestWithParam<GeometryCase> {};
 
 TEST_P(PathGeometryTest, GivesWholeAzimuthAndDistance) {
     const GeometryCase& c = GetParam();
-    RadioPath path;
-    path.fromLatitude = c.fromLatitude;
-    path.fromLongitude = c.fromLongitude;
-    path.toLatitude = c.toLatitude;
-    path.toLongitude = c.toLongitude;
-    computePathGeometry(path);
-    EXPECT_EQ(path.azimuth, c.azimuth);
-    EXPECT_EQ(path.distance, c.distance);
+    const PathGeometry geometry =
+        computePathGeometry({{"", c.fromLatitude, c.fromLongitude}, {"", c.toLatitude, c.toLongitude}});
+    EXPECT_EQ(geometry.azimuthDeg, c.azimuth);
+    EXPECT_EQ(geometry.distanceMiles, c.distance);
 }
 
 INSTANTIATE_TEST_SUITE_P(FromNorthAmerica, PathGeometryTest,
@@ -46,28 +42,12 @@ TEST(GuardedArcCos, StaysDefinedAtTheEnds) {
     EXPECT_EQ(guardedArcCos(0), double{1.5708f});
 }
 
-TEST(PathGeometry, PreparesTheFromEndInModelRadians) {
-    RadioPath path;
-    path.fromLatitude = 44.5f;
-    path.fromLongitude = 100;
-    path.toLatitude = 51.5f;
-    path.toLongitude = .1f;
-    computePathGeometry(path);
-    // Multiplied by 0.0174533, not divided by 57.29578.
-    EXPECT_EQ(path.fromLatitudeRad, static_cast<float>(44.5 * double{0.0174533f}));
-    EXPECT_EQ(path.fromLongitudeRad, static_cast<float>(100 * double{0.0174533f}));
-}
-
 TEST(PathGeometry, AFromEndAtAPoleGivesFiniteValues) {
-    RadioPath path;
-    path.fromLatitude = 90;
-    path.toLatitude = 10;
-    path.toLongitude = 45;
-    computePathGeometry(path);
-    EXPECT_TRUE(std::isfinite(path.azimuth));
-    EXPECT_GE(path.azimuth, 0);
-    EXPECT_LT(path.azimuth, 360);
-    EXPECT_EQ(path.distance, 5523);
+    const PathGeometry geometry = computePathGeometry({{"", 90, 0}, {"", 10, 45}});
+    EXPECT_TRUE(std::isfinite(geometry.azimuthDeg));
+    EXPECT_GE(geometry.azimuthDeg, 0);
+    EXPECT_LT(geometry.azimuthDeg, 360);
+    EXPECT_EQ(geometry.distanceMiles, 5523);
 }
 
 }  // namespace

@@ -10,15 +10,32 @@
 namespace zorcast {
 namespace {
 
-RadioPath pathInRadians(float fromLatitude, float fromLongitude, float toLatitude, float toLongitude,
+// A path given in degrees with the day's sunspot number, as the model takes it.
+struct ModelPath {
+    ModelEnds ends;
+    float sunspotNumber;
+};
+
+ModelPath pathInRadians(float fromLatitude, float fromLongitude, float toLatitude, float toLongitude,
                         float sunspotNumber) {
-    RadioPath path;
-    path.fromLatitudeRad = static_cast<float>(double{fromLatitude} * radiansPerDegree);
-    path.fromLongitudeRad = static_cast<float>(double{fromLongitude} * radiansPerDegree);
-    path.toLatitudeRad = static_cast<float>(double{toLatitude} * radiansPerDegree);
-    path.toLongitudeRad = static_cast<float>(double{toLongitude} * radiansPerDegree);
-    path.sunspotNumber = sunspotNumber;
-    return path;
+    return {modelEndsOf({{"", fromLatitude, fromLongitude}, {"", toLatitude, toLongitude}}), sunspotNumber};
+}
+
+MufModel prepareMufModel(const ModelPath& path, const ForecastParameters& parameters) {
+    return prepareMufModel(path.ends, path.sunspotNumber, parameters);
+}
+
+float computeHourlyMuf(const ModelPath& path, const ForecastParameters& parameters, float hourUtc) {
+    return computeHourlyMuf(path.ends, path.sunspotNumber, parameters, hourUtc);
+}
+
+TEST(ModelEnds, AreDegreesTimesTheModelsOwnConversion) {
+    const ModelEnds ends = modelEndsOf({{"", 44.5f, 100}, {"", 51.5f, .1f}});
+    // Multiplied by 0.0174533, not divided by 57.29578.
+    EXPECT_EQ(ends.fromLatitudeRad, static_cast<float>(44.5 * double{0.0174533f}));
+    EXPECT_EQ(ends.fromLongitudeRad, static_cast<float>(100 * double{0.0174533f}));
+    EXPECT_EQ(ends.toLatitudeRad, static_cast<float>(51.5f * double{0.0174533f}));
+    EXPECT_EQ(ends.toLongitudeRad, static_cast<float>(.1f * double{0.0174533f}));
 }
 
 ForecastParameters date(float month, float day) {
@@ -34,7 +51,7 @@ TEST(ModelArcCos, KeepsItsRootAwayFromZero) {
 }
 
 TEST(HourlyMuf, WorkedExampleToLondon) {
-    const RadioPath path = pathInRadians(44.5f, 100, 51.5f, .1f, 104.47f);
+    const ModelPath path = pathInRadians(44.5f, 100, 51.5f, .1f, 104.47f);
     const MufModel model = prepareMufModel(path, date(6, 15));
     ASSERT_EQ(model.pointCount, 2);
     EXPECT_NEAR(model.hopCount, 1.716, 0.001);
@@ -59,7 +76,7 @@ TEST(HourlyMuf, WorkedExampleToLondon) {
 }
 
 TEST(HourlyMuf, CoincidentEndsUseOneHopAndOnePoint) {
-    const RadioPath path = pathInRadians(40, 75, 40, 75, 50);
+    const ModelPath path = pathInRadians(40, 75, 40, 75, 50);
     const MufModel model = prepareMufModel(path, date(3, 21));
     EXPECT_EQ(model.pointCount, 1);
     // D is about 0.0100, one hop: G = 1 + 2.5 g sqrt(g) with g = sin 0.025.
@@ -74,7 +91,7 @@ TEST(HourlyMuf, ShortPathHasOnePointAndLongPathTwo) {
 
 TEST(HourlyMuf, PolarNightPointGetsTheSunlessValue) {
     // Midwinter path high in the Arctic, short enough for one point.
-    const RadioPath path = pathInRadians(85, 0, 85, 20, 100);
+    const ModelPath path = pathInRadians(85, 0, 85, 20, 100);
     const ForecastParameters p = date(12, 21);
     const MufModel model = prepareMufModel(path, p);
     ASSERT_EQ(model.pointCount, 1);
@@ -90,7 +107,7 @@ TEST(HourlyMuf, HourTwentyFourIsMidnight) {
     std::uniform_real_distribution<float> latitude(-80, 80), longitude(-180, 180);
     std::uniform_int_distribution<int> month(1, 12);
     for (int i = 0; i < 500; ++i) {
-        const RadioPath path =
+        const ModelPath path =
             pathInRadians(latitude(random), longitude(random), latitude(random), longitude(random), 80);
         const MufModel model = prepareMufModel(path, date(static_cast<float>(month(random)), 10));
         ASSERT_EQ(evaluateMufModel(model, 24), evaluateMufModel(model, 0)) << i;
@@ -108,7 +125,7 @@ TEST(HourlyMuf, AcrossTheEquatorIsTwentyPercentHigher) {
 
 TEST(HourlyMuf, ControlPointAtAPoleStaysFinite) {
     // A short path over the North Pole: its one control point lies on the pole.
-    const RadioPath path = pathInRadians(80, 0, 80, 180, 150);
+    const ModelPath path = pathInRadians(80, 0, 80, 180, 150);
     for (float month : {1.0f, 6.0f}) {
         for (int hour = 1; hour <= 24; ++hour) {
             const float muf = computeHourlyMuf(path, date(month, 15), static_cast<float>(hour));

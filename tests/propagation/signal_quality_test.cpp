@@ -45,15 +45,11 @@ class SignalQualityTest : public ::testing::TestWithParam<QualityCase> {};
 
 TEST_P(SignalQualityTest, GivesLossScoreWordAndPercent) {
     const QualityCase& c = GetParam();
-    RadioPath path;
-    path.fromLatitude = c.fromLatitude;
-    path.toLatitude = c.toLatitude;
-    path.azimuth = c.azimuth;
-    path.distance = c.distance;
-    computeSignalQuality(path, c.parameters);
-    EXPECT_NEAR(path.lossScore, c.lossScore, 0.01) << c.what;
-    EXPECT_EQ(path.qualityText, c.qualityText) << c.what;
-    EXPECT_EQ(qualityPercent(path.lossScore), c.percent) << c.what;
+    const SignalQuality quality =
+        computeSignalQuality(c.parameters, c.fromLatitude, c.toLatitude, c.azimuth, c.distance);
+    EXPECT_NEAR(quality.lossScore, c.lossScore, 0.01) << c.what;
+    EXPECT_EQ(quality.qualityText, c.qualityText) << c.what;
+    EXPECT_EQ(qualityPercent(quality.lossScore), c.percent) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,25 +73,17 @@ TEST(QualityWord, BoundariesAreStrict) {
     struct { float aIndex; const char* word; } cases[] = {
         {18.9f, "CLEAR-EXCELLENT"}, {19, "CLEAR-GOOD"}, {39, "CLEAR-FAIR"}, {59, "CLEAR-POOR"}, {79, "CLEAR-DEAD"}};
     for (const auto& c : cases) {
-        RadioPath path;
-        path.fromLatitude = 44.5f;
-        path.toLatitude = 44.5f;
-        computeSignalQuality(path, parameters(435, c.aIndex, 0, 0, 5, "CLEAR-"));
-        EXPECT_EQ(path.lossScore, 1);
-        EXPECT_EQ(path.qualityText, c.word) << c.aIndex;
+        const SignalQuality quality =
+            computeSignalQuality(parameters(435, c.aIndex, 0, 0, 5, "CLEAR-"), 44.5f, 44.5f, 0, 0);
+        EXPECT_EQ(quality.lossScore, 1);
+        EXPECT_EQ(quality.qualityText, c.word) << c.aIndex;
     }
 }
 
 TEST(KWeighting, AnEquatorialFromEndCountsAsNorthern) {
-    RadioPath southward;
-    southward.fromLatitude = 0;
-    southward.toLatitude = -30;
-    southward.azimuth = 180;
-    RadioPath northward = southward;
-    northward.azimuth = 0;
     const ForecastParameters p = parameters(100, 0, 9, 2, 3, "UNSTABLE-");
-    computeSignalQuality(southward, p);
-    computeSignalQuality(northward, p);
+    const SignalQuality southward = computeSignalQuality(p, 0, -30, 180, 0);
+    const SignalQuality northward = computeSignalQuality(p, 0, -30, 0, 0);
     // Southward from the equator the K index is halved by sin 30: the path scores 4.5 less.
     EXPECT_NEAR(northward.lossScore - southward.lossScore, 4.5, 1e-4);
 }

@@ -7,9 +7,9 @@ namespace {
 
 TEST(BandOpening, AgainstBandLowFotAndMuf) {
     HourRow hour;
-    hour.bandLow = " 7.00";
-    hour.fot = "17.00";
-    hour.muf = "20.00";
+    hour.bandLowMHz = 7;
+    hour.fotMHz = 17;
+    hour.mufMHz = 20;
     struct { float mhz; BandOpening opening; } cases[] = {
         {3.65f, BandOpening::BelowBandLow}, {7.0f, BandOpening::Optimum},   {14.17f, BandOpening::Optimum},
         {17.0f, BandOpening::Optimum},      {18.12f, BandOpening::Marginal}, {20.0f, BandOpening::Marginal},

@@ -2,6 +2,8 @@
 
 #include "support/forecast_fixtures.h"
 #include "support/scratch_folder.h"
+#include "text/hour_text.h"
+#include "text/table_text.h"
 
 #include <gtest/gtest.h>
 
@@ -33,15 +35,12 @@ std::vector<std::string> paperLines(const std::string& report) {
 }
 
 TEST(DeviceReport, MatchesTheGoldenReportByteForByte) {
-    ForecastState state;
-    testing::fillLondonForecast(state);
-    EXPECT_EQ(deviceReportText(state), golden("my_station_to_london.prn"));
+    EXPECT_EQ(deviceReportText(testing::londonForecast()), golden("my_station_to_london.prn"));
 }
 
 TEST(DeviceReport, PageLayout) {
-    ForecastState state;
-    testing::fillLondonForecast(state);
-    const std::string report = deviceReportText(state);
+    const Forecast forecast = testing::londonForecast();
+    const std::string report = deviceReportText(forecast);
     EXPECT_EQ(report.substr(0, 12), std::string(10, '\n') + "\r\n");
     EXPECT_EQ(report.back(), '\f');
     EXPECT_EQ(report.find('\f'), report.size() - 1);
@@ -54,9 +53,11 @@ TEST(DeviceReport, PageLayout) {
     EXPECT_EQ(lines[21].size(), 69u);
     EXPECT_EQ(lines[22], "");
     for (int h = 0; h < 24; ++h) {
-        const HourRow& hour = state.table[h];
-        EXPECT_EQ(lines[23 + h], "          " + hour.utcLabel + "   " + hour.localLabel + "      " + hour.bandLow +
-                                     " to " + hour.bandHigh + "        " + hour.muf + "       " + hour.fot);
+        const HourRow& hour = forecast.hours[h];
+        EXPECT_EQ(lines[23 + h], "          " + std::string(hourLabel(hour.utcHour)) + "   " +
+                                     std::string(hourLabel(hour.localHour)) + "      " + tableText(hour.bandLowMHz) +
+                                     " to " + tableText(hour.bandHighMHz) + "        " + tableText(hour.mufMHz) +
+                                     "       " + tableText(hour.fotMHz));
         EXPECT_EQ(lines[23 + h].size(), 68u);
     }
     for (int empty = 47; empty < 52; ++empty) EXPECT_EQ(lines[empty], "") << empty;
@@ -66,31 +67,30 @@ TEST(DeviceReport, PageLayout) {
 }
 
 TEST(DeviceReport, DaylightHeading) {
-    ForecastState state;
-    testing::fillLondonForecast(state);
+    Forecast forecast = testing::londonForecast();
     for (float daylight : {1.0f, 2.0f, -1.0f}) {
-        state.parameters.daylightInForce = daylight;
-        EXPECT_NE(deviceReportText(state).find("U.T.C.  L.D.T.   OPTIMUM"), std::string::npos) << daylight;
+        forecast.parameters.daylightInForce = daylight;
+        EXPECT_NE(deviceReportText(forecast).find("U.T.C.  L.D.T.   OPTIMUM"), std::string::npos) << daylight;
     }
 }
 
 TEST(DeviceReport, IsAppendedToTheDeviceAndRefusalIsTold) {
     testing::ScratchFolder folder;
     folder.write("PRN", "kept\n");
-    ForecastState state;
-    testing::fillLondonForecast(state);
-    ASSERT_TRUE(openOutputDevice(state.device, "PRN"));
-    writeDeviceReport(state.device, state);
-    EXPECT_TRUE(state.device.flush());
-    writeDeviceReport(state.device, state);
-    EXPECT_TRUE(state.device.flush());
-    closeOutputDevice(state.device);
-    const std::string report = deviceReportText(state);
+    const Forecast forecast = testing::londonForecast();
+    OutputDevice device;
+    ASSERT_TRUE(openOutputDevice(device, "PRN"));
+    writeDeviceReport(device, forecast);
+    EXPECT_TRUE(device.flush());
+    writeDeviceReport(device, forecast);
+    EXPECT_TRUE(device.flush());
+    closeOutputDevice(device);
+    const std::string report = deviceReportText(forecast);
     EXPECT_EQ(folder.read("PRN"), "kept\n" + report + report);
 
-    ASSERT_TRUE(openOutputDevice(state.device, "/dev/full"));
-    writeDeviceReport(state.device, state);
-    EXPECT_FALSE(state.device.flush());
+    ASSERT_TRUE(openOutputDevice(device, "/dev/full"));
+    writeDeviceReport(device, forecast);
+    EXPECT_FALSE(device.flush());
 }
 
 }  // namespace

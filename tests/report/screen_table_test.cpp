@@ -1,8 +1,10 @@
 #include "report/screen_table.h"
 
-#include "console/memory_console.h"
 #include "report/path_summary.h"
 #include "support/forecast_fixtures.h"
+#include "support/memory_console.h"
+#include "text/hour_text.h"
+#include "text/table_text.h"
 
 #include <gtest/gtest.h>
 
@@ -10,30 +12,30 @@ namespace zorcast {
 namespace {
 
 struct ShownTable {
-    ForecastState state;
+    Forecast forecast = testing::londonForecast();
     MemoryConsole screen;
 
-    explicit ShownTable(float daylightInForce = 0, ReportMode mode = ReportMode::SinglePath) {
-        testing::fillLondonForecast(state);
-        state.parameters.daylightInForce = daylightInForce;
-        state.reportMode = mode;
-        showPathSummary(screen, state);
-        showFrequencyTable(screen, state);
+    explicit ShownTable(float daylightInForce = 0) {
+        forecast.parameters.daylightInForce = daylightInForce;
+        showPathSummary(screen, forecast);
+        showFrequencyTable(screen, forecast);
     }
 };
+
+// The eight five-character fields of a half row, blanks between them as the table sets them.
+std::string halfRow(const HourRow& hour) {
+    return std::string(hourLabel(hour.utcHour)) + "  " + std::string(hourLabel(hour.localHour)) + "  " +
+           tableText(hour.bandLowMHz) + "-" + tableText(hour.bandHighMHz) + "  " + tableText(hour.mufMHz) + "  " +
+           tableText(hour.fotMHz);
+}
 
 TEST(ScreenTable, StandsOnThirteenRowsBelowOneEmptyRow) {
     ShownTable t;
     EXPECT_EQ(t.screen.trimmedRow(7), "");
     EXPECT_EQ(t.screen.rowText(8), " UTC    LST    BANDWIDTH    MUF    FOT    UTC    LST    BANDWIDTH    MUF    FOT ");
-    const HourlyTable& table = t.state.table;
+    const HourlyTable& table = t.forecast.hours;
     for (int r = 0; r < 12; ++r) {
-        const HourRow& left = table[r];
-        const HourRow& right = table[r + 12];
-        const std::string expected = left.utcLabel + "  " + left.localLabel + "  " + left.bandLow + "-" +
-                                     left.bandHigh + "  " + left.muf + "  " + left.fot + "  " + right.utcLabel +
-                                     "  " + right.localLabel + "  " + right.bandLow + "-" + right.bandHigh + "  " +
-                                     right.muf + "  " + right.fot;
+        const std::string expected = halfRow(table[r]) + "  " + halfRow(table[r + 12]);
         ASSERT_EQ(expected.size(), 80u);
         EXPECT_EQ(t.screen.rowText(9 + r), expected) << "row " << r;
     }
@@ -50,19 +52,13 @@ TEST(ScreenTable, NoLineEndFollowsTheLastRow) {
 
 TEST(ScreenTable, ColoursOfHeaderAndRows) {
     ShownTable t;
-    EXPECT_EQ(t.screen.cell(8, 1).foreground, LightGreen);
-    EXPECT_EQ(t.screen.cell(8, 80).background, LightBlue);
-    EXPECT_EQ(t.screen.cell(9, 1).foreground, Yellow);
-    EXPECT_EQ(t.screen.cell(20, 80).background, LightBlue);
-    EXPECT_EQ(t.screen.cell(7, 1).background, Black);
-    EXPECT_EQ(t.screen.foreground(), Yellow);
-    EXPECT_EQ(t.screen.background(), LightBlue);
-}
-
-TEST(ScreenTable, GeneralReportGoesBackToWhiteOnBlack) {
-    ShownTable t(0, ReportMode::GeneralReport);
-    EXPECT_EQ(t.screen.foreground(), White);
-    EXPECT_EQ(t.screen.background(), Black);
+    EXPECT_EQ(t.screen.cell(8, 1).foreground, Colour::LightGreen);
+    EXPECT_EQ(t.screen.cell(8, 80).background, Colour::LightBlue);
+    EXPECT_EQ(t.screen.cell(9, 1).foreground, Colour::Yellow);
+    EXPECT_EQ(t.screen.cell(20, 80).background, Colour::LightBlue);
+    EXPECT_EQ(t.screen.cell(7, 1).background, Colour::Black);
+    EXPECT_EQ(t.screen.foreground(), Colour::Yellow);
+    EXPECT_EQ(t.screen.background(), Colour::LightBlue);
 }
 
 TEST(ScreenTable, LocalColumnHeading) {

@@ -1,19 +1,17 @@
 #pragma once
 
-#include "dialogue/forecast_state.h"
-#include "dialogue/hour_labels.h"
-#include "dialogue/path_entry.h"
-#include "propagation/frequency_table.h"
-#include "propagation/great_circle.h"
-#include "propagation/signal_quality.h"
+#include "data/home_station.h"
+#include "propagation/forecast.h"
 
 namespace zorcast::testing {
 
-// The forecast of the examples: MY STATION (44.5 N 100 W, five hours behind
-// UTC) to LONDON on 03/21/90 with A 10, flux 150, activity 2, K 3, field 4.
-inline void fillLondonForecast(ForecastState& state) {
-    state.home = {"MY STATION", 44.5f, 100, -5, 1};
-    ForecastParameters& p = state.parameters;
+// The station of the examples: MY STATION, 44.5 N 100 W, five hours behind
+// UTC, one hour of daylight time.
+inline HomeStation myStation() { return {"MY STATION", 44.5f, 100, -5, 1}; }
+
+// The day of the examples: 03/21/90 with A 10, flux 150, activity 2, K 3, field 4.
+inline ForecastParameters marchParameters() {
+    ForecastParameters p;
     p.solarFlux = 150;
     p.aIndex = 10;
     p.kIndex = 3;
@@ -24,17 +22,13 @@ inline void fillLondonForecast(ForecastState& state) {
     p.month = 3;
     p.day = 21;
     p.daylightInForce = 0;
-    buildHourLabels(state.home.timeZoneOffset, 0, state.table);
-    state.path.fromName = "MY STATION";
-    state.path.fromLatitude = 44.5f;
-    state.path.fromLongitude = 100;
-    state.path.toName = "LONDON";
-    state.path.toLatitude = 51.5f;
-    state.path.toLongitude = .1f;
-    computePathGeometry(state.path);
-    state.path.sunspotNumber = computeSunspotNumber(p.solarFlux);
-    computeSignalQuality(state.path, p);
-    buildHourlyTable(state.path, p, state.table);
+    return p;
+}
+
+// The forecast of the examples: MY STATION to LONDON on that day.
+inline Forecast londonForecast() {
+    const PathEnds ends{{"MY STATION", 44.5f, 100}, {"LONDON", 51.5f, .1f}};
+    return computeForecast(marchParameters(), ends, myStation().timeZoneOffset);
 }
 
 }  // namespace zorcast::testing

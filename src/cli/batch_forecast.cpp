@@ -1,0 +1,62 @@
+#include "cli/batch_forecast.h"
+
+#include "cli/formatted_forecast.h"
+#include "report/band_chart.h"
+#include "report/json_report.h"
+#include "report/svg_chart.h"
+#include "text/maidenhead.h"
+#include "text/number_answer.h"
+
+namespace zorcast {
+namespace {
+
+std::optional<GeoPoint> placeFrom(const std::string& text) {
+    if (std::optional<NumberAnswer> pair = parseNumberAnswer(text, 2)) return GeoPoint{pair->first, pair->second};
+    return decodeLocator(text);
+}
+
+}  // namespace
+
+std::optional<Failure> runForecast(const CommandLine& line, const HomeStation& home,
+                                   const ForecastParameters& parameters, BatchOutput& output) {
+    PathEnds ends;
+    const std::optional<GeoPoint> to = placeFrom(*line.to);
+    if (!to) {
+        return Failure{2, "zorcast: --to must be LAT,LON or a locator such as JO01, not \"" + *line.to +
+                              "\"; see zorcast --help."};
+    }
+    ends.to = PathEnd{line.toName.value_or(*line.to), to->latitude, to->longitude};
+    if (line.from) {
+        const std::optional<GeoPoint> from = placeFrom(*line.from);
+        if (!from) {
+            return Failure{2, "zorcast: --from must be LAT,LON or a locator such as FN31pr, not \"" + *line.from +
+                                  "\"; see zorcast --help."};
+        }
+        ends.from = PathEnd{line.fromName.value_or(*line.from), from->latitude, from->longitude};
+    } else {
+        ends.from = PathEnd{line.fromName.value_or(home.name), home.latitude, home.longitude};
+    }
+    const Forecast forecast = computeForecast(parameters, ends, home.timeZoneOffset);
+    switch (line.format) {
+    case OutputFormat::Bands: {
+        const std::unique_ptr<Console> console = output.console();
+        showBandChart(*console, forecast);
+        return std::nullopt;
+    }
+    case OutputFormat::Svg:
+        if (!output.write(svgDocumentStart(1) + svgChart(forecast, 0) + svgDocumentEnd())) {
+            return outputFailure(line);
+        }
+        return std::nullopt;
+    case OutputFormat::Json:
+        if (!output.write(jsonDocumentStart(parameters) + jsonDestination(forecast, true) + jsonDocumentEnd())) {
+            return outputFailure(line);
+        }
+        return std::nullopt;
+    default:
+        if (!output.write(formattedForecast(line.format, forecast, true))) return outputFailure(line);
+        return std::nullopt;
+    }
+}
+
+}  // namespace zorcast

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zorcast {
+
+enum class Command { Help, Version, Forecast, Report };
+enum class OutputFormat { Report, Csv, Json, Bands, Svg, Summary };
+
+// What the command line asks for. Numbers are checked against the same
+// ranges as the dialogue's questions; places are "LAT,LON" or a locator.
+struct CommandLine {
+    Command command = Command::Help;
+    std::optional<float> solarFlux;
+    std::optional<float> aIndex;
+    std::optional<float> kIndex;
+    std::optional<float> solarActivity;
+    std::optional<float> geomagneticField;
+    std::optional<std::string> date;
+    std::optional<std::string> from;  // as typed
+    std::optional<std::string> to;
+    std::optional<std::string> fromName;
+    std::optional<std::string> toName;
+    std::string homeStationFile = "ZOR_QTH.DAT";
+    std::string pathListFile = "ZOR_PATH.DAT";
+    std::optional<std::string> outputFile;
+    std::optional<std::string> bulletinFile;
+    OutputFormat format = OutputFormat::Report;
+};
+
+struct CommandLineParse {
+    CommandLine commandLine;
+    std::string usageError;  // one sentence naming the option; empty when the line is good
+};
+
+// The arguments after the program name.
+CommandLineParse parseCommandLine(const std::vector<std::string>& arguments);
+
+}  // namespace zorcast

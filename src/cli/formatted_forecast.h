@@ -1,0 +1,19 @@
+#pragma once
+
+#include "cli/command_line.h"
+#include "cli/failure.h"
+#include "propagation/forecast.h"
+
+#include <string>
+
+namespace zorcast {
+
+// The text of one forecast in a format that is written a forecast at a
+// time (report, csv, json); the first of a run carries the csv header and
+// a json destination without its leading comma.
+std::string formattedForecast(OutputFormat format, const Forecast& forecast, bool first);
+
+// The failure of an output that did not take all of the text.
+Failure outputFailure(const CommandLine& line);
+
+}  // namespace zorcast

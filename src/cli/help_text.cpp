@@ -1,0 +1,47 @@
+#include "cli/help_text.h"
+
+namespace zorcast {
+
+std::string helpText() {
+    return R"(zorcast - HF radio propagation forecasts
+
+Without arguments zorcast asks the day's space weather and the paths at the console.
+
+  zorcast forecast --to PLACE [options]   the forecast of one path
+  zorcast report [options]                the general report of the path list
+  zorcast --help | --version
+
+A PLACE is LAT,LON in decimal degrees (north and west positive, south and east
+negative) or a Maidenhead locator of 4 or 6 characters (JO01, FN31pr).
+
+The day's space weather (required unless a bulletin gives it):
+  --flux N        solar flux, 65 to 435
+  --a-index N     A index
+  --k-index N     polar K index, 0 to 9
+  --activity N    solar activity, 0 very low, 1 low, 2 moderate, 3 high, 4 very high
+  --field N       geomagnetic field, 0 severe storm, 1 major storm, 2 minor storm,
+                  3 active, 4 unsettled, 5 quiet
+  --bulletin FILE take flux, A and K (and the activity and field words, if there)
+                  from a saved Geophysical Alert Message; options win over it; a
+                  field not stated there comes from the A index
+  --date MM/DD/YY the forecast date (default today)
+
+forecast:
+  --from PLACE    the transmitting end (default the home station)
+  --to PLACE      the receiving end
+  --from-name NAME, --to-name NAME   names for the ends
+
+report:
+  --paths FILE    the path list (default ZOR_PATH.DAT)
+
+Both:
+  --qth FILE      the home-station file (default ZOR_QTH.DAT)
+  --output FILE   append to FILE instead of writing to standard output
+  --format F      report (the printer page, default), csv, json, bands, svg,
+                  and for report also summary (one line a destination, best first)
+
+Exit status: 0 done, 1 a file could not be read or written, 2 a usage error.
+)";
+}
+
+}  // namespace zorcast

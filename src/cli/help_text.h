@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace zorcast {
+
+// The text of zorcast --help.
+std::string helpText();
+
+}  // namespace zorcast

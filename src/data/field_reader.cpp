@@ -1,0 +1,82 @@
+#include "data/field_reader.h"
+
+#include "text/number_text.h"
+
+namespace zorcast {
+namespace {
+
+constexpr int endOfFile = std::char_traits<char>::eof();
+
+bool isLineEnd(int c) { return c == '\n' || c == '\r'; }
+
+}  // namespace
+
+int FieldReader::take() {
+    const int c = in_.rdbuf()->sbumpc();
+    if (c == '\n') ++line_;
+    return c;
+}
+
+void FieldReader::skipBlanksAndLineEnds() {
+    while (peek() == ' ' || peek() == '\t' || isLineEnd(peek())) take();
+}
+
+void FieldReader::takeDelimiter() {
+    while (peek() == ' ' || peek() == '\t') take();
+    if (peek() == ',') {
+        take();
+    } else if (peek() == '\r') {
+        take();
+        if (peek() == '\n') take();
+    } else if (peek() == '\n') {
+        take();
+    }
+}
+
+std::optional<std::string> FieldReader::readWholeLine() {
+    if (peek() == endOfFile) return std::nullopt;
+    std::string line;
+    for (int c = take(); c != endOfFile && c != '\n'; c = take()) line += static_cast<char>(c);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+FieldReader::Number FieldReader::readNumber() {
+    skipBlanksAndLineEnds();
+    Number number;
+    number.line = line_;
+    if (peek() == endOfFile) return number;
+    while (peek() != endOfFile && peek() != ' ' && peek() != '\t' && peek() != ',' && !isLineEnd(peek())) {
+        number.text += static_cast<char>(take());
+    }
+    takeDelimiter();
+    const std::optional<float> value = parseNumber(number.text);
+    number.status = value ? Number::Status::Read : Number::Status::NotANumber;
+    number.value = value.value_or(0.0f);
+    return number;
+}
+
+std::optional<std::string> FieldReader::readName() {
+    skipBlanksAndLineEnds();
+    if (peek() == endOfFile) return std::nullopt;
+    std::string name;
+    if (peek() == '"') {
+        take();
+        while (peek() != endOfFile && peek() != '"' && !isLineEnd(peek())) name += static_cast<char>(take());
+        if (peek() == '"') take();
+        while (peek() != endOfFile && peek() != ',' && !isLineEnd(peek())) take();
+        takeDelimiter();
+        return name;
+    }
+    while (peek() != endOfFile && peek() != ',' && !isLineEnd(peek())) name += static_cast<char>(take());
+    takeDelimiter();
+    name.erase(name.find_last_not_of(" \t") + 1);
+    return name;
+}
+
+bool FieldReader::atEnd() {
+    skipBlanksAndLineEnds();
+    return peek() == endOfFile;
+}
+
+}  // namespace zorcast

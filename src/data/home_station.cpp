@@ -1,0 +1,66 @@
+#include "data/home_station.h"
+
+#include "data/field_reader.h"
+
+#include <cmath>
+#include <limits>
+
+namespace zorcast {
+namespace {
+
+std::string fieldProblem(const FieldReader::Number& number, const char* field) {
+    if (number.status == FieldReader::Number::Status::EndOfFile) return std::string("it ends before the ") + field;
+    return "line " + std::to_string(number.line) + " holds \"" + number.text + "\" where the " + field +
+           " must stand as a number";
+}
+
+// Whole hours, as a 16-bit number; a fraction is rounded to the nearest hour.
+bool wholeHours(float value, std::int16_t& hours) {
+    const float rounded = std::round(value);
+    if (rounded < std::numeric_limits<std::int16_t>::min() || rounded > std::numeric_limits<std::int16_t>::max()) {
+        return false;
+    }
+    hours = static_cast<std::int16_t>(rounded);
+    return true;
+}
+
+}  // namespace
+
+HomeStationReading readHomeStation(std::istream& file) {
+    HomeStationReading reading;
+    FieldReader reader(file);
+    const std::optional<std::string> name = reader.readWholeLine();
+    if (!name) {
+        reading.problem = "it is empty";
+        return reading;
+    }
+    reading.station.name = *name;
+
+    struct NumberField {
+        const char* field;
+        float* value;
+        std::int16_t* hours;
+    };
+    float timeZone = 0;
+    float daylight = 0;
+    const NumberField fields[] = {{"latitude", &reading.station.latitude, nullptr},
+                                  {"longitude", &reading.station.longitude, nullptr},
+                                  {"time-zone offset", &timeZone, &reading.station.timeZoneOffset},
+                                  {"daylight offset", &daylight, &reading.station.daylightOffset}};
+    for (const NumberField& field : fields) {
+        const FieldReader::Number number = reader.readNumber();
+        if (number.status != FieldReader::Number::Status::Read) {
+            reading.problem = fieldProblem(number, field.field);
+            return reading;
+        }
+        *field.value = number.value;
+        if (field.hours != nullptr && !wholeHours(number.value, *field.hours)) {
+            reading.problem = "line " + std::to_string(number.line) + " holds the " + field.field + " " + number.text +
+                              ", which is not a whole number of hours from -32768 to 32767";
+            return reading;
+        }
+    }
+    return reading;
+}
+
+}  // namespace zorcast

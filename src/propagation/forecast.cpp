@@ -1,0 +1,46 @@
+#include "propagation/forecast.h"
+
+#include "propagation/frequency_table.h"
+#include "propagation/muf_model.h"
+#include "propagation/signal_quality.h"
+
+namespace zorcast {
+namespace {
+
+constexpr float quickForecastLatitude = 44.5f;
+
+void applyQuality(Forecast& forecast) {
+    const SignalQuality quality =
+        computeSignalQuality(forecast.parameters, forecast.ends.from.latitude, forecast.ends.to.latitude,
+                             forecast.geometry.azimuthDeg, forecast.geometry.distanceMiles);
+    forecast.lossScore = quality.lossScore;
+    forecast.qualityText = quality.qualityText;
+}
+
+}  // namespace
+
+Forecast computeForecast(const ForecastParameters& parameters, const PathEnds& ends, int timeZoneOffset) {
+    Forecast forecast;
+    forecast.parameters = parameters;
+    forecast.ends = ends;
+    forecast.geometry = computePathGeometry(ends);
+    forecast.sunspotNumber = computeSunspotNumber(parameters.solarFlux);
+    applyQuality(forecast);
+    forecast.hours = buildHourlyTable(modelEndsOf(ends), forecast.sunspotNumber, forecast.lossScore, parameters,
+                                      timeZoneOffset);
+    return forecast;
+}
+
+Forecast computeQuickForecast(const ForecastParameters& parameters, float azimuthDeg, float distanceMiles) {
+    Forecast forecast;
+    forecast.parameters = parameters;
+    forecast.ends.from.latitude = quickForecastLatitude;
+    forecast.ends.to.latitude = quickForecastLatitude;
+    forecast.geometry.azimuthDeg = azimuthDeg;
+    forecast.geometry.distanceMiles = distanceMiles;
+    forecast.sunspotNumber = computeSunspotNumber(parameters.solarFlux);
+    applyQuality(forecast);
+    return forecast;
+}
+
+}  // namespace zorcast

@@ -1,0 +1,43 @@
+#include "report/path_list_walk.h"
+
+#include "data/path_list_file.h"
+#include "io/data_file.h"
+
+namespace zorcast {
+
+std::string PathListWalk::open(const std::string& fileName) {
+    close();
+    const std::string problem = openDataFile(fileName.c_str(), file_);
+    if (!problem.empty()) {
+        file_.clear();
+        return problem;
+    }
+    reader_.emplace(file_);
+    return {};
+}
+
+PathListWalk::Step PathListWalk::next(const HomeStation& home, const ForecastParameters& parameters,
+                                      Forecast& forecast) {
+    if (!reader_) return Step::EndOfList;
+    const PathListReading reading = readPathListRecord(*reader_);
+    if (reading.status == PathListReading::Status::EndOfList) return Step::EndOfList;
+    if (reading.status == PathListReading::Status::Cut) {
+        problem_ = reading.problem;
+        return Step::Cut;
+    }
+    const PathEnds ends{{home.name, home.latitude, home.longitude},
+                        {reading.record.name, reading.record.latitude, reading.record.longitude}};
+    forecast = computeForecast(parameters, ends, home.timeZoneOffset);
+    ++destinations_;
+    return Step::Destination;
+}
+
+void PathListWalk::close() {
+    reader_.reset();
+    file_.close();
+    file_.clear();
+    problem_.clear();
+    destinations_ = 0;
+}
+
+}  // namespace zorcast

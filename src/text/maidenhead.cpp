@@ -1,0 +1,50 @@
+#include "text/maidenhead.h"
+
+#include <cctype>
+
+namespace zorcast {
+namespace {
+
+constexpr double fieldLongitudeDeg = 20;  // a field is 20 by 10 degrees
+constexpr double fieldLatitudeDeg = 10;
+constexpr double squareLongitudeDeg = 2;  // a square 2 by 1 degrees
+constexpr double squareLatitudeDeg = 1;
+constexpr double subsquareLongitudeDeg = 5.0 / 60;  // a subsquare 5 by 2.5 minutes
+constexpr double subsquareLatitudeDeg = 2.5 / 60;
+
+// The index of a letter within 'A' .. 'A' + count - 1, either case, or -1.
+int letterIndex(char c, int count) {
+    const int index = std::toupper(static_cast<unsigned char>(c)) - 'A';
+    return index >= 0 && index < count ? index : -1;
+}
+
+int digitIndex(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
+
+}  // namespace
+
+std::optional<GeoPoint> decodeLocator(std::string_view locator) {
+    if (locator.size() != 4 && locator.size() != 6) return std::nullopt;
+    const int fieldLon = letterIndex(locator[0], 18);
+    const int fieldLat = letterIndex(locator[1], 18);
+    const int squareLon = digitIndex(locator[2]);
+    const int squareLat = digitIndex(locator[3]);
+    if (fieldLon < 0 || fieldLat < 0 || squareLon < 0 || squareLat < 0) return std::nullopt;
+
+    // Locators count east from the antimeridian and north from the South Pole.
+    double eastDeg = -180 + fieldLon * fieldLongitudeDeg + squareLon * squareLongitudeDeg;
+    double northDeg = -90 + fieldLat * fieldLatitudeDeg + squareLat * squareLatitudeDeg;
+    if (locator.size() == 6) {
+        const int subLon = letterIndex(locator[4], 24);
+        const int subLat = letterIndex(locator[5], 24);
+        if (subLon < 0 || subLat < 0) return std::nullopt;
+        eastDeg += (subLon + 0.5) * subsquareLongitudeDeg;
+        northDeg += (subLat + 0.5) * subsquareLatitudeDeg;
+    } else {
+        eastDeg += squareLongitudeDeg / 2;
+        northDeg += squareLatitudeDeg / 2;
+    }
+    // The program counts longitude west positive.
+    return GeoPoint{static_cast<float>(northDeg), static_cast<float>(-eastDeg)};
+}
+
+}  // namespace zorcast

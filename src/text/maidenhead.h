@@ -1,0 +1,15 @@
+#pragma once
+
+#include "propagation/path_ends.h"
+
+#include <optional>
+#include <string_view>
+
+namespace zorcast {
+
+// The centre of a Maidenhead locator of 4 or 6 characters (JO01, FN31pr):
+// field letters A-R, square digits 0-9, subsquare letters A-X, in either
+// case. Nothing for any other text.
+std::optional<GeoPoint> decodeLocator(std::string_view locator);
+
+}  // namespace zorcast

@@ -1,0 +1,352 @@
+#include "cli/run_command_line.h"
+
+#include "dialogue/control_loop.h"
+#include "support/memory_console.h"
+#include "support/scratch_folder.h"
+#include "support/test_tools.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace zorcast {
+namespace {
+
+using testing::ScratchFolder;
+
+const std::vector<std::string> marchWeather = {"--flux", "150", "--a-index", "10", "--k-index", "3",
+                                               "--activity", "2", "--field", "4", "--date", "03/21/90"};
+
+// A command line run in a folder with the home station and a path list;
+// what it wrote to standard output and to standard error.
+struct BatchRun {
+    ScratchFolder folder;
+    int status = -1;
+    std::string out;
+    std::string err;
+
+    BatchRun() {
+        folder.write("ZOR_QTH.DAT", testing::myStationFile);
+        folder.write("ZOR_PATH.DAT", "LONDON,51.5,.1\n\"HONOLULU, HAWAII\",21.3,157.9\nCAPE TOWN,-33.9,-18.4\n");
+    }
+    BatchRun& run(std::vector<std::string> arguments, bool withWeather = true) {
+        if (withWeather) arguments.insert(arguments.begin() + 1, marchWeather.begin(), marchWeather.end());
+        const int outFd = ::open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int errFd = ::open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        status = runCommandLine(arguments, outFd, errFd);
+        ::close(outFd);
+        ::close(errFd);
+        out = folder.read("stdout.txt");
+        err = folder.read("stderr.txt");
+        return *this;
+    }
+};
+
+// RFC 4180 records: fields split at commas outside quotes, records at CR LF.
+std::vector<std::vector<std::string>> readCsv(const std::string& text) {
+    std::vector<std::vector<std::string>> records;
+    std::vector<std::string> record;
+    std::string field;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            record.push_back(field);
+            field.clear();
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            record.push_back(field);
+            field.clear();
+            records.push_back(record);
+            record.clear();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    return records;
+}
+
+// Whether the text is one JSON value and nothing else (RFC 8259 grammar).
+class JsonChecker {
+public:
+    explicit JsonChecker(const std::string& text) : t_(text) {}
+    bool valid() {
+        skip();
+        if (!value()) return false;
+        skip();
+        return i_ == t_.size();
+    }
+
+private:
+    void skip() {
+        while (i_ < t_.size() && std::string_view(" \t\r\n").find(t_[i_]) != std::string_view::npos) ++i_;
+    }
+    bool literal(std::string_view word) {
+        if (t_.compare(i_, word.size(), word) != 0) return false;
+        i_ += word.size();
+        return true;
+    }
+    bool string() {
+        if (t_[i_] != '"') return false;
+        for (++i_; i_ < t_.size(); ++i_) {
+            const auto c = static_cast<unsigned char>(t_[i_]);
+            if (c < 0x20) return false;
+            if (c == '\\') {
+                ++i_;
+                if (i_ < t_.size() && t_[i_] == 'u') i_ += 4;
+            } else if (c == '"') {
+                ++i_;
+                return true;
+            }
+        }
+        return false;
+    }
+    bool number() {
+        const std::size_t start = i_;
+        if (t_[i_] == '-') ++i_;
+        if (i_ >= t_.size() || !std::isdigit(static_cast<unsigned char>(t_[i_]))) return false;
+        if (t_[i_] == '0' && i_ + 1 < t_.size() && std::isdigit(static_cast<unsigned char>(t_[i_ + 1]))) return false;
+        while (i_ < t_.size() && std::isdigit(static_cast<unsigned char>(t_[i_]))) ++i_;
+        if (i_ < t_.size() && t_[i_] == '.') {
+            ++i_;
+            if (i_ >= t_.size() || !std::isdigit(static_cast<unsigned char>(t_[i_]))) return false;
+            while (i_ < t_.size() && std::isdigit(static_cast<unsigned char>(t_[i_]))) ++i_;
+        }
+        if (i_ < t_.size() && (t_[i_] == 'e' || t_[i_] == 'E')) {
+            ++i_;
+            if (i_ < t_.size() && (t_[i_] == '+' || t_[i_] == '-')) ++i_;
+            while (i_ < t_.size() && std::isdigit(static_cast<unsigned char>(t_[i_]))) ++i_;
+        }
+        return i_ > start;
+    }
+    bool sequence(char close, bool members) {
+        ++i_;
+        skip();
+        if (t_[i_] == close) return ++i_, true;
+        for (;;) {
+            skip();
+            if (members) {
+                if (!string()) return false;
+                skip();
+                if (t_[i_++] != ':') return false;
+                skip();
+            }
+            if (!value()) return false;
+            skip();
+            if (t_[i_] == close) return ++i_, true;
+            if (t_[i_++] != ',') return false;
+        }
+    }
+    bool value() {
+        if (i_ >= t_.size()) return false;
+        switch (t_[i_]) {
+        case '{': return sequence('}', true);
+        case '[': return sequence(']', false);
+        case '"': return string();
+        case 't': return literal("true");
+        case 'f': return literal("false");
+        case 'n': return literal("null");
+        default: return number();
+        }
+    }
+
+    const std::string& t_;
+    std::size_t i_ = 0;
+};
+
+TEST(BatchForecast, ReportIsByteEqualToTheDialoguesDeviceReport) {
+    BatchRun batch;
+    batch.run({"forecast", "--to", "51.5,.1", "--to-name", "LONDON"});
+    ASSERT_EQ(batch.status, 0) << batch.err;
+
+    MemoryConsole screen;
+    screen.typeLines({"150", "10", "3", "2", "4", "03/21/90", "", "LONDON", "51.5,.1"});
+    screen.pressKey('L');
+    screen.pressKey('Q');
+    ForecastState state;
+    std::string problem;
+    ASSERT_EQ(runProgram(screen, state, problem), 0);
+    EXPECT_EQ(batch.out, batch.folder.read("PRN"));
+}
+
+TEST(BatchForecast, CsvReadsBackAsTheTable) {
+    BatchRun batch;
+    batch.run({"forecast", "--to", "51.5,.1", "--to-name", "LONDON, UK", "--format", "csv"});
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    BatchRun table;
+    table.run({"forecast", "--to", "51.5,.1", "--to-name", "LONDON, UK"});
+    const auto records = readCsv(batch.out);
+    ASSERT_EQ(records.size(), 25u);
+    EXPECT_EQ(records[0].size(), 18u);
+    EXPECT_EQ(records[0][14], "band_low_mhz");
+    for (int hour = 0; hour < 24; ++hour) {
+        const std::vector<std::string>& r = records[hour + 1];
+        ASSERT_EQ(r.size(), 18u);
+        EXPECT_EQ(r[0], "MY STATION");
+        EXPECT_EQ(r[1], "LONDON, UK");
+        EXPECT_EQ(r[6], "44");
+        EXPECT_EQ(r[7], "4268");
+        EXPECT_EQ(r[8], "6869");
+        EXPECT_EQ(r[9], "104.47");
+        EXPECT_EQ(r[10], "RELATIVELY FAIR");
+        EXPECT_EQ(r[11], "55");
+        EXPECT_EQ(r[12], std::to_string(hour));
+        // The report's hour row holds the same four values.
+        const std::size_t at = table.out.find("\r\n          " + std::string(hour < 10 ? " " : "") +
+                                              std::to_string(hour) + ":00");
+        ASSERT_NE(at, std::string::npos);
+        const std::string row = table.out.substr(at + 2, 68);
+        for (auto [column, field] : {std::pair{29, 14}, {38, 15}, {51, 16}, {63, 17}}) {
+            EXPECT_EQ(std::stof(row.substr(column, 5)), std::stof(r[field])) << hour << " " << field;
+        }
+    }
+}
+
+TEST(BatchForecast, JsonIsValidAndCarriesItsProvenance) {
+    BatchRun batch;
+    batch.run({"forecast", "--to", "JO01", "--to-name", "A \"QUOTED\"\tNAME", "--format", "json"});
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    EXPECT_TRUE(JsonChecker(batch.out).valid()) << batch.out;
+    EXPECT_NE(batch.out.find("\"version\": \"1.0\""), std::string::npos);
+    EXPECT_NE(batch.out.find("\"solar_flux\": 150, \"a_index\": 10, \"k_index\": 3, \"solar_activity\": 2, "
+                             "\"geomagnetic_field\": 4, \"date\": \"03/21/90\", \"sunspot_number\": 104.47"),
+              std::string::npos);
+    EXPECT_NE(batch.out.find("\"A \\\"QUOTED\\\"\\u0009NAME\""), std::string::npos);
+    EXPECT_NE(batch.out.find("\"latitude\": 51.5, \"longitude\": -1}"), std::string::npos);
+
+    BatchRun list;
+    list.run({"report", "--format", "json"});
+    EXPECT_TRUE(JsonChecker(list.out).valid()) << list.out;
+    EXPECT_NE(list.out.find("\"name\": \"HONOLULU, HAWAII\""), std::string::npos);
+}
+
+// The width and height in a PNG's header.
+std::pair<int, int> pngSize(const std::string& png) {
+    const auto big = [&](std::size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+    };
+    if (png.size() < 24 || png.compare(1, 3, "PNG") != 0) return {0, 0};
+    return {big(16), big(20)};
+}
+
+TEST(BatchForecast, SvgRendersAtItsSize) {
+    ZORCAST_NEEDS_TOOL("rsvg-convert");
+    BatchRun batch;
+    batch.run({"forecast", "--to", "51.5,.1", "--to-name", "LONDON <&>", "--format", "svg", "--output", "chart.svg"});
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    ASSERT_EQ(std::system("rsvg-convert -o chart.png chart.svg"), 0);
+    EXPECT_EQ(pngSize(batch.folder.read("chart.png")), (std::pair<int, int>{800, 560}));
+
+    BatchRun list;
+    list.run({"report", "--format", "svg", "--output", "all.svg"});
+    ASSERT_EQ(std::system("rsvg-convert -o all.png all.svg"), 0);
+    EXPECT_EQ(pngSize(list.folder.read("all.png")), (std::pair<int, int>{800, 3 * 560}));
+}
+
+TEST(BatchReport, AppendsEveryDestinationToTheOutputFile) {
+    BatchRun batch;
+    batch.folder.write("DAILY.TXT", "earlier\f");
+    batch.run({"report", "--output", "DAILY.TXT"});
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    EXPECT_EQ(batch.out, "");
+    const std::string daily = batch.folder.read("DAILY.TXT");
+    EXPECT_EQ(daily.substr(0, 8), "earlier\f");
+    EXPECT_EQ(std::count(daily.begin(), daily.end(), '\f'), 4);
+    EXPECT_NE(daily.find("RADIO PATH FROM MY STATION TO CAPE TOWN\r\n"), std::string::npos);
+}
+
+TEST(BatchReport, SummaryRunsFromBestQualityToWorst) {
+    BatchRun batch;
+    batch.run({"report", "--format", "summary"});
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    std::vector<int> percents;
+    for (std::size_t at = 0; at < batch.out.size(); at = batch.out.find('\n', at) + 1) {
+        const std::string line = batch.out.substr(at, batch.out.find('\n', at) - at);
+        percents.push_back(std::stoi(line.substr(line.find(" %") - 3, 3)));
+        EXPECT_NE(line.find(" MHZ AT "), std::string::npos) << line;
+    }
+    ASSERT_EQ(percents.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(percents.rbegin(), percents.rend()));
+}
+
+TEST(BatchBulletin, TakesTheFiguresAndOptionsWin) {
+    BatchRun batch;
+    const std::string samples = std::string(ZORCAST_TEST_DATA) + "/bulletins/";
+    batch.run({"forecast", "--bulletin", samples + "current_wording.txt", "--activity", "1", "--date", "09/18/26",
+               "--to", "JO01", "--format", "json"},
+              false);
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    // A 5 with no field word gives a quiet field.
+    EXPECT_NE(batch.out.find("\"solar_flux\": 132, \"a_index\": 5, \"k_index\": 2, \"solar_activity\": 1, "
+                             "\"geomagnetic_field\": 5"),
+              std::string::npos)
+        << batch.out;
+
+    batch.run({"forecast", "--bulletin", samples + "older_wording.txt", "--flux", "100", "--to", "JO01", "--format",
+               "json"},
+              false);
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    EXPECT_NE(batch.out.find("\"solar_flux\": 100, \"a_index\": 12, \"k_index\": 3, \"solar_activity\": 1, "
+                             "\"geomagnetic_field\": 5"),
+              std::string::npos)
+        << batch.out;
+}
+
+TEST(BatchBulletin, MissingFiguresAreNamed) {
+    BatchRun batch;
+    const std::string samples = std::string(ZORCAST_TEST_DATA) + "/bulletins/";
+    batch.run({"forecast", "--bulletin", samples + "no_flux.txt", "--activity", "1", "--to", "JO01"}, false);
+    EXPECT_EQ(batch.status, 2);
+    EXPECT_EQ(batch.err, "zorcast: the bulletin " + samples +
+                             "no_flux.txt gives no solar flux; give the solar flux with --flux; see zorcast --help.\n");
+    batch.run({"forecast", "--bulletin", samples + "current_wording.txt", "--to", "JO01"}, false);
+    EXPECT_EQ(batch.status, 2);
+    EXPECT_NE(batch.err.find("gives no solar activity; give the solar activity with --activity"), std::string::npos);
+    batch.run({"forecast", "--to", "JO01"}, false);
+    EXPECT_EQ(batch.err, "zorcast: give the solar flux with --flux; see zorcast --help.\n");
+}
+
+TEST(BatchErrors, ExitStatusSaysWhatWentWrong) {
+    BatchRun batch;
+    EXPECT_EQ(batch.run({"forecast", "--to", "nowhere"}).status, 2);
+    EXPECT_NE(batch.err.find("--to must be LAT,LON or a locator"), std::string::npos);
+    EXPECT_EQ(batch.run({"report", "--paths", "NONE.DAT"}).status, 1);
+    EXPECT_NE(batch.err.find("cannot read the path list NONE.DAT in "), std::string::npos);
+    EXPECT_EQ(batch.run({"report", "--qth", "NONE.DAT"}).status, 1);
+    EXPECT_NE(batch.err.find("cannot read the home-station file NONE.DAT"), std::string::npos);
+    EXPECT_EQ(batch.run({"forecast", "--to", "1,2", "--output", "/dev/full"}).status, 1);
+    EXPECT_EQ(batch.run({"forecast", "--to", "1,2", "--output", "no/such/dir/x"}).status, 1);
+    EXPECT_EQ(batch.run({"--version"}, false).out, "zorcast 1.0\n");
+    EXPECT_EQ(batch.run({"--help"}, false).status, 0);
+    EXPECT_NE(batch.out.find("zorcast forecast --to PLACE"), std::string::npos);
+    // Without a home station a forecast between two given places still runs, in UTC.
+    std::filesystem::remove(batch.folder.path() / "ZOR_QTH.DAT");
+    EXPECT_EQ(batch.run({"forecast", "--from", "FN31pr", "--to", "JO01"}).status, 0) << batch.err;
+    EXPECT_NE(batch.out.find("RADIO PATH FROM FN31pr TO JO01"), std::string::npos);
+}
+
+TEST(BatchBands, GridAndRule) {
+    BatchRun batch;
+    batch.run({"forecast", "--to", "51.5,.1", "--format", "bands"});
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    EXPECT_NE(batch.out.find("\n20m   "), std::string::npos);
+    EXPECT_NE(batch.out.find("# FROM THE BAND LOW UP TO THE FOT"), std::string::npos);
+    EXPECT_EQ(batch.out.find('\x1b'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zorcast

@@ -1,0 +1,65 @@
+#include "data/home_station.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace zorcast {
+namespace {
+
+struct StationCase {
+    const char* what;
+    const char* file;
+    HomeStation station;
+};
+
+class HomeStationTest : public ::testing::TestWithParam<StationCase> {};
+
+TEST_P(HomeStationTest, ReadsTheFiveFields) {
+    std::istringstream in(GetParam().file);
+    const HomeStationReading reading = readHomeStation(in);
+    const HomeStation& expected = GetParam().station;
+    EXPECT_EQ(reading.problem, "") << GetParam().what;
+    EXPECT_EQ(reading.station.name, expected.name);
+    EXPECT_EQ(reading.station.latitude, expected.latitude);
+    EXPECT_EQ(reading.station.longitude, expected.longitude);
+    EXPECT_EQ(reading.station.timeZoneOffset, expected.timeZoneOffset);
+    EXPECT_EQ(reading.station.daylightOffset, expected.daylightOffset);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, HomeStationTest,
+    ::testing::Values(
+        StationCase{"pair on one line", "MY STATION\n44.5,100\n-5\n1\n", {"MY STATION", 44.5f, 100, -5, 1}},
+        StationCase{"pair on two lines", "MY STATION\n44.5\n100\n-5\n1\n", {"MY STATION", 44.5f, 100, -5, 1}},
+        StationCase{"name taken whole", "  W0ZOR, \"THE SHACK\", MN\n44.5,100\n-5\n1",
+                    {"  W0ZOR, \"THE SHACK\", MN", 44.5f, 100, -5, 1}},
+        StationCase{"south and east", "CAPE TOWN\r\n-33.9,-18.4\r\n2\r\n0\r\n", {"CAPE TOWN", -33.9f, -18.4f, 2, 0}},
+        StationCase{"all on the second line", "X\n1 2 3 4\nnot read", {"X", 1, 2, 3, 4}},
+        StationCase{"blank lines between", "X\n\n 1,\n\n2\n3\n\n4\n", {"X", 1, 2, 3, 4}}));
+
+struct ProblemCase {
+    const char* file;
+    const char* problem;
+};
+
+class HomeStationProblemTest : public ::testing::TestWithParam<ProblemCase> {};
+
+TEST_P(HomeStationProblemTest, NamesWhatIsWrong) {
+    std::istringstream in(GetParam().file);
+    EXPECT_EQ(readHomeStation(in).problem, GetParam().problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HomeStationProblemTest,
+    ::testing::Values(ProblemCase{"", "it is empty"}, ProblemCase{"X\n", "it ends before the latitude"},
+                      ProblemCase{"X\n44.5\n", "it ends before the longitude"},
+                      ProblemCase{"X\n44.5,100\n-5\n", "it ends before the daylight offset"},
+                      ProblemCase{"X\n44.5,100\nEST\n1\n",
+                                  "line 3 holds \"EST\" where the time-zone offset must stand as a number"},
+                      ProblemCase{"X\n44.5,100\n-5\n99999\n",
+                                  "line 4 holds the daylight offset 99999, which is not a whole number of hours "
+                                  "from -32768 to 32767"}));
+
+}  // namespace
+}  // namespace zorcast

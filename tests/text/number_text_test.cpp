@@ -1,0 +1,90 @@
+#include "text/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
+
+namespace zorcast {
+namespace {
+
+struct FormatCase {
+    float value;
+    const char* item;  // the line-item form, with its trailing blank
+};
+
+class FormatNumberTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatNumberTest, BothForms) {
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(formatNumber(c.value), c.item);
+    const std::string inner(c.item, std::strlen(c.item) - 1);
+    EXPECT_EQ(formatNumber(c.value, NumberForm::Inner), inner);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatNumberTest,
+    ::testing::Values(FormatCase{0, " 0 "}, FormatCase{-0.0f, " 0 "}, FormatCase{5, " 5 "}, FormatCase{-5, "-5 "},
+                      FormatCase{.5f, " .5 "}, FormatCase{-.5f, "-.5 "}, FormatCase{104.47f, " 104.47 "},
+                      FormatCase{1234567, " 1234567 "}, FormatCase{12345678, " 1.234568E+07 "},
+                      FormatCase{9999999.f, " 9999999 "}, FormatCase{3.14159274f, " 3.141593 "},
+                      FormatCase{2.0000004f, " 2 "}, FormatCase{.1f, " .1 "}, FormatCase{.000123f, " .000123 "},
+                      FormatCase{30.901f, " 30.901 "}, FormatCase{44.5f, " 44.5 "}, FormatCase{-139.7f, "-139.7 "},
+                      FormatCase{5e-8f, " 5E-08 "}, FormatCase{1e20f, " 1E+20 "},
+                      FormatCase{INFINITY, " INF "}));
+
+// The shortcut for everyday magnitudes must give printf's correctly rounded digits.
+TEST(FormatNumber, AgreesWithCorrectlyRoundedDigitsOverRandomValues) {
+    std::mt19937 random(42);
+    std::uniform_real_distribution<double> exponent(-7, 7);
+    for (int i = 0; i < 200000; ++i) {
+        const float value = static_cast<float>(std::pow(10.0, exponent(random)));
+        char text[32];
+        std::snprintf(text, sizeof text, "%.6e", double{value});
+        const double rounded = std::strtod(text, nullptr);
+        const std::string ours = formatNumber(value, NumberForm::Inner);
+        if (ours.find('E') != std::string::npos) continue;
+        ASSERT_EQ(std::strtod(ours.c_str(), nullptr), rounded) << text << " gave " << ours;
+    }
+}
+
+struct ParseCase {
+    const char* answer;
+    std::optional<float> value;
+};
+
+class ParseNumberTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseNumberTest, AcceptsOnlyPlainDecimals) { EXPECT_EQ(parseNumber(GetParam().answer), GetParam().value); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ParseNumberTest,
+    ::testing::Values(ParseCase{"150", 150.0f}, ParseCase{"  150  ", 150.0f}, ParseCase{"-5", -5.0f},
+                      ParseCase{"+5", 5.0f}, ParseCase{".5", .5f}, ParseCase{"5.", 5.0f}, ParseCase{"44.5", 44.5f},
+                      ParseCase{"", std::nullopt}, ParseCase{" ", std::nullopt}, ParseCase{".", std::nullopt},
+                      ParseCase{"-", std::nullopt}, ParseCase{"1e5", std::nullopt}, ParseCase{"1.2.3", std::nullopt},
+                      ParseCase{"12a", std::nullopt}, ParseCase{"1 2", std::nullopt}, ParseCase{"0x10", std::nullopt},
+                      ParseCase{"inf", std::nullopt}, ParseCase{"--5", std::nullopt},
+                      ParseCase{"1,000", std::nullopt},
+                      ParseCase{"999999999999999999999999999999999999999999", std::nullopt}));
+
+struct LeadingCase {
+    const char* text;
+    float value;
+};
+
+class LeadingNumberTest : public ::testing::TestWithParam<LeadingCase> {};
+
+TEST_P(LeadingNumberTest, TakesTheNumberAtTheStart) {
+    EXPECT_EQ(leadingNumberValue(GetParam().text), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LeadingNumberTest,
+                         ::testing::Values(LeadingCase{"03", 3}, LeadingCase{"4/", 4}, LeadingCase{"/9", 0},
+                                           LeadingCase{"", 0}, LeadingCase{" 6", 6}, LeadingCase{"1 2", 12},
+                                           LeadingCase{"-3", -3}, LeadingCase{"1.5", 1.5f}, LeadingCase{"ab", 0}));
+
+}  // namespace
+}  // namespace zorcast
