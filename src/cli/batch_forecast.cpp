@@ -6,13 +6,24 @@
 #include "report/svg_chart.h"
 #include "text/maidenhead.h"
 #include "text/number_answer.h"
+#include "text/printable_text.h"
 
 namespace zorcast {
 namespace {
 
+// A place of the command line: LAT,LON that names a place, or a locator.
 std::optional<GeoPoint> placeFrom(const std::string& text) {
-    if (std::optional<NumberAnswer> pair = parseNumberAnswer(text, 2)) return GeoPoint{pair->first, pair->second};
+    if (std::optional<NumberAnswer> pair = parseNumberAnswer(text, 2)) {
+        if (!isPlace(pair->first, pair->second)) return std::nullopt;
+        return GeoPoint{pair->first, pair->second};
+    }
     return decodeLocator(text);
+}
+
+Failure placeFailure(const char* option, const char* example, const std::string& text) {
+    return Failure{2, std::string("zorcast: ") + option +
+                          " must be LAT,LON (latitude -90 to 90, longitude -360 to 360) or a locator such as " +
+                          example + ", not " + quotedExcerpt(text) + "; see zorcast --help."};
 }
 
 }  // namespace
@@ -21,17 +32,11 @@ std::optional<Failure> runForecast(const CommandLine& line, const HomeStation& h
                                    const ForecastParameters& parameters, BatchOutput& output) {
     PathEnds ends;
     const std::optional<GeoPoint> to = placeFrom(*line.to);
-    if (!to) {
-        return Failure{2, "zorcast: --to must be LAT,LON or a locator such as JO01, not \"" + *line.to +
-                              "\"; see zorcast --help."};
-    }
+    if (!to) return placeFailure("--to", "JO01", *line.to);
     ends.to = PathEnd{line.toName.value_or(*line.to), to->latitude, to->longitude};
     if (line.from) {
         const std::optional<GeoPoint> from = placeFrom(*line.from);
-        if (!from) {
-            return Failure{2, "zorcast: --from must be LAT,LON or a locator such as FN31pr, not \"" + *line.from +
-                                  "\"; see zorcast --help."};
-        }
+        if (!from) return placeFailure("--from", "FN31pr", *line.from);
         ends.from = PathEnd{line.fromName.value_or(*line.from), from->latitude, from->longitude};
     } else {
         ends.from = PathEnd{line.fromName.value_or(home.name), home.latitude, home.longitude};

@@ -1,6 +1,8 @@
 #include "cli/command_line.h"
 
+#include "text/forecast_date.h"
 #include "text/number_text.h"
+#include "text/printable_text.h"
 
 #include <limits>
 
@@ -33,7 +35,7 @@ struct TextOption {
 };
 
 constexpr TextOption textOptions[] = {
-    {"--date", false, false, &CommandLine::date},          {"--from", true, false, &CommandLine::from},
+    {"--from", true, false, &CommandLine::from},
     {"--to", true, false, &CommandLine::to},               {"--from-name", true, false, &CommandLine::fromName},
     {"--to-name", true, false, &CommandLine::toName},      {"--output", false, false, &CommandLine::outputFile},
     {"--bulletin", false, false, &CommandLine::bulletinFile},
@@ -68,7 +70,7 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& arguments) {
     } else if (first == "report") {
         line.command = Command::Report;
     } else {
-        parse.usageError = usage("\"" + first + "\" is no command; the commands are forecast and report");
+        parse.usageError = usage(quotedExcerpt(first) + " is no command; the commands are forecast and report");
         return parse;
     }
 
@@ -85,8 +87,8 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& arguments) {
         }
         if (!value) {
             if (i + 1 >= arguments.size()) {
-                parse.usageError = usage(name.starts_with("--") ? name + " needs a value"
-                                                                : "\"" + name + "\" is no option");
+                parse.usageError = usage(name.starts_with("--") ? excerpt(name) + " needs a value"
+                                                                : quotedExcerpt(name) + " is no option");
                 return parse;
             }
             value = arguments[++i];
@@ -98,7 +100,8 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& arguments) {
             const std::optional<float> number = parseNumber(*value);
             if (!number || *number < option.low || *number > option.high) {
                 parse.usageError =
-                    usage(std::string(option.name) + " must be a number " + option.range + ", not \"" + *value + "\"");
+                    usage(std::string(option.name) + " must be a number " + option.range + ", not " +
+                          quotedExcerpt(*value));
                 return parse;
             }
             line.*option.field = number;
@@ -112,7 +115,19 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& arguments) {
             }
             line.*option.field = *value;
         }
-        if (name == "--qth") {
+        if (name == "--date") {
+            known = true;
+            // An empty date is today's, as an empty answer is in the dialogue.
+            if (value->empty()) {
+                line.date.reset();
+            } else if (std::optional<std::string> date = calendarDateText(*value)) {
+                line.date = *date;
+            } else {
+                parse.usageError = usage("--date must be a date of the calendar as MM/DD/YY, not " +
+                                         quotedExcerpt(*value));
+                return parse;
+            }
+        } else if (name == "--qth") {
             known = true;
             line.homeStationFile = *value;
         } else if (name == "--paths") {
@@ -128,13 +143,13 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& arguments) {
             if (!format || (*format == OutputFormat::Summary && line.command != Command::Report)) {
                 parse.usageError = usage("--format must be report, csv, json, bands or svg" +
                                          std::string(line.command == Command::Report ? " or summary" : "") +
-                                         ", not \"" + *value + "\"");
+                                         ", not " + quotedExcerpt(*value));
                 return parse;
             }
             line.format = *format;
         }
         if (!known) {
-            parse.usageError = usage("\"" + name + "\" is no option of the " + first + " command");
+            parse.usageError = usage(quotedExcerpt(name) + " is no option of the " + first + " command");
             return parse;
         }
     }

@@ -4,11 +4,29 @@
 #include "dialogue/parameter_entry.h"
 #include "io/data_file.h"
 #include "io/system_date.h"
+#include "report/data_number.h"
 
 #include <fstream>
 #include <iterator>
 
 namespace zorcast {
+namespace {
+
+// The range a figure read from a bulletin must lie in: the options' own
+// for the flux and the K index, the index's own scale for the A index.
+struct BulletinRange {
+    float low;
+    float high;
+};
+
+std::optional<BulletinRange> bulletinRangeOf(float ForecastParameters::*field) {
+    if (field == &ForecastParameters::solarFlux) return BulletinRange{65, 435};
+    if (field == &ForecastParameters::aIndex) return BulletinRange{0, 400};
+    if (field == &ForecastParameters::kIndex) return BulletinRange{0, 9};
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::optional<Failure> fillParameters(const CommandLine& line, const HomeStation& home, ForecastParameters& p) {
     BulletinReading bulletin;
@@ -44,6 +62,13 @@ std::optional<Failure> fillParameters(const CommandLine& line, const HomeStation
                 line.bulletinFile ? "the bulletin " + *line.bulletinFile + " gives no " + n.what : "";
             return Failure{2, std::string("zorcast: ") + (source.empty() ? "" : source + "; ") + "give the " + n.what +
                                   " with " + n.option + "; see zorcast --help."};
+        }
+        const std::optional<BulletinRange> range = bulletinRangeOf(n.field);
+        if (!n.fromLine && range && !(*value >= range->low && *value <= range->high)) {
+            return Failure{1, "zorcast: the bulletin " + *line.bulletinFile + " gives " + n.what + " " +
+                                  dataNumber(*value) + ", which is not from " + dataNumber(range->low) +
+                                  " to " + dataNumber(range->high) +
+                                  "; check the file or give " + n.option + "."};
         }
         p.*n.field = *value;
     }

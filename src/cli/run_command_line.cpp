@@ -5,7 +5,9 @@
 #include "cli/batch_report.h"
 #include "cli/day_figures.h"
 #include "cli/help_text.h"
+#include "io/data_file.h"
 #include "io/write_all.h"
+#include "text/printable_text.h"
 
 namespace zorcast {
 namespace {
@@ -16,9 +18,33 @@ int fail(int errorFd, const Failure& failure) {
     return failure.status;
 }
 
+// The output may not be one of the files the run reads: the reports would be
+// appended into it.
+std::optional<Failure> outputIsAnInput(const CommandLine& line) {
+    if (!line.outputFile) return std::nullopt;
+    struct Input {
+        bool read;
+        const std::string* file;
+        const char* what;
+    };
+    const Input inputs[] = {
+        {line.command == Command::Report, &line.pathListFile, "the path list"},
+        {true, &line.homeStationFile, "the home-station file"},
+        {line.bulletinFile.has_value(), line.bulletinFile ? &*line.bulletinFile : nullptr, "the bulletin"},
+    };
+    for (const Input& input : inputs) {
+        if (input.read && sameFile(*line.outputFile, *input.file)) {
+            return Failure{2, "zorcast: --output " + excerpt(*line.outputFile) + " is " + input.what +
+                                  " the run reads; name another file; see zorcast --help."};
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int runBatch(const CommandLine& line, int outputFd, int errorFd) {
+    if (std::optional<Failure> failure = outputIsAnInput(line)) return fail(errorFd, *failure);
     HomeStation home;
     const bool homeRequired = line.command == Command::Report || !line.from;
     if (std::optional<Failure> failure = readHomeForRun(line, homeRequired, home)) return fail(errorFd, *failure);

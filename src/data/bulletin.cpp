@@ -8,19 +8,50 @@
 namespace zorcast {
 namespace {
 
-std::string lowered(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
+// The message in small letters without its header lines (":Product:",
+// ":Issued:", "#" comments), every run of blanks and line ends made one
+// blank, so that a sentence reads the same wherever its lines were broken.
+std::string runningText(std::string_view bulletin) {
+    std::string text;
+    std::size_t lineStart = 0;
+    while (lineStart < bulletin.size()) {
+        std::size_t lineEnd = bulletin.find_first_of("\r\n", lineStart);
+        if (lineEnd == std::string_view::npos) lineEnd = bulletin.size();
+        const std::string_view line = bulletin.substr(lineStart, lineEnd - lineStart);
+        const std::size_t first = line.find_first_not_of(" \t");
+        const bool header = first != std::string_view::npos && (line[first] == ':' || line[first] == '#');
+        if (!header) {
+            for (char c : line) {
+                if (isBlank(c)) {
+                    if (!text.empty() && text.back() != ' ') text += ' ';
+                } else {
+                    text += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                }
+            }
+            if (!text.empty() && text.back() != ' ') text += ' ';
+        }
+        lineStart = lineEnd + 1;
+    }
+    return text;
 }
 
-// The first number at or after the position, before the end of its sentence.
+// Where the sentence that holds the position ends (its full stop and blank).
+std::size_t sentenceEnd(const std::string& text, std::size_t from) {
+    const std::size_t end = text.find(". ", from);
+    return end == std::string::npos ? text.size() : end;
+}
+
+// The number at the start of the text from a position: digits with at most
+// one decimal point.
+float numberAt(const std::string& text, std::size_t at) { return std::strtof(text.c_str() + at, nullptr); }
+
+// The first number after the position, before the end of its sentence.
 std::optional<float> numberAfter(const std::string& text, std::size_t from) {
-    for (std::size_t i = from; i < text.size() && text[i] != '.'; ++i) {
-        if (std::isdigit(static_cast<unsigned char>(text[i]))) {
-            return std::strtof(text.c_str() + i, nullptr);
-        }
+    const std::size_t end = sentenceEnd(text, from);
+    for (std::size_t i = from; i < end; ++i) {
+        if (std::isdigit(static_cast<unsigned char>(text[i]))) return numberAt(text, i);
     }
     return std::nullopt;
 }
@@ -28,21 +59,31 @@ std::optional<float> numberAfter(const std::string& text, std::size_t from) {
 // The number that follows "was" in the sentence that holds the phrase.
 std::optional<float> numberAfterWas(const std::string& text, std::size_t phrase) {
     const std::size_t was = text.find(" was ", phrase);
-    const std::size_t sentenceEnd = text.find(". ", phrase);
-    if (was == std::string::npos || (sentenceEnd != std::string::npos && was > sentenceEnd)) return std::nullopt;
-    const std::size_t digit = text.find_first_of("0123456789", was);
-    if (digit == std::string::npos) return std::nullopt;
-    return std::strtof(text.c_str() + digit, nullptr);
+    if (was == std::string::npos || was > sentenceEnd(text, phrase)) return std::nullopt;
+    return numberAfter(text, was);
 }
 
-// The words that follow "was" (or "is", "were") after the phrase, up to the end of the sentence.
-std::string wordsAfter(const std::string& text, std::size_t phrase) {
+// What the sentence says the phrase was: the words after "was" (or "is",
+// "were") up to the end of the sentence. A range ("quiet to active", "low
+// to moderate") gives its second end, the more disturbed field or the higher
+// activity; "at low levels" reads as "low".
+std::string stateAfter(const std::string& text, std::size_t phrase) {
+    const std::size_t end = sentenceEnd(text, phrase);
     std::size_t verb = std::string::npos;
-    for (const char* word : {" was ", " were ", " is "}) verb = std::min(verb, text.find(word, phrase));
-    if (verb == std::string::npos) return {};
-    const std::size_t start = text.find(' ', verb + 1) + 1;
-    const std::size_t end = text.find_first_of(".;\n", start);
-    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::size_t verbLength = 0;
+    for (const std::string_view word : {" was ", " were ", " is "}) {
+        const std::size_t at = text.find(word, phrase);
+        if (at < verb) {
+            verb = at;
+            verbLength = word.size();
+        }
+    }
+    if (verb == std::string::npos || verb > end) return {};
+    std::string words = text.substr(verb + verbLength, end - verb - verbLength);
+    words.erase(std::remove(words.begin(), words.end(), ';'), words.end());
+    if (const std::size_t to = words.find(" to "); to != std::string::npos) words = words.substr(to + 4);
+    if (words.starts_with("at ")) words = words.substr(3);
+    return words;
 }
 
 std::optional<float> activityFor(const std::string& words) {
@@ -55,9 +96,9 @@ std::optional<float> activityFor(const std::string& words) {
 }
 
 std::optional<float> fieldFor(const std::string& words) {
-    if (words.find("severe storm") != std::string::npos) return 0.0f;
-    if (words.find("major storm") != std::string::npos) return 1.0f;
-    if (words.find("minor storm") != std::string::npos) return 2.0f;
+    if (words.starts_with("severe storm")) return 0.0f;
+    if (words.starts_with("major storm")) return 1.0f;
+    if (words.starts_with("minor storm")) return 2.0f;
     if (words.starts_with("active")) return 3.0f;
     if (words.starts_with("unsettled")) return 4.0f;
     if (words.starts_with("quiet")) return 5.0f;
@@ -67,19 +108,18 @@ std::optional<float> fieldFor(const std::string& words) {
 }  // namespace
 
 BulletinReading readBulletin(std::string_view bulletin) {
-    std::string text = lowered(bulletin);
-    std::replace(text.begin(), text.end(), '\r', ' ');
+    const std::string text = runningText(bulletin);
     BulletinReading reading;
-    if (const std::size_t flux = text.find("solar flux"); flux != std::string::npos) {
-        reading.solarFlux = numberAfter(text, flux + 10);
+    if (const std::size_t flux = text.find("solar flux "); flux != std::string::npos) {
+        reading.solarFlux = numberAfter(text, flux + 11);
     }
     if (const std::size_t a = text.find("a-index"); a != std::string::npos) reading.aIndex = numberAfter(text, a + 7);
     if (const std::size_t k = text.find("k-index"); k != std::string::npos) reading.kIndex = numberAfterWas(text, k);
-    if (const std::size_t activity = text.find("solar activity"); activity != std::string::npos) {
-        reading.solarActivity = activityFor(wordsAfter(text, activity));
+    if (const std::size_t activity = text.find("solar activity "); activity != std::string::npos) {
+        reading.solarActivity = activityFor(stateAfter(text, activity));
     }
-    if (const std::size_t field = text.find("geomagnetic field"); field != std::string::npos) {
-        reading.geomagneticField = fieldFor(wordsAfter(text, field));
+    if (const std::size_t field = text.find("geomagnetic field "); field != std::string::npos) {
+        reading.geomagneticField = fieldFor(stateAfter(text, field));
     }
     return reading;
 }

@@ -13,7 +13,8 @@ bool isLineEnd(int c) { return c == '\n' || c == '\r'; }
 
 int FieldReader::take() {
     const int c = in_.rdbuf()->sbumpc();
-    if (c == '\n') ++line_;
+    // A line ends at LF, at CR LF (counted at its LF) and at a lone CR.
+    if (c == '\n' || (c == '\r' && peek() != '\n')) ++line_;
     return c;
 }
 
@@ -36,8 +37,9 @@ void FieldReader::takeDelimiter() {
 std::optional<std::string> FieldReader::readWholeLine() {
     if (peek() == endOfFile) return std::nullopt;
     std::string line;
-    for (int c = take(); c != endOfFile && c != '\n'; c = take()) line += static_cast<char>(c);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    int c = take();
+    for (; c != endOfFile && !isLineEnd(c); c = take()) line += static_cast<char>(c);
+    if (c == '\r' && peek() == '\n') take();
     return line;
 }
 

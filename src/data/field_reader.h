@@ -7,7 +7,7 @@
 namespace zorcast {
 
 // Reads the fields of a data file in order, as whole lines, numbers and names.
-// Line ends may be LF or CR LF.
+// Line ends may be LF, CR LF or a lone CR.
 class FieldReader {
 public:
     struct Number {

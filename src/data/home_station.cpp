@@ -1,6 +1,7 @@
 #include "data/home_station.h"
 
 #include "data/field_reader.h"
+#include "text/printable_text.h"
 
 #include <cmath>
 #include <limits>
@@ -10,7 +11,7 @@ namespace {
 
 std::string fieldProblem(const FieldReader::Number& number, const char* field) {
     if (number.status == FieldReader::Number::Status::EndOfFile) return std::string("it ends before the ") + field;
-    return "line " + std::to_string(number.line) + " holds \"" + number.text + "\" where the " + field +
+    return "line " + std::to_string(number.line) + " holds " + quotedExcerpt(number.text) + " where the " + field +
            " must stand as a number";
 }
 
@@ -40,13 +41,15 @@ HomeStationReading readHomeStation(std::istream& file) {
         const char* field;
         float* value;
         std::int16_t* hours;
+        float lowest;  // the range of a coordinate, in degrees
+        float highest;
     };
     float timeZone = 0;
     float daylight = 0;
-    const NumberField fields[] = {{"latitude", &reading.station.latitude, nullptr},
-                                  {"longitude", &reading.station.longitude, nullptr},
-                                  {"time-zone offset", &timeZone, &reading.station.timeZoneOffset},
-                                  {"daylight offset", &daylight, &reading.station.daylightOffset}};
+    const NumberField fields[] = {{"latitude", &reading.station.latitude, nullptr, -90, 90},
+                                  {"longitude", &reading.station.longitude, nullptr, -360, 360},
+                                  {"time-zone offset", &timeZone, &reading.station.timeZoneOffset, 0, 0},
+                                  {"daylight offset", &daylight, &reading.station.daylightOffset, 0, 0}};
     for (const NumberField& field : fields) {
         const FieldReader::Number number = reader.readNumber();
         if (number.status != FieldReader::Number::Status::Read) {
@@ -54,9 +57,16 @@ HomeStationReading readHomeStation(std::istream& file) {
             return reading;
         }
         *field.value = number.value;
+        if (field.hours == nullptr && !(number.value >= field.lowest && number.value <= field.highest)) {
+            reading.problem = "line " + std::to_string(number.line) + " holds the " + field.field + " " +
+                              excerpt(number.text) + ", which is not from " +
+                              std::to_string(static_cast<int>(field.lowest)) + " to " +
+                              std::to_string(static_cast<int>(field.highest)) + " degrees";
+            return reading;
+        }
         if (field.hours != nullptr && !wholeHours(number.value, *field.hours)) {
-            reading.problem = "line " + std::to_string(number.line) + " holds the " + field.field + " " + number.text +
-                              ", which is not a whole number of hours from -32768 to 32767";
+            reading.problem = "line " + std::to_string(number.line) + " holds the " + field.field + " " +
+                              excerpt(number.text) + ", which is not a whole number of hours from -32768 to 32767";
             return reading;
         }
     }

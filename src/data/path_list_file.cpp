@@ -1,5 +1,8 @@
 #include "data/path_list_file.h"
 
+#include "propagation/path_ends.h"
+#include "text/printable_text.h"
+
 namespace zorcast {
 namespace {
 
@@ -7,10 +10,20 @@ constexpr const char* endRecordName = "EOF";
 
 std::string numberProblem(const FieldReader::Number& number, const char* field, const std::string& name) {
     if (number.status == FieldReader::Number::Status::EndOfFile) {
-        return "the file ends before the " + std::string(field) + " of " + name;
+        return "the file ends before the " + std::string(field) + " of " + excerpt(name);
     }
-    return "line " + std::to_string(number.line) + " holds \"" + number.text + "\" where the " + field + " of " +
-           name + " must stand as a number";
+    return "line " + std::to_string(number.line) + " holds " + quotedExcerpt(number.text) + " where the " + field +
+           " of " + excerpt(name) + " must stand as a number";
+}
+
+// A record whose numbers name no place stops the list as a cut one does.
+std::string placeProblem(const FieldReader::Number& latitude, const FieldReader::Number& longitude,
+                         const std::string& name) {
+    const bool badLatitude = !(latitude.value >= -90 && latitude.value <= 90);
+    const FieldReader::Number& bad = badLatitude ? latitude : longitude;
+    return "line " + std::to_string(bad.line) + " holds the " + (badLatitude ? "latitude " : "longitude ") +
+           excerpt(bad.text) + " of " + excerpt(name) + ", which is not from " +
+           (badLatitude ? "-90 to 90" : "-360 to 360") + " degrees";
 }
 
 }  // namespace
@@ -28,6 +41,11 @@ PathListReading readPathListRecord(FieldReader& reader) {
     if (bad.status != Status::Read) {
         reading.status = PathListReading::Status::Cut;
         reading.problem = numberProblem(bad, &bad == &latitude ? "latitude" : "longitude", reading.record.name);
+        return reading;
+    }
+    if (!isPlace(latitude.value, longitude.value)) {
+        reading.status = PathListReading::Status::Cut;
+        reading.problem = placeProblem(latitude, longitude, reading.record.name);
         return reading;
     }
     reading.status = PathListReading::Status::Record;

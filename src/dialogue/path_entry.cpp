@@ -8,14 +8,19 @@ namespace {
 
 constexpr const char* coordinatesPrompt = "(N/S,W/E)";
 
+// Asks until the two numbers name a place, as any answer out of range is asked again.
 bool askEnd(Console& console, PathEnd& end) {
     console.endLine();
     console.write(printableText(end.name) + " ");
-    const std::optional<NumberAnswer> answer = askNumbers(console, coordinatesPrompt, 2);
-    if (!answer) return false;
-    end.latitude = answer->first;
-    end.longitude = answer->second;
-    return true;
+    for (;;) {
+        const std::optional<NumberAnswer> answer = askNumbers(console, coordinatesPrompt, 2);
+        if (!answer) return false;
+        if (isPlace(answer->first, answer->second)) {
+            end.latitude = answer->first;
+            end.longitude = answer->second;
+            return true;
+        }
+    }
 }
 
 }  // namespace

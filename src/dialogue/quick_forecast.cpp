@@ -3,15 +3,20 @@
 #include "dialogue/ask.h"
 #include "report/path_summary.h"
 
-#include <limits>
-
 namespace zorcast {
+namespace {
+
+// Four times round the world: far beyond any path, and a bound that keeps
+// the quality and its percentage within their ranges.
+constexpr float longestQuickDistanceMiles = 100000;
+
+}  // namespace
 
 std::optional<QuickPath> askQuickPath(Console& console) {
     const std::optional<float> direction = askNumberInRange(console, "PATH DIRECTION IN DEGREES (0-360)", 0, 360);
     if (!direction) return std::nullopt;
     const std::optional<float> distance =
-        askNumberInRange(console, "PATH DISTANCE IN MILES", 0, std::numeric_limits<float>::infinity());
+        askNumberInRange(console, "PATH DISTANCE IN MILES", 0, longestQuickDistanceMiles);
     if (!distance) return std::nullopt;
     return QuickPath{*direction, *distance};
 }

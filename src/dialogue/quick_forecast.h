@@ -14,7 +14,7 @@ struct QuickPath {
 };
 
 // The quick forecast's two questions: direction 0-360 degrees and distance
-// of 0 miles or more, kept exactly as typed. Nothing at end of input.
+// 0-100,000 miles, kept exactly as typed. Nothing at end of input.
 std::optional<QuickPath> askQuickPath(Console& console);
 
 // QuickForecastRun: the two questions, the quality and the summary under the

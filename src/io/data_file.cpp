@@ -21,6 +21,13 @@ std::string openDataFile(const char* name, std::ifstream& file) {
     return {};
 }
 
+bool sameFile(const std::string& first, const std::string& second) {
+    struct stat a {};
+    struct stat b {};
+    if (::stat(first.c_str(), &a) != 0 || ::stat(second.c_str(), &b) != 0) return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 std::string currentFolder() {
     char buffer[4096];
     if (::getcwd(buffer, sizeof buffer) == nullptr) return ".";

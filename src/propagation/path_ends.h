@@ -10,6 +10,13 @@ struct GeoPoint {
     float longitude = 0;
 };
 
+// Whether a latitude and longitude (degrees) name a place: latitude from
+// -90 to 90, longitude from -360 to 360 (a longitude past 180 names the same
+// meridian as one below it and is taken as it stands).
+inline bool isPlace(float latitude, float longitude) {
+    return latitude >= -90 && latitude <= 90 && longitude >= -360 && longitude <= 360;
+}
+
 // One end of a radio path as the operator named it.
 struct PathEnd {
     std::string name;

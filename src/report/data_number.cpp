@@ -16,6 +16,7 @@ constexpr double kilometresPerMile = 1.609344;
 float wholeKilometres(float miles) { return static_cast<float>(std::round(miles * kilometresPerMile)); }
 
 std::string dataNumber(float value) {
+    if (!std::isfinite(value)) return {};
     const std::string text = formatNumber(value, NumberForm::Inner);
     const bool negative = text[0] == '-';
     const std::string_view digits = std::string_view(text).substr(1);

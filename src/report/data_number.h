@@ -9,7 +9,8 @@ float wholeKilometres(float miles);
 
 // A number as machine-readable formats want it: the program's number text
 // without its leading blank and with a zero before a bare decimal point
-// (0.5, -0.5, 104.47).
+// (0.5, -0.5, 104.47). Empty for an infinity or NaN, which no data format
+// can carry as a number.
 std::string dataNumber(float value);
 
 }  // namespace zorcast

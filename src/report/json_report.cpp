@@ -2,6 +2,7 @@
 
 #include "propagation/signal_quality.h"
 #include "report/data_number.h"
+#include "text/utf8_text.h"
 
 #include <cstdio>
 #include <initializer_list>
@@ -10,6 +11,12 @@ namespace zorcast {
 namespace {
 
 std::string member(const char* name, const std::string& value) { return jsonString(name) + ": " + value; }
+
+// A number member's value; null where the value is no finite number.
+std::string number(float value) {
+    std::string text = dataNumber(value);
+    return text.empty() ? "null" : text;
+}
 
 // An object of the members in order, on one line: {"a": 1, "b": 2}.
 std::string object(std::initializer_list<std::string> members) {
@@ -23,15 +30,15 @@ std::string object(std::initializer_list<std::string> members) {
 }
 
 std::string place(const std::string& name, float latitude, float longitude) {
-    return object({member("name", jsonString(name)), member("latitude", dataNumber(latitude)),
-                   member("longitude", dataNumber(longitude))});
+    return object({member("name", jsonString(name)), member("latitude", number(latitude)),
+                   member("longitude", number(longitude))});
 }
 
 }  // namespace
 
 std::string jsonString(std::string_view text) {
     std::string quoted = "\"";
-    for (char c : text) {
+    for (char c : validUtf8(text)) {
         const auto code = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
             quoted += '\\';
@@ -53,12 +60,12 @@ std::string jsonDocumentStart(const ForecastParameters& p) {
     text += member("program", object({member("name", jsonString("zorcast")),
                                       member("version", jsonString(ZORCAST_VERSION))}));
     text += ",\n  ";
-    text += member("inputs", object({member("solar_flux", dataNumber(p.solarFlux)),
-                                     member("a_index", dataNumber(p.aIndex)), member("k_index", dataNumber(p.kIndex)),
-                                     member("solar_activity", dataNumber(p.solarActivity)),
-                                     member("geomagnetic_field", dataNumber(p.geomagneticField)),
+    text += member("inputs", object({member("solar_flux", number(p.solarFlux)),
+                                     member("a_index", number(p.aIndex)), member("k_index", number(p.kIndex)),
+                                     member("solar_activity", number(p.solarActivity)),
+                                     member("geomagnetic_field", number(p.geomagneticField)),
                                      member("date", jsonString(p.forecastDate)),
-                                     member("sunspot_number", dataNumber(computeSunspotNumber(p.solarFlux)))}));
+                                     member("sunspot_number", number(computeSunspotNumber(p.solarFlux)))}));
     text += ",\n  \"destinations\": [";
     return text;
 }
@@ -69,19 +76,19 @@ std::string jsonDestination(const Forecast& forecast, bool first) {
     std::string text = first ? "\n    {" : ",\n    {";
     text += member("from", place(ends.from.name, ends.from.latitude, ends.from.longitude)) + ", ";
     text += member("to", place(ends.to.name, ends.to.latitude, ends.to.longitude)) + ",\n     ";
-    text += member("azimuth_degrees", dataNumber(geometry.azimuthDeg)) + ", ";
-    text += member("distance_miles", dataNumber(geometry.distanceMiles)) + ", ";
-    text += member("distance_km", dataNumber(wholeKilometres(geometry.distanceMiles))) + ", ";
-    text += member("sunspot_number", dataNumber(forecast.sunspotNumber)) + ", ";
+    text += member("azimuth_degrees", number(geometry.azimuthDeg)) + ", ";
+    text += member("distance_miles", number(geometry.distanceMiles)) + ", ";
+    text += member("distance_km", number(wholeKilometres(geometry.distanceMiles))) + ", ";
+    text += member("sunspot_number", number(forecast.sunspotNumber)) + ", ";
     text += member("quality", jsonString(forecast.qualityText)) + ", ";
     text += member("quality_percent", std::to_string(qualityPercent(forecast.lossScore))) + ",\n     \"hours\": [";
     for (const HourRow& row : forecast.hours) {
         text += row.utcHour == 0 ? "\n      {" : ",\n      {";
         text += member("utc_hour", std::to_string(row.utcHour)) + ", ";
         text += member("local_hour", std::to_string(row.localHour)) + ", ";
-        text += member("band_low_mhz", dataNumber(row.bandLowMHz)) + ", " +
-                member("band_high_mhz", dataNumber(row.bandHighMHz)) + ", ";
-        text += member("muf_mhz", dataNumber(row.mufMHz)) + ", " + member("fot_mhz", dataNumber(row.fotMHz)) + "}";
+        text += member("band_low_mhz", number(row.bandLowMHz)) + ", " +
+                member("band_high_mhz", number(row.bandHighMHz)) + ", ";
+        text += member("muf_mhz", number(row.mufMHz)) + ", " + member("fot_mhz", number(row.fotMHz)) + "}";
     }
     text += "]}";
     return text;

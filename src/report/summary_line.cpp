@@ -29,12 +29,18 @@ SummaryLine summaryLineFor(const Forecast& forecast) {
     }
     SummaryLine line;
     line.qualityPercent = qualityPercent(forecast.lossScore);
-    char text[512];
-    std::snprintf(text, sizeof text, "%-24s %3d DEG %6d MI  %-24s %3d %%  FOT %s MHZ AT %s UTC",
-                  printableText(forecast.ends.to.name).c_str(), static_cast<int>(forecast.geometry.azimuthDeg),
-                  static_cast<int>(forecast.geometry.distanceMiles), forecast.qualityText.c_str(), line.qualityPercent,
-                  bestFotText.c_str(), bestHours.c_str());
-    line.text = text;
+    // The name and the quality are padded to 24 columns and never cut.
+    const auto padded = [](std::string text) {
+        if (text.size() < 24) text.resize(24, ' ');
+        return text;
+    };
+    char numbers[64];
+    std::snprintf(numbers, sizeof numbers, " %3d DEG %6d MI  ", static_cast<int>(forecast.geometry.azimuthDeg),
+                  static_cast<int>(forecast.geometry.distanceMiles));
+    char percent[32];
+    std::snprintf(percent, sizeof percent, " %3d %%  FOT ", line.qualityPercent);
+    line.text = padded(printableText(forecast.ends.to.name)) + numbers + padded(forecast.qualityText) + percent +
+                bestFotText + " MHZ AT " + bestHours + " UTC";
     return line;
 }
 

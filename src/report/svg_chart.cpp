@@ -3,6 +3,7 @@
 #include "report/amateur_bands.h"
 #include "report/path_summary.h"
 #include "text/printable_text.h"
+#include "text/utf8_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +21,7 @@ constexpr double scaleStepMHz = 5;
 
 std::string escaped(std::string_view text) {
     std::string safe;
-    for (char c : printableText(text)) {
+    for (char c : validUtf8(printableText(text))) {
         switch (c) {
         case '&': safe += "&amp;"; break;
         case '<': safe += "&lt;"; break;

@@ -113,7 +113,8 @@ std::string formatNumber(float value, NumberForm form) {
         text += '0';
     } else {
         const RoundedDigits rounded = roundToSignificantDigits(std::fabs(static_cast<double>(value)));
-        if (rounded.exponent < significantDigits && rounded.exponent >= -significantDigits) {
+        // Small values keep the plain form however many zeros follow the point.
+        if (rounded.exponent < significantDigits) {
             appendFixed(text, rounded);
         } else {
             appendScientific(text, rounded);

@@ -14,9 +14,10 @@ enum class NumberForm {
 // The text of a number: a blank for zero and positive values or a minus sign
 // for negative ones, then the value rounded to 7 significant digits with
 // trailing zeros removed, no zero before the point of a value below 1 (.5)
-// and no point for a whole value. A magnitude that rounds to 1e7 or more, or
-// that lies below 1e-7, is written with a power of ten: 1.234568E+07,
-// 5E-08. Infinities and NaN, which no answer can produce, read INF and NAN.
+// and no point for a whole value; a small value keeps that form whatever its
+// size (.00000005). A magnitude that rounds to 1e7 or more is written with a
+// power of ten: 1.234568E+07. Infinities and NaN, which no answer can
+// produce, read INF and NAN.
 std::string formatNumber(float value, NumberForm form = NumberForm::LineItem);
 
 // An answer that is a number: blanks around it, an optional sign, digits with

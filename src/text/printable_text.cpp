@@ -11,4 +11,15 @@ std::string printableText(std::string_view text) {
     return shown;
 }
 
+std::string excerpt(std::string_view text) {
+    constexpr std::size_t longestExcerpt = 40;
+    if (text.size() <= longestExcerpt) return printableText(text);
+    // Cut at the start of a character, not inside a UTF-8 sequence.
+    std::size_t cut = longestExcerpt;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80) --cut;
+    return printableText(text.substr(0, cut)) + "...";
+}
+
+std::string quotedExcerpt(std::string_view text) { return "\"" + excerpt(text) + "\""; }
+
 }  // namespace zorcast

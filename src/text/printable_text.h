@@ -10,4 +10,12 @@ namespace zorcast {
 // become "?", so that no name can drive the terminal or the printer.
 std::string printableText(std::string_view text);
 
+// A text that a message quotes back: control characters shown as "?", and
+// no more than its first 40 characters followed by "..." when it is
+// longer, so that a message stays one line.
+std::string excerpt(std::string_view text);
+
+// The same between double quotes.
+std::string quotedExcerpt(std::string_view text);
+
 }  // namespace zorcast

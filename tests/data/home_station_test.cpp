@@ -36,7 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"  W0ZOR, \"THE SHACK\", MN", 44.5f, 100, -5, 1}},
         StationCase{"south and east", "CAPE TOWN\r\n-33.9,-18.4\r\n2\r\n0\r\n", {"CAPE TOWN", -33.9f, -18.4f, 2, 0}},
         StationCase{"all on the second line", "X\n1 2 3 4\nnot read", {"X", 1, 2, 3, 4}},
-        StationCase{"blank lines between", "X\n\n 1,\n\n2\n3\n\n4\n", {"X", 1, 2, 3, 4}}));
+        StationCase{"blank lines between", "X\n\n 1,\n\n2\n3\n\n4\n", {"X", 1, 2, 3, 4}},
+        StationCase{"lone CR line ends", "W0ZOR, MINNEAPOLIS MN\r44.98,93.27\r-6\r1\r",
+                    {"W0ZOR, MINNEAPOLIS MN", 44.98f, 93.27f, -6, 1}},
+        StationCase{"the edges of the globe", "X\n-90,360\n0\n0\n", {"X", -90, 360, 0, 0}}));
 
 struct ProblemCase {
     const char* file;
@@ -57,6 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ProblemCase{"X\n44.5,100\n-5\n", "it ends before the daylight offset"},
                       ProblemCase{"X\n44.5,100\nEST\n1\n",
                                   "line 3 holds \"EST\" where the time-zone offset must stand as a number"},
+                      ProblemCase{"X\r44.5,100\rEST\r1\r",
+                                  "line 3 holds \"EST\" where the time-zone offset must stand as a number"},
+                      ProblemCase{"X\n91,100\n-5\n1\n",
+                                  "line 2 holds the latitude 91, which is not from -90 to 90 degrees"},
+                      ProblemCase{"X\n44.5\n\n-361\n-5\n1\n",
+                                  "line 4 holds the longitude -361, which is not from -360 to 360 degrees"},
                       ProblemCase{"X\n44.5,100\n-5\n99999\n",
                                   "line 4 holds the daylight offset 99999, which is not a whole number of hours "
                                   "from -32768 to 32767"}));

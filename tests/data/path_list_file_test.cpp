@@ -57,7 +57,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {"LONDON", "<cut: the file ends before the longitude of TOKYO>"}},
         ListCase{"name alone", "LONDON,51.5,.1\nTOKYO\n", {"LONDON", "<cut: the file ends before the latitude of TOKYO>"}},
         ListCase{"trailing blanks of a name", "CAPE TOWN   , -33.9, -18.4", {"CAPE TOWN", "<end>"}},
-        ListCase{"windows line ends", "LONDON,51.5,.1\r\nTOKYO,35.7,-139.7\r\n", {"LONDON", "TOKYO", "<end>"}}));
+        ListCase{"windows line ends", "LONDON,51.5,.1\r\nTOKYO,35.7,-139.7\r\n", {"LONDON", "TOKYO", "<end>"}},
+        ListCase{"lone CR line ends count as lines", "LONDON,51.5,.1\rTOKYO,35.7,-139.7\rPARIS,N,2\r",
+                 {"LONDON", "TOKYO", "<cut: line 3 holds \"N\" where the latitude of PARIS must stand as a number>"}},
+        ListCase{"a latitude beyond a pole", "LONDON,51.5,.1\nNOWHERE,-90.01,0\n",
+                 {"LONDON", "<cut: line 2 holds the latitude -90.01 of NOWHERE, which is not from -90 to 90 degrees>"}},
+        ListCase{"a longitude beyond two turns", "FAR,0,\n\n1600000000\n",
+                 {"<cut: line 3 holds the longitude 1600000000 of FAR, which is not from -360 to 360 degrees>"}},
+        ListCase{"a control character in a quoted text",
+                 "\"\x1b]0;PWNED\a\",\x1b[2J,0\n", {"<cut: line 1 holds \"?[2J\" where the latitude of ?]0;PWNED? must "
+                                                    "stand as a number>"}}));
 
 TEST(PathList, RecordCarriesItsCoordinates) {
     std::istringstream in("  CAPE TOWN, -33.9, -18.4\n");

@@ -145,6 +145,27 @@ TEST(QuickForecast, KeepsItsSummaryAboveTheMenu) {
     EXPECT_EQ(p.reportsInDevice(), 0);
 }
 
+TEST(QuickForecast, ADistanceBeyondFourTimesRoundTheWorldIsAskedAgain) {
+    ProgramRun p;
+    p.screen.typeLines({"F", "90", "100000.1", "1e30", std::string(39, '9'), "100000", "Q"});
+    p.run();
+    EXPECT_EQ(p.state.forecast.geometry.distanceMiles, 100000);
+    EXPECT_TRUE(p.transcriptHas("PATH AZIMUTH IS 90 DEGREES TRUE, 100000 STAT. MILES DISTANCE"));
+    EXPECT_EQ(p.count("line 100000"), 1);
+}
+
+TEST(PathEntry, CoordinatesBeyondTheGlobeAreAskedAgain) {
+    ProgramRun p;
+    p.screen.typeLines({"", "LONDON", "91,0", "51.5,360.01", "51.5,-1600000000", "51.5,.1"});
+    p.screen.pressKey('Q');
+    p.run();
+    EXPECT_EQ(p.state.forecast.ends.to.latitude, 51.5f);
+    EXPECT_EQ(p.state.forecast.ends.to.longitude, .1f);
+    EXPECT_TRUE(p.transcriptHas("LONDON (N/S,W/E)? 91,0"));
+    EXPECT_TRUE(p.transcriptHas("(N/S,W/E)? 51.5,360.01"));
+    EXPECT_TRUE(p.transcriptHas("PATH AZIMUTH IS 44 DEGREES TRUE, 4268 STAT. MILES DISTANCE"));
+}
+
 TEST(Menu, AnUnknownCommandShowsTheMenuAgainOnAClearedScreen) {
     ProgramRun p;
     p.screen.typeLines({"X", " ", "q"});

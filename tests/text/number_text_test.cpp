@@ -32,8 +32,15 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{9999999.f, " 9999999 "}, FormatCase{3.14159274f, " 3.141593 "},
                       FormatCase{2.0000004f, " 2 "}, FormatCase{.1f, " .1 "}, FormatCase{.000123f, " .000123 "},
                       FormatCase{30.901f, " 30.901 "}, FormatCase{44.5f, " 44.5 "}, FormatCase{-139.7f, "-139.7 "},
-                      FormatCase{5e-8f, " 5E-08 "}, FormatCase{1e20f, " 1E+20 "},
+                      FormatCase{5e-8f, " .00000005 "}, FormatCase{-1e-8f, "-.00000001 "},
+                      FormatCase{1.2345678e-9f, " .000000001234568 "}, FormatCase{1e-7f, " .0000001 "},
+                      FormatCase{1e20f, " 1E+20 "},
                       FormatCase{INFINITY, " INF "}));
+
+TEST(FormatNumber, TheSmallestValueStillHasNoPowerOfTen) {
+    const std::string text = formatNumber(1.4e-45f, NumberForm::Inner);
+    EXPECT_EQ(text, " ." + std::string(44, '0') + "1401298");
+}
 
 // The shortcut for everyday magnitudes must give printf's correctly rounded digits.
 TEST(FormatNumber, AgreesWithCorrectlyRoundedDigitsOverRandomValues) {

@@ -1,0 +1,49 @@
+#include "text/forecast_date.h"
+
+#include <cstdio>
+
+namespace zorcast {
+namespace {
+
+// The number of one to `most` digits at the start of the text, which it then leaves.
+std::optional<int> takeDigits(std::string_view& text, std::size_t fewest, std::size_t most) {
+    std::size_t count = 0;
+    int value = 0;
+    while (count < text.size() && count < most && text[count] >= '0' && text[count] <= '9') {
+        value = value * 10 + (text[count] - '0');
+        ++count;
+    }
+    if (count < fewest) return std::nullopt;
+    text.remove_prefix(count);
+    return value;
+}
+
+bool takeSlash(std::string_view& text) {
+    if (text.empty() || text[0] != '/') return false;
+    text.remove_prefix(1);
+    return true;
+}
+
+int daysInMonth(int month, int year) {
+    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : days[month - 1];
+}
+
+}  // namespace
+
+std::optional<std::string> calendarDateText(std::string_view text) {
+    const std::optional<int> month = takeDigits(text, 1, 2);
+    if (!month || !takeSlash(text)) return std::nullopt;
+    const std::optional<int> day = takeDigits(text, 1, 2);
+    if (!day || !takeSlash(text)) return std::nullopt;
+    const std::optional<int> year = takeDigits(text, 2, 2);
+    if (!year || !text.empty()) return std::nullopt;
+    const int fullYear = *year <= 68 ? 2000 + *year : 1900 + *year;
+    if (*month < 1 || *month > 12 || *day < 1 || *day > daysInMonth(*month, fullYear)) return std::nullopt;
+    char normalized[32];
+    std::snprintf(normalized, sizeof normalized, "%02d/%02d/%02d", *month, *day, *year);
+    return std::string(normalized);
+}
+
+}  // namespace zorcast
