@@ -2,11 +2,13 @@
 #include "console/console_choice.h"
 #include "dialogue/control_loop.h"
 #include "io/signal_watch.h"
+#include "io/standard_descriptors.h"
 
 #include <cstdio>
 #include <unistd.h>
 
 int main(int argc, char** argv) {
+    zorcast::reopenClosedStandardDescriptors();
     zorcast::installSignalWatch();
     if (argc > 1) return zorcast::runCommandLine({argv + 1, argv + argc}, STDOUT_FILENO, STDERR_FILENO);
     std::string startUpProblem;

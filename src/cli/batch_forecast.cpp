@@ -42,26 +42,20 @@ std::optional<Failure> runForecast(const CommandLine& line, const HomeStation& h
         ends.from = PathEnd{line.fromName.value_or(home.name), home.latitude, home.longitude};
     }
     const Forecast forecast = computeForecast(parameters, ends, home.timeZoneOffset);
+    bool written = true;
     switch (line.format) {
-    case OutputFormat::Bands: {
-        const std::unique_ptr<Console> console = output.console();
-        showBandChart(*console, forecast);
-        return std::nullopt;
-    }
-    case OutputFormat::Svg:
-        if (!output.write(svgDocumentStart(1) + svgChart(forecast, 0) + svgDocumentEnd())) {
-            return outputFailure(line);
-        }
-        return std::nullopt;
+    case OutputFormat::Bands:
+        showBandChart(output.console(), forecast);
+        written = output.flushConsole();
+        break;
+    case OutputFormat::Svg: written = output.write(svgDocumentStart(1) + svgChart(forecast, 0) + svgDocumentEnd()); break;
     case OutputFormat::Json:
-        if (!output.write(jsonDocumentStart(parameters) + jsonDestination(forecast, true) + jsonDocumentEnd())) {
-            return outputFailure(line);
-        }
-        return std::nullopt;
-    default:
-        if (!output.write(formattedForecast(line.format, forecast, true))) return outputFailure(line);
-        return std::nullopt;
+        written = output.write(jsonDocumentStart(parameters) + jsonDestination(forecast, true) + jsonDocumentEnd());
+        break;
+    default: written = output.write(formattedForecast(line.format, forecast, true)); break;
     }
+    if (!written) return outputFailure(output);
+    return std::nullopt;
 }
 
 }  // namespace zorcast

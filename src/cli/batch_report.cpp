@@ -2,74 +2,135 @@
 
 #include "cli/formatted_forecast.h"
 #include "io/data_file.h"
+#include "io/spool_file.h"
 #include "report/band_chart.h"
 #include "report/json_report.h"
 #include "report/path_list_walk.h"
 #include "report/summary_line.h"
 #include "report/svg_chart.h"
+#include "text/printable_text.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace zorcast {
 namespace {
 
-// Runs every destination of the path list through the visit, in order; the
-// visit learns whether its forecast is the first.
+// How much of a spooled output goes out in one write.
+constexpr std::size_t copyChunkBytes = 1024 * 1024;
+
+// Walks the path list once, every destination through the visit in order;
+// the visit learns whether its forecast is the first. A terminating signal
+// stops the walk between two destinations.
 template <typename Visit>
 std::optional<Failure> forEachDestination(const CommandLine& line, const HomeStation& home,
                                           const ForecastParameters& parameters, Visit visit) {
+    const std::string name = printableText(line.pathListFile);
     PathListWalk walk;
     const std::string problem = walk.open(line.pathListFile);
     if (!problem.empty()) {
-        return Failure{1, "zorcast: cannot read the path list " + line.pathListFile + " in " + currentFolder() +
+        return Failure{1, "zorcast: cannot read the path list " + name + " in " + printableText(currentFolder()) +
                               " (" + problem + ")."};
     }
     Forecast forecast;
     for (;;) {
+        if (std::optional<Failure> stopped = signalFailure()) return stopped;
         const int before = walk.destinationsForecast();
         const PathListWalk::Step step = walk.next(home, parameters, forecast);
+        if (std::optional<Failure> stopped = signalFailure()) return stopped;
         if (step == PathListWalk::Step::EndOfList) return std::nullopt;
         if (step == PathListWalk::Step::Cut) {
-            return Failure{1, "zorcast: the path list " + line.pathListFile + " stops short: " + walk.problem() +
-                                  "; " + std::to_string(before) + " destinations were forecast before it."};
+            return Failure{1, "zorcast: the path list " + name + " stops short: " + walk.problem() + "; " +
+                                  std::to_string(before) + " destinations were forecast before it."};
         }
         if (std::optional<Failure> failure = visit(forecast, before == 0)) return failure;
     }
 }
 
+Failure spoolFailure(const SpoolFile& spool) {
+    return Failure{1, std::string("zorcast: cannot keep the report in a scratch file (") + std::strerror(spool.error()) +
+                          "); make room in the folder TMPDIR names, or /tmp."};
+}
+
+// Sends a spooled stretch to the output a chunk at a time.
+std::optional<Failure> copySpool(SpoolFile& spool, std::uint64_t from, std::uint64_t to, BatchOutput& output) {
+    for (std::uint64_t at = from; at < to; at += copyChunkBytes) {
+        const std::string chunk = spool.read(at, static_cast<std::size_t>(std::min<std::uint64_t>(copyChunkBytes, to - at)));
+        if (!spool.ready()) return spoolFailure(spool);
+        if (!output.write(chunk)) return outputFailure(output);
+    }
+    return std::nullopt;
+}
+
+// Where one destination's summary line stands in the spool, and what ranks it.
+struct SpooledLine {
+    int qualityPercent;
+    std::uint32_t length;
+    std::uint64_t offset;
+};
+
+// Best quality first, in list order among equals: the lines wait in a
+// scratch file, and memory holds only what ranks them.
 std::optional<Failure> runSummary(const CommandLine& line, const HomeStation& home,
                                   const ForecastParameters& parameters, BatchOutput& output) {
-    std::vector<SummaryLine> lines;
+    SpoolFile spool;
+    if (!spool.ready()) return spoolFailure(spool);
+    std::vector<SpooledLine> lines;
     std::optional<Failure> failure = forEachDestination(line, home, parameters, [&](const Forecast& f, bool) {
-        lines.push_back(summaryLineFor(f));
-        return std::optional<Failure>();
+        const SummaryLine summary = summaryLineFor(f);
+        const std::string text = summary.text + "\n";
+        lines.push_back({summary.qualityPercent, static_cast<std::uint32_t>(text.size()), spool.append(text)});
+        return spool.ready() ? std::optional<Failure>() : spoolFailure(spool);
     });
+    if (failure && failure->status != 1) return failure;  // a signal: nothing more goes out
     std::stable_sort(lines.begin(), lines.end(),
-                     [](const SummaryLine& a, const SummaryLine& b) { return a.qualityPercent > b.qualityPercent; });
-    std::string text;
-    for (const SummaryLine& summary : lines) text += summary.text + "\n";
-    if (!output.write(text)) return outputFailure(line);
+                     [](const SpooledLine& a, const SpooledLine& b) { return a.qualityPercent > b.qualityPercent; });
+    std::string batch;
+    for (const SpooledLine& spooled : lines) {
+        batch += spool.read(spooled.offset, spooled.length);
+        if (batch.size() >= copyChunkBytes) {
+            if (!output.write(batch)) return outputFailure(output);
+            batch.clear();
+        }
+    }
+    if (!spool.ready()) return spoolFailure(spool);
+    if (!output.write(batch)) return outputFailure(output);
     return failure;
 }
 
+// The document's size is known only when every chart is drawn: the charts
+// wait in a scratch file, one at a time, and follow the header out.
 std::optional<Failure> runSvg(const CommandLine& line, const HomeStation& home, const ForecastParameters& parameters,
                               BatchOutput& output) {
+    SpoolFile spool;
+    if (!spool.ready()) return spoolFailure(spool);
     int charts = 0;
-    if (std::optional<Failure> failure = forEachDestination(line, home, parameters, [&](const Forecast&, bool) {
-            ++charts;
-            return std::optional<Failure>();
+    if (std::optional<Failure> failure = forEachDestination(line, home, parameters, [&](const Forecast& f, bool) {
+            spool.append(svgChart(f, svgChartHeight * charts++));
+            return spool.ready() ? std::optional<Failure>() : spoolFailure(spool);
         })) {
         return failure;
     }
-    std::string svg = svgDocumentStart(charts);
-    int index = 0;
-    forEachDestination(line, home, parameters, [&](const Forecast& f, bool) {
-        svg += svgChart(f, svgChartHeight * index++);
+    if (!output.write(svgDocumentStart(charts))) return outputFailure(output);
+    if (std::optional<Failure> failure = copySpool(spool, 0, spool.size(), output)) return failure;
+    if (!output.write(svgDocumentEnd())) return outputFailure(output);
+    return std::nullopt;
+}
+
+std::optional<Failure> runBands(const CommandLine& line, const HomeStation& home,
+                                const ForecastParameters& parameters, BatchOutput& output) {
+    Console& console = output.console();
+    std::optional<Failure> failure = forEachDestination(line, home, parameters, [&](const Forecast& f, bool first) {
+        if (!first) console.endLine();
+        showBandChart(console, f);
+        // Each chart goes out whole before the next; a refusal ends the run there.
+        if (!output.flushConsole()) return std::optional<Failure>(outputFailure(output));
         return std::optional<Failure>();
     });
-    if (!output.write(svg + svgDocumentEnd())) return outputFailure(line);
-    return std::nullopt;
+    if (!output.flushConsole()) return outputFailure(output);
+    return failure;
 }
 
 }  // namespace
@@ -79,21 +140,15 @@ std::optional<Failure> runReport(const CommandLine& line, const HomeStation& hom
     const OutputFormat format = line.format;
     if (format == OutputFormat::Summary) return runSummary(line, home, parameters, output);
     if (format == OutputFormat::Svg) return runSvg(line, home, parameters, output);
-    if (format == OutputFormat::Bands) {
-        const std::unique_ptr<Console> console = output.console();
-        return forEachDestination(line, home, parameters, [&](const Forecast& f, bool first) {
-            if (!first) console->endLine();
-            showBandChart(*console, f);
-            return std::optional<Failure>();
-        });
-    }
-    if (format == OutputFormat::Json && !output.write(jsonDocumentStart(parameters))) return outputFailure(line);
+    if (format == OutputFormat::Bands) return runBands(line, home, parameters, output);
+    if (format == OutputFormat::Json && !output.write(jsonDocumentStart(parameters))) return outputFailure(output);
     std::optional<Failure> failure =
         forEachDestination(line, home, parameters, [&](const Forecast& f, bool first) -> std::optional<Failure> {
-            if (!output.write(formattedForecast(format, f, first))) return outputFailure(line);
+            if (!output.write(formattedForecast(format, f, first))) return outputFailure(output);
             return std::nullopt;
         });
-    if (format == OutputFormat::Json && !output.write(jsonDocumentEnd())) return outputFailure(line);
+    if (failure && failure->status != 1) return failure;
+    if (format == OutputFormat::Json && !output.write(jsonDocumentEnd())) return outputFailure(output);
     return failure;
 }
 

@@ -63,6 +63,7 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& arguments) {
     if (first == "--help" || first == "-h" || first == "help") return parse;
     if (first == "--version") {
         line.command = Command::Version;
+        if (arguments.size() > 1) parse.usageError = usage("--version takes nothing after it");
         return parse;
     }
     if (first == "forecast") {

@@ -5,12 +5,13 @@
 #include "io/data_file.h"
 #include "io/system_date.h"
 #include "report/data_number.h"
+#include "text/printable_text.h"
 
-#include <fstream>
-#include <iterator>
 
 namespace zorcast {
 namespace {
+
+constexpr std::size_t longestBulletin = 1024 * 1024;
 
 // The range a figure read from a bulletin must lie in: the options' own
 // for the flux and the K index, the index's own scale for the A index.
@@ -31,12 +32,21 @@ std::optional<BulletinRange> bulletinRangeOf(float ForecastParameters::*field) {
 std::optional<Failure> fillParameters(const CommandLine& line, const HomeStation& home, ForecastParameters& p) {
     BulletinReading bulletin;
     if (line.bulletinFile) {
-        std::ifstream file;
-        const std::string problem = openDataFile(line.bulletinFile->c_str(), file);
-        if (!problem.empty()) {
-            return Failure{1, "zorcast: cannot read the bulletin " + *line.bulletinFile + " (" + problem + ")."};
+        const std::string name = printableText(*line.bulletinFile);
+        DataFile file;
+        const std::string problem = file.open(*line.bulletinFile);
+        if (!problem.empty()) return Failure{1, "zorcast: cannot read the bulletin " + name + " (" + problem + ")."};
+        // A day's message is a few kilobytes; far more is no bulletin.
+        std::string text(longestBulletin + 1, '\0');
+        file.stream().read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<std::size_t>(file.stream().gcount()));
+        if (file.readFailed()) {
+            return Failure{1, "zorcast: cannot read the bulletin " + name + " (" + file.readErrorText() + ")."};
         }
-        const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        if (text.size() > longestBulletin) {
+            return Failure{1, "zorcast: the bulletin " + name + " is larger than 1 MB, which no Geophysical Alert "
+                                  "Message is; give the saved message itself."};
+        }
         bulletin = readBulletin(text);
         if (!bulletin.geomagneticField && bulletin.aIndex) bulletin.geomagneticField = fieldForAIndex(*bulletin.aIndex);
     }
@@ -59,13 +69,13 @@ std::optional<Failure> fillParameters(const CommandLine& line, const HomeStation
         const std::optional<float> value = n.fromLine ? n.fromLine : n.fromBulletin;
         if (!value) {
             const std::string source =
-                line.bulletinFile ? "the bulletin " + *line.bulletinFile + " gives no " + n.what : "";
+                line.bulletinFile ? "the bulletin " + printableText(*line.bulletinFile) + " gives no " + n.what : "";
             return Failure{2, std::string("zorcast: ") + (source.empty() ? "" : source + "; ") + "give the " + n.what +
                                   " with " + n.option + "; see zorcast --help."};
         }
         const std::optional<BulletinRange> range = bulletinRangeOf(n.field);
         if (!n.fromLine && range && !(*value >= range->low && *value <= range->high)) {
-            return Failure{1, "zorcast: the bulletin " + *line.bulletinFile + " gives " + n.what + " " +
+            return Failure{1, "zorcast: the bulletin " + printableText(*line.bulletinFile) + " gives " + n.what + " " +
                                   dataNumber(*value) + ", which is not from " + dataNumber(range->low) +
                                   " to " + dataNumber(range->high) +
                                   "; check the file or give " + n.option + "."};
@@ -79,17 +89,18 @@ std::optional<Failure> fillParameters(const CommandLine& line, const HomeStation
 }
 
 std::optional<Failure> readHomeForRun(const CommandLine& line, bool required, HomeStation& home) {
-    std::ifstream file;
-    const std::string problem = openDataFile(line.homeStationFile.c_str(), file);
+    const std::string name = printableText(line.homeStationFile);
+    DataFile file;
+    const std::string problem = file.open(line.homeStationFile);
     if (!problem.empty()) {
         if (!required) return std::nullopt;
-        return Failure{1, "zorcast: cannot read the home-station file " + line.homeStationFile + " in " +
-                              currentFolder() + " (" + problem + "); give --qth FILE or --from PLACE."};
+        return Failure{1, "zorcast: cannot read the home-station file " + name + " in " +
+                              printableText(currentFolder()) + " (" + problem + "); give --qth FILE or --from PLACE."};
     }
-    HomeStationReading reading = readHomeStation(file);
+    HomeStationReading reading = readHomeStation(file.stream());
+    if (file.readFailed()) reading.problem = "it cannot be read (" + file.readErrorText() + ")";
     if (!reading.problem.empty()) {
-        return Failure{1, "zorcast: the home-station file " + line.homeStationFile + " is not usable: " +
-                              reading.problem + "."};
+        return Failure{1, "zorcast: the home-station file " + name + " is not usable: " + reading.problem + "."};
     }
     home = std::move(reading.station);
     return std::nullopt;

@@ -1,8 +1,12 @@
 #include "cli/formatted_forecast.h"
 
+#include "io/signal_watch.h"
 #include "report/csv_report.h"
 #include "report/device_report.h"
 #include "report/json_report.h"
+
+#include <cerrno>
+#include <csignal>
 
 namespace zorcast {
 
@@ -15,9 +19,14 @@ std::string formattedForecast(OutputFormat format, const Forecast& forecast, boo
     }
 }
 
-Failure outputFailure(const CommandLine& line) {
-    return Failure{1, "zorcast: the output " + (line.outputFile ? *line.outputFile : std::string("channel")) +
-                          " did not take the report; check it and run again."};
+Failure outputFailure(const BatchOutput& output) {
+    if (output.error() == EPIPE) return Failure{128 + SIGPIPE, ""};
+    return Failure{1, output.refusalText()};
+}
+
+std::optional<Failure> signalFailure() {
+    if (caughtSignal() == 0) return std::nullopt;
+    return Failure{128 + caughtSignal(), ""};
 }
 
 }  // namespace zorcast

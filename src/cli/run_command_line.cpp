@@ -4,17 +4,29 @@
 #include "cli/batch_output.h"
 #include "cli/batch_report.h"
 #include "cli/day_figures.h"
+#include "cli/formatted_forecast.h"
 #include "cli/help_text.h"
 #include "io/data_file.h"
+#include "io/signal_watch.h"
 #include "io/write_all.h"
 #include "text/printable_text.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 
 namespace zorcast {
 namespace {
 
+// Ends the run: the failure's sentence on the error descriptor, its status
+// returned. A terminating signal overrides any failure it caused (a FIFO's
+// wait cut short, a list read to its end too soon) and ends quietly.
 int fail(int errorFd, const Failure& failure) {
-    int ignored = 0;
-    writeAll(errorFd, failure.message + "\n", ignored);
+    if (caughtSignal() != 0) return 128 + caughtSignal();
+    if (!failure.message.empty()) {
+        int ignored = 0;
+        writeAll(errorFd, failure.message + "\n", ignored);
+    }
     return failure.status;
 }
 
@@ -34,11 +46,21 @@ std::optional<Failure> outputIsAnInput(const CommandLine& line) {
     };
     for (const Input& input : inputs) {
         if (input.read && sameFile(*line.outputFile, *input.file)) {
-            return Failure{2, "zorcast: --output " + excerpt(*line.outputFile) + " is " + input.what +
+            return Failure{2, "zorcast: --output " + printableText(*line.outputFile) + " is " + input.what +
                                   " the run reads; name another file; see zorcast --help."};
         }
     }
     return std::nullopt;
+}
+
+// Help and version go to standard output like any other text, and a
+// refusal is told like any other.
+int writeText(const std::string& text, const char* what, int outputFd, int errorFd) {
+    int error = 0;
+    if (writeAll(outputFd, text, error) == text.size()) return 0;
+    if (error == EPIPE) return 128 + SIGPIPE;
+    return fail(errorFd, Failure{1, std::string("zorcast: standard output did not take the ") + what + " (" +
+                                        std::strerror(error) + ")."});
 }
 
 }  // namespace
@@ -52,22 +74,22 @@ int runBatch(const CommandLine& line, int outputFd, int errorFd) {
     if (std::optional<Failure> failure = fillParameters(line, home, parameters)) return fail(errorFd, *failure);
     BatchOutput output(line, outputFd);
     if (!output.opened()) return fail(errorFd, Failure{1, output.openProblem()});
-    const std::optional<Failure> failure = line.command == Command::Report
-                                               ? runReport(line, home, parameters, output)
-                                               : runForecast(line, home, parameters, output);
-    return failure ? fail(errorFd, *failure) : 0;
+    std::optional<Failure> failure = line.command == Command::Report ? runReport(line, home, parameters, output)
+                                                                     : runForecast(line, home, parameters, output);
+    // A signal keeps the whole reports written before it; any other failure
+    // takes back all that the run appended.
+    const bool runFailed = failure.has_value() && failure->status < 128;
+    if (!output.finish(runFailed) && !failure) failure = outputFailure(output);
+    if (failure) return fail(errorFd, *failure);
+    return caughtSignal() != 0 ? 128 + caughtSignal() : 0;
 }
 
 int runCommandLine(const std::vector<std::string>& arguments, int outputFd, int errorFd) {
     const CommandLineParse parse = parseCommandLine(arguments);
-    int ignored = 0;
-    if (!parse.usageError.empty()) {
-        writeAll(errorFd, parse.usageError + "\n", ignored);
-        return 2;
-    }
+    if (!parse.usageError.empty()) return fail(errorFd, Failure{2, parse.usageError});
     switch (parse.commandLine.command) {
-    case Command::Help: writeAll(outputFd, helpText(), ignored); return 0;
-    case Command::Version: writeAll(outputFd, "zorcast " ZORCAST_VERSION "\n", ignored); return 0;
+    case Command::Help: return writeText(helpText(), "help text", outputFd, errorFd);
+    case Command::Version: return writeText("zorcast " ZORCAST_VERSION "\n", "version", outputFd, errorFd);
     default: return runBatch(parse.commandLine, outputFd, errorFd);
     }
 }

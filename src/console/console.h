@@ -48,6 +48,9 @@ public:
     virtual std::optional<int> readKey() = 0;
     // 500 Hz for one tick of the PC timer, about 55 ms.
     virtual void tone() = 0;
+    // Sends what is written so far. Returns 0, or the system's error number
+    // of the first write the output refused since the console was made.
+    virtual int flushOutput() { return 0; }
     virtual CalendarDate systemDate() = 0;
 };
 

@@ -18,7 +18,11 @@ PlainConsole::PlainConsole(int inputFd, int outputFd, bool echoAnswers, bool sou
 
 PlainConsole::~PlainConsole() { flush(); }
 
-void PlainConsole::clearScreen() { column_ = 1; }
+// A clear screen has nothing to show in a transcript, but what follows it
+// starts on a line of its own.
+void PlainConsole::clearScreen() {
+    if (column_ != 1) endLine();
+}
 
 void PlainConsole::moveTo(int, int) {}
 
@@ -54,9 +58,14 @@ void PlainConsole::endLine() {
 }
 
 void PlainConsole::flush() {
-    int ignored = 0;  // nobody may be reading any more; there is nobody to tell
-    writeAll(outputFd_, pending_, ignored);
+    int error = 0;
+    if (writeAll(outputFd_, pending_, error) != pending_.size() && outputError_ == 0) outputError_ = error;
     pending_.clear();
+}
+
+int PlainConsole::flushOutput() {
+    flush();
+    return outputError_;
 }
 
 std::optional<std::string> PlainConsole::readLine() {

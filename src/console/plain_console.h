@@ -27,6 +27,7 @@ public:
     std::optional<std::string> readLine() override;
     std::optional<int> readKey() override;
     void tone() override;
+    int flushOutput() override;
     CalendarDate systemDate() override;
 
     void flush();
@@ -38,6 +39,7 @@ private:
     bool soundTone_;
     int column_ = 1;
     std::string pending_;
+    int outputError_ = 0;
 };
 
 }  // namespace zorcast

@@ -92,9 +92,14 @@ void TerminalConsole::endLine() {
 }
 
 void TerminalConsole::flush() {
-    int ignored = 0;  // a terminal that has gone away takes nothing more
-    writeAll(outputFd_, pending_, ignored);
+    int error = 0;  // a terminal that has gone away takes nothing more
+    if (writeAll(outputFd_, pending_, error) != pending_.size() && outputError_ == 0) outputError_ = error;
     pending_.clear();
+}
+
+int TerminalConsole::flushOutput() {
+    flush();
+    return outputError_;
 }
 
 void TerminalConsole::useLineMode() {

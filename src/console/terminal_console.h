@@ -33,6 +33,7 @@ public:
     std::optional<std::string> readLine() override;
     std::optional<int> readKey() override;
     void tone() override;
+    int flushOutput() override;
     CalendarDate systemDate() override;
 
     // Gives the terminal back as it was found: settings, colours, cursor.
@@ -48,6 +49,7 @@ private:
     int outputFd_;
     Options options_;
     std::string pending_;
+    int outputError_ = 0;
     std::string sizeWarning_;
     termios saved_{};
     termios current_{};  // the settings the program has put in force

@@ -12,9 +12,16 @@ bool isLineEnd(int c) { return c == '\n' || c == '\r'; }
 }  // namespace
 
 int FieldReader::take() {
+    if (overlongLine_ != 0) return endOfFile;
     const int c = in_.rdbuf()->sbumpc();
     // A line ends at LF, at CR LF (counted at its LF) and at a lone CR.
-    if (c == '\n' || (c == '\r' && peek() != '\n')) ++line_;
+    if (c == '\n' || (c == '\r' && peek() != '\n')) {
+        ++line_;
+        column_ = 0;
+    } else if (c != endOfFile && ++column_ > longestLine) {
+        overlongLine_ = line_;
+        return endOfFile;
+    }
     return c;
 }
 

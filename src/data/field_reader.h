@@ -34,8 +34,14 @@ public:
     // True when nothing but blanks and line ends is left.
     bool atEnd();
 
+    // A line longer than this is no line of a data file: reading stops there,
+    // as at the end of the file, and overlongLine() tells which line it was.
+    static constexpr std::size_t longestLine = 64 * 1024;
+    // The line that was too long, or 0.
+    int overlongLine() const { return overlongLine_; }
+
 private:
-    int peek() { return in_.rdbuf()->sgetc(); }
+    int peek() { return overlongLine_ != 0 ? std::char_traits<char>::eof() : in_.rdbuf()->sgetc(); }
     int take();
     void skipBlanksAndLineEnds();
     // Takes a comma, or a line end, if one is next.
@@ -43,6 +49,8 @@ private:
 
     std::istream& in_;
     int line_ = 1;
+    std::size_t column_ = 0;  // characters taken from the current line
+    int overlongLine_ = 0;
 };
 
 }  // namespace zorcast

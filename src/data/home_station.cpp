@@ -31,6 +31,13 @@ HomeStationReading readHomeStation(std::istream& file) {
     HomeStationReading reading;
     FieldReader reader(file);
     const std::optional<std::string> name = reader.readWholeLine();
+    const auto overlong = [&] {
+        if (reader.overlongLine() == 0) return false;
+        reading.problem = "line " + std::to_string(reader.overlongLine()) + " is longer than " +
+                          std::to_string(FieldReader::longestLine) + " characters";
+        return true;
+    };
+    if (overlong()) return reading;
     if (!name) {
         reading.problem = "it is empty";
         return reading;
@@ -52,6 +59,7 @@ HomeStationReading readHomeStation(std::istream& file) {
                                   {"daylight offset", &daylight, &reading.station.daylightOffset, 0, 0}};
     for (const NumberField& field : fields) {
         const FieldReader::Number number = reader.readNumber();
+        if (overlong()) return reading;
         if (number.status != FieldReader::Number::Status::Read) {
             reading.problem = fieldProblem(number, field.field);
             return reading;

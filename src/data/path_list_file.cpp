@@ -26,15 +26,27 @@ std::string placeProblem(const FieldReader::Number& latitude, const FieldReader:
            (badLatitude ? "-90 to 90" : "-360 to 360") + " degrees";
 }
 
+std::string overlongProblem(int line) {
+    return "line " + std::to_string(line) + " is longer than " + std::to_string(FieldReader::longestLine) +
+           " characters, which no record of a path list is";
+}
+
 }  // namespace
 
 PathListReading readPathListRecord(FieldReader& reader) {
     PathListReading reading;
-    if (reader.atEnd()) return reading;
-    reading.record.name = reader.readName().value_or("");
-    const FieldReader::Number latitude = reader.readNumber();
-    const FieldReader::Number longitude = reader.readNumber();
-    if (reading.record.name == endRecordName) return reading;
+    const bool atEnd = reader.atEnd();
+    if (!atEnd) {
+        reading.record.name = reader.readName().value_or("");
+    }
+    const FieldReader::Number latitude = atEnd ? FieldReader::Number{} : reader.readNumber();
+    const FieldReader::Number longitude = atEnd ? FieldReader::Number{} : reader.readNumber();
+    if (reader.overlongLine() != 0) {
+        reading.status = PathListReading::Status::Cut;
+        reading.problem = overlongProblem(reader.overlongLine());
+        return reading;
+    }
+    if (atEnd || reading.record.name == endRecordName) return reading;
 
     using Status = FieldReader::Number::Status;
     const FieldReader::Number& bad = latitude.status != Status::Read ? latitude : longitude;

@@ -95,6 +95,9 @@ void runControlLoop(Console& console, ForecastState& state) {
 
 int runProgram(Console& console, ForecastState& state, std::string& startUpProblem) {
     startUpProblem = startUp(console, state);
+    // A signal that ended the wait for a FIFO is an end like any other signal.
+    if (!startUpProblem.empty() && caughtSignal() != 0) startUpProblem.clear();
+    if (caughtSignal() != 0) return 128 + caughtSignal();
     if (!startUpProblem.empty()) return 1;
     runControlLoop(console, state);
     const int signalNumber = caughtSignal();

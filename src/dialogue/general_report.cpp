@@ -33,7 +33,10 @@ ControlState stopGeneralReport(Console& console, ForecastState& state, const std
 // the device did not take whole and counts those it took before it.
 std::optional<std::string> sendHeldReports(ForecastState& state) {
     GeneralReportRun& run = state.generalReport;
-    const bool sent = state.device.flush();
+    std::vector<std::size_t> reportEnds;
+    reportEnds.reserve(run.held.size());
+    for (const HeldReport& report : run.held) reportEnds.push_back(report.endsAt);
+    const bool sent = state.device.flush(reportEnds);
     const std::size_t taken = state.device.lastFlushedBytes();
     std::size_t whole = 0;
     while (whole < run.held.size() && run.held[whole].endsAt <= taken) ++whole;
@@ -46,13 +49,15 @@ std::optional<std::string> sendHeldReports(ForecastState& state) {
     run.held.clear();
     return "THE OUTPUT DEVICE \"" + printableText(state.device.name()) + "\" DID NOT TAKE THE REPORT FOR " +
            printableText(refused) + " (" + state.device.lastErrorText() + "); " +
-           reportsWrittenText(run.reportsWritten) + " WRITTEN BEFORE IT AND THE GENERAL REPORT STOPPED.";
+           reportsWrittenText(run.reportsWritten) + " WRITTEN BEFORE IT AND THE GENERAL REPORT STOPPED." +
+           (state.device.lastFlushLeftPart() ? " THE LAST REPORT ON THE DEVICE MAY BE INCOMPLETE." : "");
 }
 
 }  // namespace
 
 ControlState startGeneralReport(Console& console, ForecastState& state) {
     const std::string problem = state.generalReport.walk.open(pathListFileName);
+    if (caughtSignal() != 0) return ControlState::End;
     if (!problem.empty()) {
         return showNoticeAndWait(console, std::string("THE PATH LIST ") + pathListFileName + " CANNOT BE READ (" +
                                               problem + "); PUT IT IN " + printableText(currentFolder()) +
@@ -73,6 +78,7 @@ ControlState nextPathRecord(Console& console, ForecastState& state) {
     PathListWalk& walk = state.generalReport.walk;
     const PathListWalk::Step step = walk.next(state.home, state.parameters, state.forecast);
     if (step == PathListWalk::Step::Destination) return ControlState::ListPathForecast;
+    if (caughtSignal() != 0) return nextPathRecord(console, state);  // the list was cut short by the signal
     if (std::optional<std::string> refusal = sendHeldReports(state)) return stopGeneralReport(console, state, *refusal);
     if (step == PathListWalk::Step::Cut) {
         return stopGeneralReport(console, state,

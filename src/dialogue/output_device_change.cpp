@@ -2,6 +2,7 @@
 
 #include "dialogue/ask.h"
 #include "dialogue/operator_notice.h"
+#include "io/signal_watch.h"
 #include "text/printable_text.h"
 
 namespace zorcast {
@@ -10,7 +11,9 @@ bool changeOutputDevice(Console& console, OutputDevice& device) {
     const std::optional<std::string> name = askLine(console, "OUTPUT DEVICE=");
     if (!name) return false;
     OutputDevice replacement;
-    if (!openOutputDevice(replacement, *name)) {
+    const bool opened = openOutputDevice(replacement, *name);
+    if (caughtSignal() != 0) return false;
+    if (!opened) {
         return showNoticeAndWait(console, "THE OUTPUT DEVICE \"" + printableText(*name) +
                                               "\" CANNOT BE OPENED (" + replacement.lastErrorText() +
                                               "); REPORTS STILL GO TO \"" + printableText(device.name()) + "\".");

@@ -39,8 +39,9 @@ ControlState sendReviewedReport(Console& console, ForecastState& state) {
     writeDeviceReport(state.device, state.forecast);
     if (!state.device.flush()) {
         console.writeLine("THE OUTPUT DEVICE \"" + printableText(state.device.name()) +
-                          "\" DID NOT TAKE THE REPORT (" + state.device.lastErrorText() +
-                          "); CHECK IT AND PRESS L TO SEND THE REPORT AGAIN.");
+                          "\" DID NOT TAKE THE REPORT (" + state.device.lastErrorText() + ")" +
+                          (state.device.lastFlushLeftPart() ? " AND MAY HOLD PART OF IT" : "") +
+                          "; CHECK IT AND PRESS L TO SEND THE REPORT AGAIN.");
     }
     return ControlState::ReviewKey;
 }

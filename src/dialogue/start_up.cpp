@@ -1,8 +1,8 @@
 #include "dialogue/start_up.h"
 
 #include "io/data_file.h"
+#include "text/printable_text.h"
 
-#include <fstream>
 
 namespace zorcast {
 namespace {
@@ -18,16 +18,16 @@ std::string startUp(Console& console, ForecastState& state) {
     console.setColours(Colour::White, Colour::Black);
     console.clearScreen();
 
-    const std::string folder = currentFolder();
+    const std::string folder = printableText(currentFolder());
     {
-        std::ifstream file;
-        const std::string problem = openDataFile(homeStationFileName, file);
+        DataFile file;
+        const std::string problem = file.open(homeStationFileName);
         if (!problem.empty()) {
             return std::string("zorcast: cannot read the home-station file ") + homeStationFileName + " in " +
                    folder + " (" + problem + "); " + homeStationContents + ".";
         }
-        HomeStationReading reading = readHomeStation(file);
-        if (file.bad()) reading.problem = "it cannot be read";
+        HomeStationReading reading = readHomeStation(file.stream());
+        if (file.readFailed()) reading.problem = "it cannot be read (" + file.readErrorText() + ")";
         if (!reading.problem.empty()) {
             return std::string("zorcast: the home-station file ") + homeStationFileName + " in " + folder +
                    " is not usable: " + reading.problem + "; " + homeStationContents + ".";

@@ -1,5 +1,7 @@
 #include "io/data_file.h"
 
+#include "io/signal_watch.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -8,17 +10,58 @@
 
 namespace zorcast {
 
-std::string openDataFile(const char* name, std::ifstream& file) {
-    // Try the file the way the stream will, so that the reason is the system's own.
-    const int fd = ::open(name, O_RDONLY | O_CLOEXEC);
+DataFile::~DataFile() { close(); }
+
+std::string DataFile::open(const std::string& name) {
+    close();
+    int fd = -1;
+    do {
+        fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+        // A FIFO waits here for its writer; a terminating signal ends the wait.
+    } while (fd < 0 && errno == EINTR && caughtSignal() == 0);
     if (fd < 0) return std::strerror(errno);
     struct stat status {};
-    const bool isFolder = ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
-    ::close(fd);
-    if (isFolder) return "it is a folder";
-    file.open(name, std::ios::in | std::ios::binary);
-    if (!file.is_open()) return "it cannot be opened";
+    if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+        ::close(fd);
+        return "it is a folder";
+    }
+    buffer_.fd = fd;
     return {};
+}
+
+void DataFile::close() {
+    if (buffer_.fd >= 0) ::close(buffer_.fd);
+    buffer_.fd = -1;
+    buffer_.error = 0;
+    buffer_.interrupted = false;
+    buffer_.reset();
+    stream_.clear();
+}
+
+std::string DataFile::readErrorText() const {
+    return buffer_.interrupted ? "a signal stopped the reading" : std::strerror(buffer_.error);
+}
+
+DataFile::Buffer::int_type DataFile::Buffer::underflow() {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    if (fd < 0 || error != 0) return traits_type::eof();
+    for (;;) {
+        if (caughtSignal() != 0) {
+            interrupted = true;
+            error = EINTR;
+            return traits_type::eof();
+        }
+        const ssize_t got = ::read(fd, bytes.data(), bytes.size());
+        if (got > 0) {
+            setg(bytes.data(), bytes.data(), bytes.data() + got);
+            return traits_type::to_int_type(bytes[0]);
+        }
+        if (got == 0) return traits_type::eof();
+        if (errno != EINTR) {
+            error = errno;
+            return traits_type::eof();
+        }
+    }
 }
 
 bool sameFile(const std::string& first, const std::string& second) {

@@ -1,14 +1,48 @@
 #pragma once
 
-#include <fstream>
+#include <array>
+#include <istream>
+#include <streambuf>
 #include <string>
 
 namespace zorcast {
 
-// Opens a data file by its bare name in the current folder for reading.
-// Returns an empty text on success, otherwise why it cannot be read
-// ("No such file or directory", "it is a folder").
-std::string openDataFile(const char* name, std::ifstream& file);
+// A data file opened once for reading, so that a pipe or a FIFO works as
+// well as a plain file. Reading stops, as at the end of the file, when a
+// terminating signal arrives; interrupted() then tells so.
+class DataFile {
+public:
+    DataFile() : stream_(&buffer_) {}
+    ~DataFile();
+    DataFile(const DataFile&) = delete;
+    DataFile& operator=(const DataFile&) = delete;
+
+    // Opens the file by name for reading. Returns an empty text on success,
+    // otherwise why it cannot be read ("No such file or directory", "it is
+    // a folder").
+    std::string open(const std::string& name);
+    void close();
+    bool isOpen() const { return buffer_.fd >= 0; }
+
+    std::istream& stream() { return stream_; }
+    // Whether a read failed (the reason is in readErrorText) or a signal cut it short.
+    bool readFailed() const { return buffer_.error != 0; }
+    std::string readErrorText() const;
+    bool interrupted() const { return buffer_.interrupted; }
+
+private:
+    struct Buffer : std::streambuf {
+        int fd = -1;
+        int error = 0;
+        bool interrupted = false;
+        std::array<char, 64 * 1024> bytes{};
+        int_type underflow() override;
+        void reset() { setg(nullptr, nullptr, nullptr); }
+    };
+
+    Buffer buffer_;
+    std::istream stream_;
+};
 
 // Whether the two names lead to one and the same file (device and inode);
 // false when either does not exist.

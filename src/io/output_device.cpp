@@ -1,10 +1,12 @@
 #include "io/output_device.h"
 
+#include "io/signal_watch.h"
 #include "io/write_all.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -15,7 +17,9 @@ OutputDevice::~OutputDevice() { closeOutputDevice(*this); }
 OutputDevice::OutputDevice(OutputDevice&& other) noexcept
     : name_(std::move(other.name_)),
       fd_(std::exchange(other.fd_, -1)),
+      regularFile_(other.regularFile_),
       lastError_(other.lastError_),
+      lastFlushed_(other.lastFlushed_),
       pending_(std::move(other.pending_)) {}
 
 OutputDevice& OutputDevice::operator=(OutputDevice&& other) noexcept {
@@ -23,21 +27,49 @@ OutputDevice& OutputDevice::operator=(OutputDevice&& other) noexcept {
         closeOutputDevice(*this);
         name_ = std::move(other.name_);
         fd_ = std::exchange(other.fd_, -1);
+        regularFile_ = other.regularFile_;
         lastError_ = other.lastError_;
+        lastFlushed_ = other.lastFlushed_;
         pending_ = std::move(other.pending_);
     }
     return *this;
 }
 
-bool OutputDevice::flush() {
+off_t OutputDevice::length() const {
+    struct stat status {};
+    if (fd_ < 0 || !regularFile_ || ::fstat(fd_, &status) != 0) return -1;
+    return status.st_size;
+}
+
+bool OutputDevice::cutBackTo(off_t length) {
+    if (length < 0 || !regularFile_) return false;
+    return ::ftruncate(fd_, length) == 0;
+}
+
+bool OutputDevice::flush(std::span<const std::size_t> reportEnds) {
+    lastFlushed_ = 0;
+    leftPart_ = false;
     if (fd_ < 0) {
         lastError_ = EBADF;
-        lastFlushed_ = 0;
         pending_.clear();
         return false;
     }
-    lastFlushed_ = writeAll(fd_, pending_, lastError_);
-    const bool complete = lastFlushed_ == pending_.size();
+    const off_t before = length();
+    const std::size_t taken = writeAll(fd_, pending_, lastError_);
+    const bool complete = taken == pending_.size();
+    lastFlushed_ = taken;
+    if (!complete) {
+        // Keep the reports the device took whole, and nothing of the one it cut.
+        std::size_t whole = 0;
+        for (std::size_t end : reportEnds) {
+            if (end <= taken) whole = end;
+        }
+        if (before >= 0 && cutBackTo(before + static_cast<off_t>(whole))) {
+            lastFlushed_ = whole;
+        } else {
+            leftPart_ = taken != whole;
+        }
+    }
     pending_.clear();
     return complete;
 }
@@ -47,20 +79,26 @@ std::string OutputDevice::lastErrorText() const { return std::strerror(lastError
 bool openOutputDevice(OutputDevice& device, std::string_view name) {
     closeOutputDevice(device);
     device.name_ = std::string(name);
-    device.fd_ = ::open(device.name_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+    do {
+        // A FIFO waits here for its reader; a terminating signal ends the wait.
+        device.fd_ = ::open(device.name_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+    } while (device.fd_ < 0 && errno == EINTR && caughtSignal() == 0);
     if (device.fd_ < 0) {
         device.lastError_ = errno;
         return false;
     }
+    struct stat status {};
+    device.regularFile_ = ::fstat(device.fd_, &status) == 0 && S_ISREG(status.st_mode);
     return true;
 }
 
 bool closeOutputDevice(OutputDevice& device) {
     if (device.fd_ < 0) return true;
     const bool sent = device.pending_.empty() || device.flush();
-    ::close(device.fd_);
+    const bool closed = ::close(device.fd_) == 0;
+    if (!closed && sent) device.lastError_ = errno;
     device.fd_ = -1;
-    return sent;
+    return sent && closed;
 }
 
 }  // namespace zorcast

@@ -7,12 +7,9 @@ namespace zorcast {
 
 std::string PathListWalk::open(const std::string& fileName) {
     close();
-    const std::string problem = openDataFile(fileName.c_str(), file_);
-    if (!problem.empty()) {
-        file_.clear();
-        return problem;
-    }
-    reader_.emplace(file_);
+    const std::string problem = file_.open(fileName);
+    if (!problem.empty()) return problem;
+    reader_.emplace(file_.stream());
     return {};
 }
 
@@ -20,6 +17,11 @@ PathListWalk::Step PathListWalk::next(const HomeStation& home, const ForecastPar
                                       Forecast& forecast) {
     if (!reader_) return Step::EndOfList;
     const PathListReading reading = readPathListRecord(*reader_);
+    if (reading.status != PathListReading::Status::Record && file_.readFailed() && !file_.interrupted()) {
+        problem_ = "it cannot be read after " + std::to_string(destinations_) + " destinations (" +
+                   file_.readErrorText() + ")";
+        return Step::Cut;
+    }
     if (reading.status == PathListReading::Status::EndOfList) return Step::EndOfList;
     if (reading.status == PathListReading::Status::Cut) {
         problem_ = reading.problem;
@@ -35,7 +37,6 @@ PathListWalk::Step PathListWalk::next(const HomeStation& home, const ForecastPar
 void PathListWalk::close() {
     reader_.reset();
     file_.close();
-    file_.clear();
     problem_.clear();
     destinations_ = 0;
 }

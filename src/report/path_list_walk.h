@@ -2,9 +2,9 @@
 
 #include "data/field_reader.h"
 #include "data/home_station.h"
+#include "io/data_file.h"
 #include "propagation/forecast.h"
 
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -23,6 +23,7 @@ public:
     };
 
     // Opens the list; an empty text when it can be read, otherwise why not.
+    // A signal that ends the wait for a FIFO's writer leaves it unopened.
     std::string open(const std::string& fileName);
     // Reads the next record and forecasts its path from the home station.
     Step next(const HomeStation& home, const ForecastParameters& parameters, Forecast& forecast);
@@ -33,7 +34,7 @@ public:
     void close();
 
 private:
-    std::ifstream file_;
+    DataFile file_;
     std::optional<FieldReader> reader_;
     std::string problem_;
     int destinations_ = 0;

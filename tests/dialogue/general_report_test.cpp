@@ -129,7 +129,8 @@ TEST(GeneralReport, AFullDeviceStopsAtTheFirstDestinationAndSaysHowManyWereWritt
 
 // A device that takes the first 5000 bytes and then no more: the reports
 // go out a batch at a time, and the notice must still name the first one
-// the device did not take whole and count those before it.
+// the device did not take whole and count those before it. The file keeps
+// the two whole reports and nothing of the third.
 TEST(GeneralReport, ADeviceThatFillsUpMidwayIsToldWhichReportItRefused) {
     std::string list;
     for (int i = 0; i < 20; ++i) list += "DESTINATION " + std::to_string(i) + ",51.5,." + std::to_string(i) + "\n";
@@ -143,8 +144,10 @@ TEST(GeneralReport, ADeviceThatFillsUpMidwayIsToldWhichReportItRefused) {
     g.run();
     ::setrlimit(RLIMIT_FSIZE, &previous);
     const std::string prn = g.folder.read("PRN");
-    ASSERT_EQ(prn.size(), 5000u);
     EXPECT_EQ(std::count(prn.begin(), prn.end(), '\f'), 2);
+    ASSERT_FALSE(prn.empty());
+    EXPECT_EQ(prn.back(), '\f');
+    EXPECT_LT(prn.size(), 5000u);
     EXPECT_TRUE(g.screen.hasShown("THE OUTPUT DEVICE \"PRN\" DID NOT TAKE THE REPORT FOR DESTINATION 2 (File too "
                                   "large); 2 REPORTS WERE WRITTEN BEFORE IT AND THE GENERAL REPORT STOPPED."));
     EXPECT_FALSE(g.screen.hasShown("DESTINATION 19"));

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zorcast {
+
+// A scratch file that nobody else can see (it has no name in any folder),
+// for output that must be complete before its first byte can go out: it
+// keeps what memory need not hold.
+class SpoolFile {
+public:
+    SpoolFile();
+    ~SpoolFile();
+    SpoolFile(const SpoolFile&) = delete;
+    SpoolFile& operator=(const SpoolFile&) = delete;
+
+    // False, with the system's error number in error(), when it cannot be made or written.
+    bool ready() const { return fd_ >= 0 && error_ == 0; }
+    int error() const { return error_; }
+    // Appends the text; returns the offset it starts at.
+    std::uint64_t append(std::string_view text);
+    // The bytes from the offset on, up to the length.
+    std::string read(std::uint64_t offset, std::size_t length);
+    std::uint64_t size() const { return size_; }
+
+private:
+    int fd_ = -1;
+    int error_ = 0;
+    std::uint64_t size_ = 0;
+};
+
+}  // namespace zorcast
