@@ -64,10 +64,12 @@ bench: test-build
 	$(TEST_DIR)/zorcast_bench
 
 # Each fuzz target for FUZZ_SECONDS; what it finds is kept under build-fuzz/.
+# The folders are given whole: some targets work in a scratch folder of their own.
 fuzz: fuzz-build
 	cd $(FUZZ_DIR) && for target in *_fuzz; do \
-	    ./$$target -max_total_time=$(FUZZ_SECONDS) -timeout=5 -print_final_stats=1 \
-	        fuzz-corpus/$$target ../tests/fuzz/corpus/$$target || exit 1; \
+	    mkdir -p fuzz-corpus/$$target && \
+	    ./$$target -max_total_time=$(FUZZ_SECONDS) -timeout=5 -rss_limit_mb=2048 -print_final_stats=1 \
+	        $(CURDIR)/$(FUZZ_DIR)/fuzz-corpus/$$target $(CURDIR)/tests/fuzz/corpus/$$target || exit 1; \
 	done
 
 # The program and its manual page under PREFIX (default /usr/local): a

@@ -13,18 +13,12 @@ namespace {
 
 constexpr std::size_t longestBulletin = 1024 * 1024;
 
-// The range a figure read from a bulletin must lie in: the options' own
-// for the flux and the K index, the index's own scale for the A index.
-struct BulletinRange {
-    float low;
-    float high;
-};
-
-std::optional<BulletinRange> bulletinRangeOf(float ForecastParameters::*field) {
-    if (field == &ForecastParameters::solarFlux) return BulletinRange{65, 435};
-    if (field == &ForecastParameters::aIndex) return BulletinRange{0, 400};
-    if (field == &ForecastParameters::kIndex) return BulletinRange{0, 9};
-    return std::nullopt;
+// The bulletin's misreading of a figure, if it has one.
+const BulletinMisreading* misreadingOf(const BulletinReading& bulletin, std::string_view figure) {
+    for (const BulletinMisreading& misread : bulletin.misread) {
+        if (misread.figure == figure) return &misread;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -66,19 +60,19 @@ std::optional<Failure> fillParameters(const CommandLine& line, const HomeStation
          &ForecastParameters::geomagneticField},
     };
     for (const Needed& n : needed) {
+        // A figure the option does not give is taken from the bulletin, which must not have misread it.
+        if (const BulletinMisreading* misread = misreadingOf(bulletin, n.what); misread && !n.fromLine) {
+            return Failure{1, "zorcast: the bulletin " + printableText(*line.bulletinFile) + " gives " + n.what + " " +
+                                  dataNumber(misread->value) + ", which is not from " + dataNumber(misread->lowest) +
+                                  " to " + dataNumber(misread->highest) + "; check the file or give " + n.option +
+                                  "."};
+        }
         const std::optional<float> value = n.fromLine ? n.fromLine : n.fromBulletin;
         if (!value) {
             const std::string source =
                 line.bulletinFile ? "the bulletin " + printableText(*line.bulletinFile) + " gives no " + n.what : "";
             return Failure{2, std::string("zorcast: ") + (source.empty() ? "" : source + "; ") + "give the " + n.what +
                                   " with " + n.option + "; see zorcast --help."};
-        }
-        const std::optional<BulletinRange> range = bulletinRangeOf(n.field);
-        if (!n.fromLine && range && !(*value >= range->low && *value <= range->high)) {
-            return Failure{1, "zorcast: the bulletin " + printableText(*line.bulletinFile) + " gives " + n.what + " " +
-                                  dataNumber(*value) + ", which is not from " + dataNumber(range->low) +
-                                  " to " + dataNumber(range->high) +
-                                  "; check the file or give " + n.option + "."};
         }
         p.*n.field = *value;
     }

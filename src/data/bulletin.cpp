@@ -105,16 +105,29 @@ std::optional<float> fieldFor(const std::string& words) {
     return std::nullopt;
 }
 
+// Keeps a figure that lies in its range; one outside it is recorded as misread.
+std::optional<float> inRange(std::optional<float> value, const char* figure, float lowest, float highest,
+                             BulletinReading& reading) {
+    if (!value) return std::nullopt;
+    if (*value >= lowest && *value <= highest) return value;
+    reading.misread.push_back({figure, *value, lowest, highest});
+    return std::nullopt;
+}
+
 }  // namespace
 
 BulletinReading readBulletin(std::string_view bulletin) {
     const std::string text = runningText(bulletin);
     BulletinReading reading;
     if (const std::size_t flux = text.find("solar flux "); flux != std::string::npos) {
-        reading.solarFlux = numberAfter(text, flux + 11);
+        reading.solarFlux = inRange(numberAfter(text, flux + 11), "solar flux", 65, 435, reading);
     }
-    if (const std::size_t a = text.find("a-index"); a != std::string::npos) reading.aIndex = numberAfter(text, a + 7);
-    if (const std::size_t k = text.find("k-index"); k != std::string::npos) reading.kIndex = numberAfterWas(text, k);
+    if (const std::size_t a = text.find("a-index"); a != std::string::npos) {
+        reading.aIndex = inRange(numberAfter(text, a + 7), "A index", 0, 400, reading);
+    }
+    if (const std::size_t k = text.find("k-index"); k != std::string::npos) {
+        reading.kIndex = inRange(numberAfterWas(text, k), "K index", 0, 9, reading);
+    }
     if (const std::size_t activity = text.find("solar activity "); activity != std::string::npos) {
         reading.solarActivity = activityFor(stateAfter(text, activity));
     }

@@ -1,0 +1,18 @@
+// Any text as a Maidenhead locator: a locator it takes lies on the globe.
+#include "text/maidenhead.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::optional<zorcast::GeoPoint> place = zorcast::decodeLocator(text);
+    if (!place) return 0;
+    if (size != 4 && size != 6) std::abort();
+    if (!(place->latitude > -90 && place->latitude < 90 && place->longitude > -180 && place->longitude < 180)) {
+        std::abort();
+    }
+    return 0;
+}
