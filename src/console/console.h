@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/message.h"
 #include "io/system_date.h"
 
 #include <optional>
@@ -41,6 +42,19 @@ public:
         write(text);
         endLine();
     }
+    // A message at the cursor, without a line end.
+    virtual void writeMessage(const Message& message) {
+        for (const MessagePart& part : message) write(part.text);
+    }
+    // A short line at a row that the screen leaves free, the cursor left
+    // where it was; a transcript has no such rows and leaves it out.
+    virtual void showStatusLine(int row, std::string_view text) {
+        (void)row;
+        (void)text;
+    }
+    // When the screen is too small for the program's screens, says so where
+    // it can be read and waits for a key. False at end of input.
+    virtual bool warnAboutSize() { return true; }
 
     // A whole line typed with echo, without its line end.
     virtual std::optional<std::string> readLine() = 0;

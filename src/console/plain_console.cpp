@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <termios.h>
+#include <unistd.h>
 
 namespace zorcast {
 namespace {
@@ -17,6 +19,12 @@ PlainConsole::PlainConsole(int inputFd, int outputFd, bool echoAnswers, bool sou
     : input_(inputFd), outputFd_(outputFd), echoAnswers_(echoAnswers), soundTone_(soundTone) {}
 
 PlainConsole::~PlainConsole() { flush(); }
+
+int PlainConsole::nextByte(int timeoutMs) {
+    int byte = input_.next(timeoutMs);
+    while (byte == InputBytes::resumed) byte = input_.next(timeoutMs);  // nothing to draw again
+    return byte;
+}
 
 // A clear screen has nothing to show in a transcript, but what follows it
 // starts on a line of its own.
@@ -70,12 +78,13 @@ int PlainConsole::flushOutput() {
 
 std::optional<std::string> PlainConsole::readLine() {
     flush();
+    skipLineEndAfterKey();
     std::string line;
-    int byte = input_.next();
+    int byte = nextByte();
     if (byte < 0) return std::nullopt;
     while (byte >= 0 && byte != '\n') {
         line += static_cast<char>(byte);
-        byte = input_.next();
+        byte = nextByte();
     }
     if (byte == InputBytes::interrupted) return std::nullopt;
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -88,11 +97,35 @@ std::optional<std::string> PlainConsole::readLine() {
     return line;
 }
 
+// On a terminal the key is taken alone and not echoed, as on a full
+// terminal; from a pipe it is simply the next byte.
 std::optional<int> PlainConsole::readKey() {
     flush();
-    const int byte = input_.next();
-    if (byte < 0) return std::nullopt;
+    skipLineEndAfterKey();
+    termios own{};
+    const bool terminal = ::tcgetattr(input_.fd(), &own) == 0;
+    if (terminal) {
+        termios keyMode = own;
+        keyMode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+        keyMode.c_cc[VMIN] = 1;
+        keyMode.c_cc[VTIME] = 0;
+        ::tcsetattr(input_.fd(), TCSANOW, &keyMode);
+    }
+    const int byte = nextByte();
+    if (terminal) {
+        ::tcsetattr(input_.fd(), TCSANOW, &own);
+        // An Enter pressed after the key, as after every answer, is not the next answer.
+        skipLineEnd_ = byte >= 0 && byte != '\n';
+    }
+    if (byte < 0 || (terminal && byte == own.c_cc[VEOF])) return std::nullopt;
     return byte;
+}
+
+void PlainConsole::skipLineEndAfterKey() {
+    if (!skipLineEnd_) return;
+    skipLineEnd_ = false;
+    const int byte = nextByte(250);
+    if (byte >= 0 && byte != '\n') input_.putBack();
 }
 
 void PlainConsole::tone() {

@@ -33,11 +33,15 @@ public:
     void flush();
 
 private:
+    int nextByte(int timeoutMs = -1);
+    void skipLineEndAfterKey();
+
     InputBytes input_;
     int outputFd_;
     bool echoAnswers_;
     bool soundTone_;
     int column_ = 1;
+    bool skipLineEnd_ = false;
     std::string pending_;
     int outputError_ = 0;
 };

@@ -30,7 +30,8 @@ ControlState dispatchMenuAnswer(Console& console, ForecastState& state, const st
 }
 
 ControlState runMenu(Console& console, ForecastState& state, bool clearFirst) {
-    const std::optional<std::string> answer = showMenu(console, clearFirst, state.device.name());
+    const std::optional<std::string> answer = showMenu(console, clearFirst, state.device.name(), state.menuNote);
+    state.menuNote.clear();
     if (!answer) return ControlState::End;
     return dispatchMenuAnswer(console, state, *answer);
 }
@@ -99,7 +100,7 @@ int runProgram(Console& console, ForecastState& state, std::string& startUpProbl
     if (!startUpProblem.empty() && caughtSignal() != 0) startUpProblem.clear();
     if (caughtSignal() != 0) return 128 + caughtSignal();
     if (!startUpProblem.empty()) return 1;
-    runControlLoop(console, state);
+    if (console.warnAboutSize()) runControlLoop(console, state);
     const int signalNumber = caughtSignal();
     return signalNumber != 0 ? 128 + signalNumber : 0;
 }

@@ -50,6 +50,8 @@ struct ForecastState {
     Forecast forecast;  // the forecast on the screen, the one L sends
     OutputDevice device;
     GeneralReportRun generalReport;
+    int copiesSent = 0;    // how often L has sent the forecast on the screen
+    std::string menuNote;  // what the next menu says of the general report before it
 };
 
 }  // namespace zorcast

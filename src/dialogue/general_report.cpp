@@ -23,15 +23,20 @@ void finishGeneralReport(ForecastState& state) {
     state.generalReport.walk.close();
 }
 
-// Ends the run early with a notice; the reports already sent stand.
-ControlState stopGeneralReport(Console& console, ForecastState& state, const std::string& notice) {
+std::string deviceShown(const ForecastState& state) { return "\"" + printableText(state.device.name()) + "\""; }
+
+// Ends the run early with a notice; the reports already sent stand, and
+// the menu that follows says so.
+ControlState stopGeneralReport(Console& console, ForecastState& state, const Message& notice) {
     finishGeneralReport(state);
+    state.menuNote = "THE GENERAL REPORT STOPPED; " + reportsWrittenText(state.generalReport.reportsWritten) +
+                     " SENT TO " + deviceShown(state) + ".";
     return showNoticeAndWait(console, notice) ? ControlState::Menu : ControlState::End;
 }
 
 // Sends the held reports. On a refusal, the notice names the first report
 // the device did not take whole and counts those it took before it.
-std::optional<std::string> sendHeldReports(ForecastState& state) {
+std::optional<Message> sendHeldReports(ForecastState& state) {
     GeneralReportRun& run = state.generalReport;
     std::vector<std::size_t> reportEnds;
     reportEnds.reserve(run.held.size());
@@ -47,10 +52,11 @@ std::optional<std::string> sendHeldReports(ForecastState& state) {
     }
     const std::string refused = whole < run.held.size() ? run.held[whole].name : state.forecast.ends.to.name;
     run.held.clear();
-    return "THE OUTPUT DEVICE \"" + printableText(state.device.name()) + "\" DID NOT TAKE THE REPORT FOR " +
-           printableText(refused) + " (" + state.device.lastErrorText() + "); " +
-           reportsWrittenText(run.reportsWritten) + " WRITTEN BEFORE IT AND THE GENERAL REPORT STOPPED." +
-           (state.device.lastFlushLeftPart() ? " THE LAST REPORT ON THE DEVICE MAY BE INCOMPLETE." : "");
+    return Message{words("THE OUTPUT DEVICE "), shownName(deviceShown(state)),
+                   words(" DID NOT TAKE THE REPORT FOR "), shownName(printableText(refused)),
+                   words(" (" + state.device.lastErrorText() + "); " + reportsWrittenText(run.reportsWritten) +
+                         " WRITTEN BEFORE IT AND THE GENERAL REPORT STOPPED." +
+                         (state.device.lastFlushLeftPart() ? " THE LAST REPORT ON THE DEVICE MAY BE INCOMPLETE." : ""))};
 }
 
 }  // namespace
@@ -59,11 +65,10 @@ ControlState startGeneralReport(Console& console, ForecastState& state) {
     const std::string problem = state.generalReport.walk.open(pathListFileName);
     if (caughtSignal() != 0) return ControlState::End;
     if (!problem.empty()) {
-        return showNoticeAndWait(console, std::string("THE PATH LIST ") + pathListFileName + " CANNOT BE READ (" +
-                                              problem + "); PUT IT IN " + printableText(currentFolder()) +
-                                              " AND ENTER G AGAIN.")
-                   ? ControlState::Menu
-                   : ControlState::End;
+        const Message notice{words(std::string("THE PATH LIST ") + pathListFileName + " CANNOT BE READ (" + problem +
+                                   "); PUT IT IN "),
+                             shownName(printableText(currentFolder())), words(" AND ENTER G AGAIN.")};
+        return showNoticeAndWait(console, notice) ? ControlState::Menu : ControlState::End;
     }
     state.generalReport.reportsWritten = 0;
     return ControlState::NextPathRecord;
@@ -79,14 +84,17 @@ ControlState nextPathRecord(Console& console, ForecastState& state) {
     const PathListWalk::Step step = walk.next(state.home, state.parameters, state.forecast);
     if (step == PathListWalk::Step::Destination) return ControlState::ListPathForecast;
     if (caughtSignal() != 0) return nextPathRecord(console, state);  // the list was cut short by the signal
-    if (std::optional<std::string> refusal = sendHeldReports(state)) return stopGeneralReport(console, state, *refusal);
+    if (std::optional<Message> refusal = sendHeldReports(state)) return stopGeneralReport(console, state, *refusal);
     if (step == PathListWalk::Step::Cut) {
-        return stopGeneralReport(console, state,
-                                 std::string("THE PATH LIST ") + pathListFileName + " STOPS SHORT: " +
-                                     printableText(walk.problem()) + "; " +
-                                     reportsWrittenText(state.generalReport.reportsWritten) + " SENT BEFORE IT.");
+        return stopGeneralReport(
+            console, state,
+            {words(std::string("THE PATH LIST ") + pathListFileName + " STOPS SHORT: " + printableText(walk.problem()) +
+                   "; " + reportsWrittenText(state.generalReport.reportsWritten) + " SENT BEFORE IT.")});
     }
+    const int sent = state.generalReport.reportsWritten;
     finishGeneralReport(state);
+    state.menuNote = std::to_string(sent) + (sent == 1 ? " REPORT WENT TO " : " REPORTS WENT TO ") +
+                     deviceShown(state) + ".";
     return ControlState::Menu;
 }
 
@@ -100,7 +108,7 @@ ControlState sendListReport(Console& console, ForecastState& state) {
     writeDeviceReport(state.device, state.forecast);
     state.generalReport.held.push_back({state.device.pendingBytes(), state.forecast.ends.to.name});
     if (state.device.pendingBytes() >= reportBatchBytes) {
-        if (std::optional<std::string> refusal = sendHeldReports(state)) {
+        if (std::optional<Message> refusal = sendHeldReports(state)) {
             return stopGeneralReport(console, state, *refusal);
         }
     }

@@ -6,6 +6,7 @@
 namespace zorcast {
 
 constexpr int menuRow = 8;
+constexpr int noteRow = 6;  // above the menu, one row left free between
 
 MenuCommand menuCommandFor(std::string_view answer) {
     if (answer.size() != 1) return MenuCommand::PathFrom;
@@ -19,8 +20,13 @@ MenuCommand menuCommandFor(std::string_view answer) {
     }
 }
 
-std::optional<std::string> showMenu(Console& console, bool clearFirst, std::string_view deviceName) {
+std::optional<std::string> showMenu(Console& console, bool clearFirst, std::string_view deviceName,
+                                    std::string_view note) {
     if (clearFirst) console.clearScreen();
+    if (!note.empty()) {
+        console.setColours(Colour::Cyan, Colour::Black);
+        console.showStatusLine(noteRow, note);
+    }
     console.moveTo(menuRow, 1);
     console.setColours(Colour::Cyan, Colour::Black);
     console.writeLine("ENTER LOCATION OF TRANSMITTER,");

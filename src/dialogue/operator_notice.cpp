@@ -2,10 +2,11 @@
 
 namespace zorcast {
 
-bool showNoticeAndWait(Console& console, std::string_view notice) {
+bool showNoticeAndWait(Console& console, Message notice) {
     console.endLine();
-    console.write(notice);
-    console.writeLine(" PRESS A KEY FOR THE MENU.");
+    notice.push_back(words(" PRESS A KEY FOR THE MENU."));
+    console.writeMessage(notice);
+    console.endLine();
     console.tone();
     return console.readKey().has_value();
 }

@@ -14,9 +14,10 @@ bool changeOutputDevice(Console& console, OutputDevice& device) {
     const bool opened = openOutputDevice(replacement, *name);
     if (caughtSignal() != 0) return false;
     if (!opened) {
-        return showNoticeAndWait(console, "THE OUTPUT DEVICE \"" + printableText(*name) +
-                                              "\" CANNOT BE OPENED (" + replacement.lastErrorText() +
-                                              "); REPORTS STILL GO TO \"" + printableText(device.name()) + "\".");
+        return showNoticeAndWait(console, {words("THE OUTPUT DEVICE "), shownName("\"" + printableText(*name) + "\""),
+                                           words(" CANNOT BE OPENED (" + replacement.lastErrorText() +
+                                                 "); REPORTS STILL GO TO "),
+                                           shownName("\"" + printableText(device.name()) + "\""), words(".")});
     }
     device = std::move(replacement);
     return true;

@@ -9,6 +9,7 @@ namespace zorcast {
 void runPathForecast(Console& console, ForecastState& state) {
     state.forecast =
         computeForecast(state.parameters, applyHomeDefault(state.home, state.entry), state.home.timeZoneOffset);
+    state.copiesSent = 0;
     showForecast(console, state.forecast);
 }
 

@@ -7,6 +7,7 @@ namespace zorcast {
 namespace {
 
 constexpr int promptColumn = 8;
+constexpr int statusRow = 24;  // below the prompt bar, where the screen is free
 constexpr const char* promptBar = "E=QUIT L=SEND TO OUTPUT DEVICE N=NEW PARAMETERS Q=QUIT R=CONTINUE        ";
 
 }  // namespace
@@ -37,12 +38,20 @@ ControlState waitReviewKey(Console& console) {
 
 ControlState sendReviewedReport(Console& console, ForecastState& state) {
     writeDeviceReport(state.device, state.forecast);
+    const std::string device = "\"" + printableText(state.device.name()) + "\"";
     if (!state.device.flush()) {
-        console.writeLine("THE OUTPUT DEVICE \"" + printableText(state.device.name()) +
-                          "\" DID NOT TAKE THE REPORT (" + state.device.lastErrorText() + ")" +
-                          (state.device.lastFlushLeftPart() ? " AND MAY HOLD PART OF IT" : "") +
-                          "; CHECK IT AND PRESS L TO SEND THE REPORT AGAIN.");
+        console.writeMessage({words("THE OUTPUT DEVICE "), shownName(device),
+                              words(" DID NOT TAKE THE REPORT (" + state.device.lastErrorText() + ")" +
+                                    (state.device.lastFlushLeftPart() ? " AND MAY HOLD PART OF IT" : "") +
+                                    "; CHECK IT AND PRESS L TO SEND THE REPORT AGAIN.")});
+        console.endLine();
+        return ControlState::ReviewKey;
     }
+    ++state.copiesSent;
+    console.showStatusLine(statusRow, state.copiesSent == 1
+                                          ? "THE REPORT WENT TO " + device + "."
+                                          : "THE REPORT WENT TO " + device + " AGAIN (" +
+                                                std::to_string(state.copiesSent) + " COPIES).");
     return ControlState::ReviewKey;
 }
 

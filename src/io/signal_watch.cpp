@@ -10,11 +10,13 @@ namespace zorcast {
 namespace {
 
 volatile std::sig_atomic_t receivedSignal = 0;
+volatile std::sig_atomic_t resumes = 0;
 int wakePipe[2] = {-1, -1};
 
 int suspendFd = -1;
 const termios* volatile ownTerminalSettings = nullptr;
 const termios* volatile programTerminalSettings = nullptr;
+volatile std::sig_atomic_t linuxBellDefaults = 0;
 
 extern "C" void suspendTerminal(int);
 
@@ -32,6 +34,8 @@ extern "C" void suspendTerminal(int) {
         ::tcsetattr(suspendFd, TCSANOW, ownTerminalSettings);
         static const char reset[] = "\x1b[0m\x1b[?25h";
         [[maybe_unused]] ssize_t ignored = ::write(suspendFd, reset, sizeof reset - 1);
+        static const char bell[] = "\x1b[10]\x1b[11]";
+        if (linuxBellDefaults != 0) ignored = ::write(suspendFd, bell, sizeof bell - 1);
     }
     std::signal(SIGTSTP, SIG_DFL);
     sigset_t suspend;
@@ -39,9 +43,15 @@ extern "C" void suspendTerminal(int) {
     sigaddset(&suspend, SIGTSTP);
     ::sigprocmask(SIG_UNBLOCK, &suspend, nullptr);  // the handler runs with it blocked
     ::raise(SIGTSTP);
-    // Continued: take the terminal back as the program had it.
+    // Continued: take the terminal back as the program had it, and wake the
+    // program so that it can draw its screen again.
     if (programTerminalSettings != nullptr) ::tcsetattr(suspendFd, TCSANOW, programTerminalSettings);
     installSuspendHandler();
+    resumes = resumes + 1;
+    if (wakePipe[1] >= 0) {
+        const char byte = 2;
+        [[maybe_unused]] ssize_t ignored = ::write(wakePipe[1], &byte, 1);
+    }
     errno = savedErrno;
 }
 
@@ -81,7 +91,17 @@ void watchTerminalForSuspend(int fd, const termios* ownSettings, const termios* 
     ownTerminalSettings = ownSettings;
 }
 
+void restoreLinuxBellOnSuspend(bool restore) { linuxBellDefaults = restore ? 1 : 0; }
+
 int caughtSignal() { return receivedSignal; }
+
+int resumeCount() { return resumes; }
+
+void drainSignalWake() {
+    char bytes[64];
+    while (wakePipe[0] >= 0 && ::read(wakePipe[0], bytes, sizeof bytes) > 0) {
+    }
+}
 
 int signalWakeFd() { return wakePipe[0]; }
 

@@ -14,8 +14,18 @@ void installSignalWatch();
 // resumes. Both settings must outlive the registration; nullptr ends it.
 void watchTerminalForSuspend(int fd, const termios* ownSettings, const termios* programSettings);
 
+// Whether the Linux console's bell pitch and length go back to their
+// defaults while the program is suspended.
+void restoreLinuxBellOnSuspend(bool restore);
+
 // The terminating signal that arrived, or 0.
 int caughtSignal();
+
+// How often the program has gone on after being suspended (Ctrl-Z, then fg).
+int resumeCount();
+
+// Empties the wake descriptor once its news has been taken.
+void drainSignalWake();
 
 // A descriptor that becomes readable once a signal has arrived (-1 before
 // installSignalWatch).

@@ -88,8 +88,8 @@ TEST_P(PathListFaultTest, IsToldAndTheMenuReturns) {
     ASSERT_TRUE(t.waitForText("FROM (Location) -> "));
     t.type("G\r");
     if (c.says != nullptr) {
-        ASSERT_TRUE(t.waitForText(c.says)) << c.what;
-        ASSERT_TRUE(t.waitForText("PRESS A KEY FOR THE MENU.")) << c.what;
+        ASSERT_TRUE(t.waitForWords(c.says)) << c.what;
+        ASSERT_TRUE(t.waitForWords("PRESS A KEY FOR THE MENU.")) << c.what;
         t.type(" ");
     }
     ASSERT_TRUE(t.waitUntil([&] { return t.rowText(15).starts_with("FROM (Location) -> "); })) << c.what;
@@ -102,12 +102,12 @@ TEST_P(PathListFaultTest, IsToldAndTheMenuReturns) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, PathListFaultTest,
     ::testing::Values(
-        ListFault{"missing", Fault::Missing, "THE PATH LIST ZOR_PATH.DAT CANNOT BE READ (No such file", 0},
+        ListFault{"missing", Fault::Missing, "THE PATH LIST ZOR_PATH.DAT CANNOT BE READ (NO SUCH FILE", 0},
         ListFault{"empty", Fault::Empty, nullptr, 0},
         ListFault{"cut after the latitude", Fault::CutAfterLatitude, "ZOR_PATH.DAT STOPS SHORT", 0},
         ListFault{"a cut record after a good one", Fault::CutRecord, "ZOR_PATH.DAT STOPS SHORT", 1},
-        ListFault{"a folder", Fault::Folder, "CANNOT BE READ (it is a folder)", 0},
-        ListFault{"unreadable", Fault::Unreadable, "CANNOT BE READ (Permission denied)", 0}));
+        ListFault{"a folder", Fault::Folder, "CANNOT BE READ (IT IS A FOLDER)", 0},
+        ListFault{"unreadable", Fault::Unreadable, "CANNOT BE READ (PERMISSION DENIED)", 0}));
 
 TEST(OutputDeviceFault, AReadOnlyFolderStopsTheStartWithOneSentence) {
     ScratchFolder folder;
@@ -145,7 +145,7 @@ TEST(OutputDeviceFault, AFullDeviceIsToldAtTheReviewKeys) {
     t.type("\rLONDON\r51.5,.1\r");
     ASSERT_TRUE(t.waitUntil([&] { return t.bells() == 1; }));
     t.type("L");
-    ASSERT_TRUE(t.waitForText("DID NOT TAKE THE REPORT (No space left on device)"));
+    ASSERT_TRUE(t.waitForWords("DID NOT TAKE THE REPORT (NO SPACE LEFT ON DEVICE)"));
     ASSERT_TRUE(t.waitUntil([&] { return t.bells() == 2; }));
     t.type("Q");
     EXPECT_EQ(t.waitForExit(), 0);

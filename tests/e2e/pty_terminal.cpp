@@ -138,6 +138,10 @@ bool PtyTerminal::waitForText(const std::string& text, std::chrono::milliseconds
     return waitUntil([&] { return screenHas(text); }, limit);
 }
 
+bool PtyTerminal::waitForWords(const std::string& text, std::chrono::milliseconds limit) {
+    return waitUntil([&] { return screenHasWords(text); }, limit);
+}
+
 int PtyTerminal::waitForExit(std::chrono::milliseconds limit) {
     if (exitStatus_ >= 0) return exitStatus_;
     const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -182,6 +186,16 @@ std::string PtyTerminal::rowText(int row) const {
     std::string text;
     for (int column = 1; column <= columns; ++column) text += cell(row, column).text;
     return text;
+}
+
+bool PtyTerminal::screenHasWords(const std::string& text) const {
+    std::string joined;
+    for (int row = 1; row <= rows; ++row) {
+        std::string line = rowText(row);
+        line.erase(line.find_last_not_of(' ') + 1);
+        joined += line + " ";
+    }
+    return joined.find(text) != std::string::npos;
 }
 
 bool PtyTerminal::screenHas(const std::string& text) const {

@@ -73,6 +73,10 @@ public:
     Cell cell(int row, int column) const;  // counted from 1
     std::string rowText(int row) const;
     bool screenHas(const std::string& text) const;
+    // Whether the text stands on the screen as words wrapped at blanks: the
+    // rows without their trailing blanks, joined by one blank.
+    bool screenHasWords(const std::string& text) const;
+    bool waitForWords(const std::string& text, std::chrono::milliseconds limit = std::chrono::milliseconds(5000));
     int bells() const { return bells_; }
     bool cursorVisible() const { return cursorVisible_; }
     // The pen the terminal would write new text with: PC palette numbers, -1 default.

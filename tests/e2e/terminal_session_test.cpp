@@ -104,9 +104,12 @@ TEST(TerminalSession, ReviewKeysAreNotEchoedAndToneBeforeEachWait) {
     ASSERT_TRUE(t.waitUntil([&] { return t.bells() == 3; }));
     t.settle();
     EXPECT_EQ(t.bells(), 3);
+    EXPECT_EQ(t.rowText(23) + t.rowText(24), before);
+    // L says, on the free row under the bar, that the report went out.
     t.type("L");
     ASSERT_TRUE(t.waitUntil([&] { return t.bells() == 4; }));
-    EXPECT_EQ(t.rowText(23) + t.rowText(24), before);
+    EXPECT_EQ(t.rowText(23), std::string(80, ' '));
+    EXPECT_EQ(t.rowText(24).substr(0, 26), "THE REPORT WENT TO \"PRN\". ");
     t.type("Q");
     EXPECT_EQ(t.waitForExit(), 0);
     // The forecast stays on the screen.
@@ -208,14 +211,21 @@ TEST(TerminalSession, CtrlZWhereNothingCanStopTheProgramIsHarmless) {
     EXPECT_EQ(t.settings().c_lflag, t.initialSettings().c_lflag);
 }
 
-TEST(TerminalSession, ASmallTerminalIsWarnedAboutInOneLine) {
+// The warning stands alone on the screen until a key is pressed; only then
+// does the banner clear it away.
+TEST(TerminalSession, ASmallTerminalIsWarnedAboutUntilAKeyIsPressed) {
     Session s;
-    s.folder.write("ZOR_QTH.DAT", testing::myStationFile);
     PtyTerminal t(s.folder.path().string(), PtyTerminal::Options::withWindow(20, 70));
-    ASSERT_TRUE(t.waitForText("SOLAR FLUX"));
-    EXPECT_NE(t.rawOutput().find("WARNING: THIS TERMINAL HAS 70 COLUMNS AND 20 ROWS; ENLARGE IT TO AT LEAST 80 "
-                                 "COLUMNS AND 25 ROWS TO SEE THE TABLES WHOLE."),
-              std::string::npos);
+    ASSERT_TRUE(t.waitForWords("WARNING: THIS TERMINAL HAS 70 COLUMNS AND 20 ROWS; ENLARGE IT TO AT LEAST 80 "
+                               "COLUMNS AND 25 ROWS TO SEE THE TABLES WHOLE. PRESS A KEY TO GO ON."));
+    t.settle(std::chrono::milliseconds(300));
+    EXPECT_FALSE(t.screenHas("SOLAR FLUX"));
+    EXPECT_TRUE(t.screenHas("WARNING: THIS TERMINAL HAS 70 COLUMNS"));
+    t.type(" ");
+    ASSERT_TRUE(t.waitForText("SOLAR FLUX (65-435)? "));
+    EXPECT_FALSE(t.screenHas("WARNING"));
+    t.type("\x04");
+    EXPECT_EQ(t.waitForExit(), 0);
 }
 
 TEST(TerminalSession, KeyModeSettingsAreUndoneAfterTheKeyWait) {
