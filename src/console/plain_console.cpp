@@ -1,5 +1,6 @@
 #include "console/plain_console.h"
 
+#include "io/signal_watch.h"
 #include "io/system_date.h"
 #include "io/write_all.h"
 
@@ -18,7 +19,10 @@ constexpr std::size_t flushThreshold = 64 * 1024;
 PlainConsole::PlainConsole(int inputFd, int outputFd, bool echoAnswers, bool soundTone)
     : input_(inputFd), outputFd_(outputFd), echoAnswers_(echoAnswers), soundTone_(soundTone) {}
 
-PlainConsole::~PlainConsole() { flush(); }
+PlainConsole::~PlainConsole() {
+    flush();
+    leaveKeyMode();
+}
 
 int PlainConsole::nextByte(int timeoutMs) {
     int byte = input_.next(timeoutMs);
@@ -78,6 +82,7 @@ int PlainConsole::flushOutput() {
 
 std::optional<std::string> PlainConsole::readLine() {
     flush();
+    leaveKeyMode();
     skipLineEndAfterKey();
     std::string line;
     int byte = nextByte();
@@ -98,27 +103,32 @@ std::optional<std::string> PlainConsole::readLine() {
 }
 
 // On a terminal the key is taken alone and not echoed, as on a full
-// terminal; from a pipe it is simply the next byte.
+// terminal, and the terminal stays so until the next question (a key typed
+// between two key waits is not echoed either); from a pipe a key is simply
+// the next byte.
 std::optional<int> PlainConsole::readKey() {
     flush();
     skipLineEndAfterKey();
-    termios own{};
-    const bool terminal = ::tcgetattr(input_.fd(), &own) == 0;
-    if (terminal) {
-        termios keyMode = own;
-        keyMode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-        keyMode.c_cc[VMIN] = 1;
-        keyMode.c_cc[VTIME] = 0;
-        ::tcsetattr(input_.fd(), TCSANOW, &keyMode);
+    if (!keyMode_ && ::tcgetattr(input_.fd(), &own_) == 0) {
+        keyModeSettings_ = own_;
+        keyModeSettings_.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+        keyModeSettings_.c_cc[VMIN] = 1;
+        keyModeSettings_.c_cc[VTIME] = 0;
+        keyMode_ = ::tcsetattr(input_.fd(), TCSANOW, &keyModeSettings_) == 0;
+        if (keyMode_) watchTerminalForSuspend(input_.fd(), &own_, &keyModeSettings_);
     }
     const int byte = nextByte();
-    if (terminal) {
-        ::tcsetattr(input_.fd(), TCSANOW, &own);
-        // An Enter pressed after the key, as after every answer, is not the next answer.
-        skipLineEnd_ = byte >= 0 && byte != '\n';
-    }
-    if (byte < 0 || (terminal && byte == own.c_cc[VEOF])) return std::nullopt;
+    // An Enter pressed after the key, as after every answer, is not the next answer.
+    if (keyMode_) skipLineEnd_ = byte >= 0 && byte != '\n';
+    if (byte < 0 || (keyMode_ && byte == own_.c_cc[VEOF])) return std::nullopt;
     return byte;
+}
+
+void PlainConsole::leaveKeyMode() {
+    if (!keyMode_) return;
+    watchTerminalForSuspend(-1, nullptr, nullptr);
+    ::tcsetattr(input_.fd(), TCSANOW, &own_);
+    keyMode_ = false;
 }
 
 void PlainConsole::skipLineEndAfterKey() {

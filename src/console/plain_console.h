@@ -4,6 +4,7 @@
 #include "io/input_bytes.h"
 
 #include <string>
+#include <termios.h>
 
 namespace zorcast {
 
@@ -35,6 +36,7 @@ public:
 private:
     int nextByte(int timeoutMs = -1);
     void skipLineEndAfterKey();
+    void leaveKeyMode();
 
     InputBytes input_;
     int outputFd_;
@@ -42,6 +44,9 @@ private:
     bool soundTone_;
     int column_ = 1;
     bool skipLineEnd_ = false;
+    bool keyMode_ = false;  // a terminal's own settings put aside for the key waits
+    termios own_{};
+    termios keyModeSettings_{};
     std::string pending_;
     int outputError_ = 0;
 };

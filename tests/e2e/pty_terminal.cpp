@@ -179,7 +179,20 @@ PtyTerminal::Cell PtyTerminal::cell(int row, int column) const {
     cell.text.assign(1, c == 0 ? ' ' : (c < 0x80 ? static_cast<char>(c) : '?'));
     cell.foreground = pcColour(raw.fg, true);
     cell.background = pcColour(raw.bg, false);
+    cell.reverse = raw.attrs.reverse != 0;
     return cell;
+}
+
+int PtyTerminal::cursorRow() const {
+    VTermPos position{};
+    vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
+    return position.row + 1;
+}
+
+int PtyTerminal::cursorColumn() const {
+    VTermPos position{};
+    vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
+    return position.col + 1;
 }
 
 std::string PtyTerminal::rowText(int row) const {

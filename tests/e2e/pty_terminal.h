@@ -24,6 +24,7 @@ public:
         std::string text;
         int foreground = -1;  // PC palette number, -1 for the terminal's default
         int background = -1;
+        bool reverse = false;
     };
 
     struct Options {
@@ -78,6 +79,9 @@ public:
     bool screenHasWords(const std::string& text) const;
     bool waitForWords(const std::string& text, std::chrono::milliseconds limit = std::chrono::milliseconds(5000));
     int bells() const { return bells_; }
+    // Where the cursor stands, counted from 1.
+    int cursorRow() const;
+    int cursorColumn() const;
     bool cursorVisible() const { return cursorVisible_; }
     // The pen the terminal would write new text with: PC palette numbers, -1 default.
     int penForeground() const;
