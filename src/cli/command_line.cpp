@@ -27,19 +27,111 @@ constexpr NumberOption numberOptions[] = {
     {"--field", 0, 5, "from 0 (severe storm) to 5 (quiet)", &CommandLine::geomagneticField},
 };
 
+// The commands an option goes with.
+constexpr unsigned forecastCommand = 1;
+constexpr unsigned reportCommand = 2;
+constexpr unsigned mapCommand = 4;
+constexpr unsigned everyCommand = forecastCommand | reportCommand | mapCommand;
+
+unsigned commandBit(Command command) {
+    switch (command) {
+    case Command::Forecast: return forecastCommand;
+    case Command::Report: return reportCommand;
+    case Command::Map: return mapCommand;
+    default: return 0;
+    }
+}
+
 struct TextOption {
     const char* name;
-    bool forecastOnly;
-    bool reportOnly;
+    unsigned commands;
+    const char* goesWith;
     std::optional<std::string> CommandLine::*field;
 };
 
 constexpr TextOption textOptions[] = {
-    {"--from", true, false, &CommandLine::from},
-    {"--to", true, false, &CommandLine::to},               {"--from-name", true, false, &CommandLine::fromName},
-    {"--to-name", true, false, &CommandLine::toName},      {"--output", false, false, &CommandLine::outputFile},
-    {"--bulletin", false, false, &CommandLine::bulletinFile},
+    {"--from", forecastCommand | mapCommand, "the forecast and map commands", &CommandLine::from},
+    {"--from-name", forecastCommand | mapCommand, "the forecast and map commands", &CommandLine::fromName},
+    {"--to", forecastCommand, "the forecast command", &CommandLine::to},
+    {"--to-name", forecastCommand, "the forecast command", &CommandLine::toName},
+    {"--output", everyCommand, "", &CommandLine::outputFile},
+    {"--bulletin", everyCommand, "", &CommandLine::bulletinFile},
 };
+
+std::optional<MapFormat> mapFormatNamed(const std::string& name) {
+    if (name == "terminal") return MapFormat::Terminal;
+    if (name == "svg") return MapFormat::Svg;
+    if (name == "png") return MapFormat::Png;
+    if (name == "csv") return MapFormat::Csv;
+    if (name == "json") return MapFormat::Json;
+    return std::nullopt;
+}
+
+// A whole number from low to high, and nothing else.
+std::optional<int> wholeNumber(const std::string& text, int low, int high) {
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    const int value = std::stoi(text);
+    if (value < low || value > high) return std::nullopt;
+    return value;
+}
+
+// The options of zorcast map; an empty text when the option was taken, else the usage error.
+std::string takeMapOption(const std::string& name, const std::string& value, MapOptions& map, bool& known) {
+    known = true;
+    if (name == "--hour") {
+        const std::optional<int> hour = wholeNumber(value, 0, 23);
+        if (!hour) return "--hour must be a UTC hour from 0 to 23, not " + quotedExcerpt(value);
+        map.hour = hour;
+    } else if (name == "--hours") {
+        if (value != "all") return "--hours takes all (the 24 hours), not " + quotedExcerpt(value);
+        map.allHours = true;
+    } else if (name == "--show") {
+        if (value == "fot") {
+            map.show.quantity = MapQuantity::Fot;
+        } else if (value == "muf") {
+            map.show.quantity = MapQuantity::Muf;
+        } else if (value == "quality") {
+            map.show.quantity = MapQuantity::Quality;
+        } else if (value == "band") {
+            map.show.quantity = MapQuantity::Band;
+        } else {
+            return "--show must be fot, muf, quality or band, not " + quotedExcerpt(value);
+        }
+    } else if (name == "--band") {
+        const std::optional<MapShow> band = bandShow(value);
+        if (!band) return "--band must be one of 160m, 80m, 60m, 40m, 30m, 20m, 17m, 15m, 12m, 10m, 6m, not " +
+                          quotedExcerpt(value);
+        map.show.bandMHz = band->bandMHz;
+        map.show.bandName = band->bandName;
+    } else if (name == "--step") {
+        const std::optional<float> step = parseNumber(value);
+        if (!step || *step < 0.5f || *step > 10) {
+            return "--step must be a grid spacing in degrees from 0.5 to 10, not " + quotedExcerpt(value);
+        }
+        map.stepDeg = *step;
+    } else if (name == "--projection") {
+        if (value == "azimuthal") {
+            map.projection = Projection::Azimuthal;
+        } else if (value == "equirectangular") {
+            map.projection = Projection::Equirectangular;
+        } else {
+            return "--projection must be azimuthal or equirectangular, not " + quotedExcerpt(value);
+        }
+    } else if (name == "--threads") {
+        const std::optional<int> threads = wholeNumber(value, 1, 1024);
+        if (!threads) return "--threads must be a number of threads from 1 to 1024, not " + quotedExcerpt(value);
+        map.threads = threads;
+    } else if (name == "--format") {
+        const std::optional<MapFormat> format = mapFormatNamed(value);
+        if (!format) return "--format must be terminal, svg, png, csv or json, not " + quotedExcerpt(value);
+        map.format = format;
+    } else {
+        known = false;
+    }
+    return {};
+}
 
 std::optional<OutputFormat> formatNamed(const std::string& name) {
     if (name == "report") return OutputFormat::Report;
@@ -70,8 +162,11 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& arguments) {
         line.command = Command::Forecast;
     } else if (first == "report") {
         line.command = Command::Report;
+    } else if (first == "map") {
+        line.command = Command::Map;
     } else {
-        parse.usageError = usage(quotedExcerpt(first) + " is no command; the commands are forecast and report");
+        parse.usageError =
+            usage(quotedExcerpt(first) + " is no command; the commands are forecast, report and map");
         return parse;
     }
 
@@ -95,6 +190,14 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& arguments) {
             value = arguments[++i];
         }
         bool known = false;
+        if (line.command == Command::Map) {
+            const std::string problem = takeMapOption(name, *value, line.map, known);
+            if (!problem.empty()) {
+                parse.usageError = usage(problem);
+                return parse;
+            }
+            if (known) continue;
+        }
         for (const NumberOption& option : numberOptions) {
             if (name != option.name) continue;
             known = true;
@@ -110,8 +213,8 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& arguments) {
         for (const TextOption& option : textOptions) {
             if (name != option.name) continue;
             known = true;
-            if (option.forecastOnly && line.command != Command::Forecast) {
-                parse.usageError = usage(name + " goes with the forecast command only");
+            if ((option.commands & commandBit(line.command)) == 0) {
+                parse.usageError = usage(name + " goes with " + option.goesWith + " only");
                 return parse;
             }
             line.*option.field = *value;
@@ -155,6 +258,16 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& arguments) {
         }
     }
     if (line.command == Command::Forecast && !line.to) parse.usageError = usage("forecast needs --to LAT,LON or a locator");
+    if (line.command == Command::Map) {
+        if (line.map.allHours && line.map.hour) parse.usageError = usage("--hour and --hours all do not go together");
+        if (line.map.show.quantity == MapQuantity::Band && line.map.show.bandName.empty()) {
+            parse.usageError = usage("--show band needs --band, one of 160m, 80m, 60m, 40m, 30m, 20m, 17m, 15m, "
+                                     "12m, 10m, 6m");
+        }
+        if (line.map.show.quantity != MapQuantity::Band && !line.map.show.bandName.empty()) {
+            parse.usageError = usage("--band goes with --show band only");
+        }
+    }
     return parse;
 }
 

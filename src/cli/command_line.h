@@ -1,13 +1,28 @@
 #pragma once
 
+#include "maps/map_classes.h"
+#include "maps/projection.h"
+
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace zorcast {
 
-enum class Command { Help, Version, Forecast, Report };
+enum class Command { Help, Version, Forecast, Report, Map };
 enum class OutputFormat { Report, Csv, Json, Bands, Svg, Summary };
+enum class MapFormat { Terminal, Svg, Png, Csv, Json };
+
+// What zorcast map draws.
+struct MapOptions {
+    std::optional<int> hour;  // UTC 0-23; the current hour when neither this nor allHours
+    bool allHours = false;
+    MapShow show;
+    double stepDeg = 2;
+    Projection projection = Projection::Azimuthal;
+    std::optional<MapFormat> format;  // a terminal when standard output is one, else svg
+    std::optional<int> threads;       // the machine's cores when not given
+};
 
 // What the command line asks for. Numbers are checked against the same
 // ranges as the dialogue's questions; places are "LAT,LON" or a locator.
@@ -28,6 +43,7 @@ struct CommandLine {
     std::optional<std::string> outputFile;
     std::optional<std::string> bulletinFile;
     OutputFormat format = OutputFormat::Report;
+    MapOptions map;
 };
 
 struct CommandLineParse {

@@ -1,6 +1,7 @@
 #include "cli/run_command_line.h"
 
 #include "cli/batch_forecast.h"
+#include "cli/batch_map.h"
 #include "cli/batch_output.h"
 #include "cli/batch_report.h"
 #include "cli/day_figures.h"
@@ -72,6 +73,10 @@ int runBatch(const CommandLine& line, int outputFd, int errorFd) {
     if (std::optional<Failure> failure = readHomeForRun(line, homeRequired, home)) return fail(errorFd, *failure);
     ForecastParameters parameters;
     if (std::optional<Failure> failure = fillParameters(line, home, parameters)) return fail(errorFd, *failure);
+    if (line.command == Command::Map) {
+        if (std::optional<Failure> failure = runMap(line, home, parameters, outputFd)) return fail(errorFd, *failure);
+        return caughtSignal() != 0 ? 128 + caughtSignal() : 0;
+    }
     BatchOutput output(line, outputFd);
     if (!output.opened()) return fail(errorFd, Failure{1, output.openProblem()});
     std::optional<Failure> failure = line.command == Command::Report ? runReport(line, home, parameters, output)

@@ -1,5 +1,6 @@
 #include "console/terminal_console.h"
 
+#include "console/sgr.h"
 #include "io/signal_watch.h"
 #include "io/system_date.h"
 #include "io/write_all.h"
@@ -21,22 +22,6 @@ constexpr std::chrono::milliseconds lineEndAfterKey(250);
 constexpr std::size_t flushThreshold = 64 * 1024;
 // A screen's worth of output is far less; past this nothing is kept to redraw.
 constexpr std::size_t longestScreen = 1024 * 1024;
-
-// The PC palette orders its first eight colours blue-green-red by bit; ANSI
-// orders them red-green-blue.
-constexpr int ansiHueOfPcColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-
-int foregroundSgr(Colour colour) {
-    const int pcColour = static_cast<int>(colour);
-    const int hue = ansiHueOfPcColour[pcColour & 7];
-    return (pcColour & 8) ? 90 + hue : 30 + hue;
-}
-
-int backgroundSgr(Colour colour) {
-    const int pcColour = static_cast<int>(colour);
-    const int hue = ansiHueOfPcColour[pcColour & 7];
-    return (pcColour & 8) ? 100 + hue : 40 + hue;
-}
 
 bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 

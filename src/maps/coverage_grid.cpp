@@ -1,0 +1,52 @@
+#include "maps/coverage_grid.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+namespace zorcast {
+
+CoverageGrid::CoverageGrid(double stepDeg)
+    : stepDeg_(stepDeg),
+      rows_(static_cast<int>(std::floor(180 / stepDeg + 1e-9))),
+      columns_(static_cast<int>(std::floor(360 / stepDeg + 1e-9))) {}
+
+GeoPoint CoverageGrid::point(int row, int column) const {
+    const double latitude = 90 - stepDeg_ * (row + 0.5);
+    const double eastLongitude = -180 + stepDeg_ * (column + 0.5);
+    return GeoPoint{static_cast<float>(latitude), static_cast<float>(-eastLongitude)};
+}
+
+void CoverageGrid::cellOf(double latitude, double westLongitude, int& row, int& column) const {
+    double east = -westLongitude;
+    while (east >= 180) east -= 360;
+    while (east < -180) east += 360;
+    row = std::clamp(static_cast<int>(std::floor((90 - latitude) / stepDeg_)), 0, rows_ - 1);
+    column = std::clamp(static_cast<int>(std::floor((east + 180) / stepDeg_)), 0, columns_ - 1);
+}
+
+Forecast gridPointForecast(const ForecastParameters& parameters, const PathEnd& from, GeoPoint point,
+                           int timeZoneOffset) {
+    return computeForecast(parameters, PathEnds{from, PathEnd{"", point.latitude, point.longitude}}, timeZoneOffset);
+}
+
+void forEachInParallel(int count, int threads, const std::function<void(int)>& work) {
+    const int workers = std::clamp(threads, 1, std::max(count, 1));
+    if (workers == 1) {
+        for (int i = 0; i < count; ++i) work(i);
+        return;
+    }
+    std::atomic<int> next{0};
+    std::vector<std::thread> pool;
+    pool.reserve(static_cast<std::size_t>(workers));
+    for (int w = 0; w < workers; ++w) {
+        pool.emplace_back([&] {
+            for (int i = next++; i < count; i = next++) work(i);
+        });
+    }
+    for (std::thread& thread : pool) thread.join();
+}
+
+}  // namespace zorcast

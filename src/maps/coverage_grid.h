@@ -1,0 +1,41 @@
+#pragma once
+
+#include "propagation/forecast.h"
+
+#include <functional>
+
+namespace zorcast {
+
+// The whole globe in cells of step by step degrees; a grid point stands at
+// the centre of its cell. Rows run from the north down, columns from the
+// antimeridian eastwards.
+class CoverageGrid {
+public:
+    explicit CoverageGrid(double stepDeg);
+
+    int rows() const { return rows_; }
+    int columns() const { return columns_; }
+    double stepDeg() const { return stepDeg_; }
+    // The grid point of a cell in the program's 32-bit degrees, longitude
+    // west positive: exactly the place that `forecast --to LAT,LON` takes
+    // when given its printed coordinates.
+    GeoPoint point(int row, int column) const;
+    // The cell a place lies in.
+    void cellOf(double latitude, double westLongitude, int& row, int& column) const;
+
+private:
+    double stepDeg_;
+    int rows_;
+    int columns_;
+};
+
+// The forecast at a grid point from the FROM end: the very forecast of a
+// single path to that place.
+Forecast gridPointForecast(const ForecastParameters& parameters, const PathEnd& from, GeoPoint point,
+                           int timeZoneOffset);
+
+// Runs work(index) for index 0 .. count - 1 on the given number of threads;
+// each index is done by exactly one of them.
+void forEachInParallel(int count, int threads, const std::function<void(int)>& work);
+
+}  // namespace zorcast

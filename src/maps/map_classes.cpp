@@ -1,0 +1,89 @@
+#include "maps/map_classes.h"
+
+#include "report/amateur_bands.h"
+#include "report/band_chart.h"
+
+#include <cmath>
+
+namespace zorcast {
+namespace {
+
+// MHz in steps of 5: dark for frequencies that carry little, bright for high ones.
+const std::vector<MapClass> frequencyClasses = {
+    {"#202020", Colour::DarkGrey, Colour::Black, "0-5"},     {"#1f3fbf", Colour::LightBlue, Colour::Blue, "5-10"},
+    {"#1fa0bf", Colour::LightCyan, Colour::Cyan, "10-15"},   {"#2fa02f", Colour::LightGreen, Colour::Green, "15-20"},
+    {"#d0c020", Colour::Yellow, Colour::Brown, "20-25"},     {"#e03030", Colour::LightRed, Colour::Red, "25-30"},
+    {"#c040c0", Colour::LightMagenta, Colour::Magenta, "30-35"},
+    {"#f0f0f0", Colour::BrightWhite, Colour::White, "35 AND MORE"},
+};
+
+const std::vector<MapClass> qualityClasses = {
+    {"#202020", Colour::DarkGrey, Colour::Black, "BELOW 20"}, {"#e03030", Colour::LightRed, Colour::Red, "20-40"},
+    {"#d0c020", Colour::Yellow, Colour::Brown, "40-60"},      {"#2fa02f", Colour::LightGreen, Colour::Green, "60-80"},
+    {"#f0f0f0", Colour::BrightWhite, Colour::White, "80 AND MORE"},
+};
+
+const std::vector<MapClass> bandClasses = {
+    {"#202020", Colour::DarkGrey, Colour::Black, "CLOSED (ABOVE THE MUF)"},
+    {"#1f3fbf", Colour::LightBlue, Colour::Blue, "ABSORBED (BELOW THE BAND LOW)"},
+    {"#d0c020", Colour::Yellow, Colour::Brown, "MARGINAL (FOT TO MUF)"},
+    {"#2fa02f", Colour::LightGreen, Colour::Green, "GOOD (BAND LOW TO FOT)"},
+};
+
+int stepClass(double value, double step, int classes) {
+    if (!(value >= 0)) return 0;
+    return std::min(static_cast<int>(std::floor(value / step)), classes - 1);
+}
+
+}  // namespace
+
+const std::vector<MapClass>& mapClasses(const MapShow& show) {
+    switch (show.quantity) {
+    case MapQuantity::Quality: return qualityClasses;
+    case MapQuantity::Band: return bandClasses;
+    default: return frequencyClasses;
+    }
+}
+
+std::string mapUnit(const MapShow& show) {
+    switch (show.quantity) {
+    case MapQuantity::Quality: return "%";
+    case MapQuantity::Band: return "";
+    default: return "MHz";
+    }
+}
+
+std::string mapQuantityName(const MapShow& show) {
+    switch (show.quantity) {
+    case MapQuantity::Fot: return "FOT";
+    case MapQuantity::Muf: return "MUF";
+    case MapQuantity::Quality: return "SIGNAL QUALITY";
+    case MapQuantity::Band: return show.bandName + " BAND";
+    }
+    return {};
+}
+
+int mapClassOf(const MapShow& show, const HourRow& hour, int qualityPercent) {
+    switch (show.quantity) {
+    case MapQuantity::Fot: return stepClass(hour.fotMHz, 5, 8);
+    case MapQuantity::Muf: return stepClass(hour.mufMHz, 5, 8);
+    case MapQuantity::Quality: return stepClass(qualityPercent, 20, 5);
+    case MapQuantity::Band:
+        switch (bandOpening(show.bandMHz, hour)) {
+        case BandOpening::Closed: return 0;
+        case BandOpening::BelowBandLow: return 1;
+        case BandOpening::Marginal: return 2;
+        case BandOpening::Optimum: return 3;
+        }
+    }
+    return 0;
+}
+
+std::optional<MapShow> bandShow(const std::string& name) {
+    for (const AmateurBand& band : amateurBands) {
+        if (name == band.name) return MapShow{MapQuantity::Band, band.frequencyMHz, band.name};
+    }
+    return std::nullopt;
+}
+
+}  // namespace zorcast

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "console/console.h"
+#include "propagation/hourly_table.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zorcast {
+
+// What a map shows at each grid point.
+enum class MapQuantity { Fot, Muf, Quality, Band };
+
+struct MapShow {
+    MapQuantity quantity = MapQuantity::Fot;
+    float bandMHz = 0;  // for Band: the band's frequency
+    std::string bandName;
+};
+
+// One class of the map's colour scale: its colour in the browser, its pair
+// of console colours (on land, at sea) and what it means.
+struct MapClass {
+    const char* svgColour;
+    Colour land;
+    Colour sea;
+    std::string label;
+};
+
+// The classes of the scale, from the worst to the best, and its unit.
+const std::vector<MapClass>& mapClasses(const MapShow& show);
+std::string mapUnit(const MapShow& show);
+std::string mapQuantityName(const MapShow& show);
+
+// The class of a grid point's hour.
+int mapClassOf(const MapShow& show, const HourRow& hour, int qualityPercent);
+
+// The band of `--format bands` by name (160m .. 6m), nothing for another.
+std::optional<MapShow> bandShow(const std::string& name);
+
+}  // namespace zorcast

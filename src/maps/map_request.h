@@ -1,0 +1,30 @@
+#pragma once
+
+#include "maps/map_classes.h"
+#include "maps/projection.h"
+#include "propagation/forecast_parameters.h"
+#include "propagation/path_ends.h"
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace zorcast {
+
+// Everything a coverage map is drawn from.
+struct MapRequest {
+    ForecastParameters parameters;
+    PathEnd from;
+    int timeZoneOffset = 0;   // of the home station, for the local hours of the grid's forecasts
+    std::vector<int> hours;   // the UTC hours to draw, one or all 24
+    MapShow show;
+    double stepDeg = 2;
+    Projection projection = Projection::Azimuthal;
+    int threads = 1;
+};
+
+// Where a map's text goes, a piece at a time; false when it was refused,
+// which ends the map there.
+using MapSink = std::function<bool(std::string_view)>;
+
+}  // namespace zorcast

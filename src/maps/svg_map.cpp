@@ -1,0 +1,260 @@
+#include "maps/svg_map.h"
+
+#include "maps/coverage_grid.h"
+#include "maps/land_outlines.h"
+#include "propagation/signal_quality.h"
+#include "report/json_report.h"
+#include "text/number_text.h"
+#include "text/printable_text.h"
+#include "text/utf8_text.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace zorcast {
+namespace {
+
+constexpr double frameHeight = 400;  // the map's height in the picture's units
+constexpr double margin = 20;
+constexpr double titleHeight = 70;
+constexpr double legendHeight = 90;
+constexpr int sheetColumns = 6;
+constexpr double milesToAntipode = 69.041 * 180;  // half the world, in the program's statute miles
+constexpr double ringMiles = 2500;
+// The disc is drawn in squares of the picture, this many across.
+constexpr int discSquares = 200;
+
+std::string number(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", v);
+    return text;
+}
+
+std::string escaped(std::string_view text) {
+    std::string safe;
+    for (char c : validUtf8(printableText(text))) {
+        switch (c) {
+        case '&': safe += "&amp;"; break;
+        case '<': safe += "&lt;"; break;
+        case '>': safe += "&gt;"; break;
+        case '"': safe += "&quot;"; break;
+        default: safe += c;
+        }
+    }
+    return safe;
+}
+
+// The frame's drawing units: map points from -1 to 1 onto width by height.
+struct Frame {
+    double width;
+    double height;
+    double x(const MapPoint& p) const { return (p.x + 1) / 2 * width; }
+    double y(const MapPoint& p) const { return (1 - p.y) / 2 * height; }
+    std::string at(const MapPoint& p) const { return number(x(p)) + "," + number(y(p)); }
+};
+
+// The colour classes of every grid cell at one hour, rows from the north.
+std::vector<std::uint8_t> frameClasses(const MapRequest& request, const CoverageGrid& grid, int hour) {
+    std::vector<std::uint8_t> classes(static_cast<std::size_t>(grid.rows() * grid.columns()));
+    forEachInParallel(grid.rows(), request.threads, [&](int row) {
+        for (int column = 0; column < grid.columns(); ++column) {
+            const Forecast f =
+                gridPointForecast(request.parameters, request.from, grid.point(row, column), request.timeZoneOffset);
+            classes[static_cast<std::size_t>(row * grid.columns() + column)] =
+                static_cast<std::uint8_t>(mapClassOf(request.show, f.hours[hour], qualityPercent(f.lossScore)));
+        }
+    });
+    return classes;
+}
+
+// Runs of one class along a row, each one rectangle: on the world in
+// degrees the grid's own cells; on the disc the picture's small squares,
+// each in the class of the grid cell under its middle.
+std::string cellShapes(const MapRequest& request, const CoverageGrid& grid, const MapProjection& projection,
+                       const Frame& frame, const std::vector<std::uint8_t>& classes) {
+    const std::vector<MapClass>& scale = mapClasses(request.show);
+    std::string svg = "<g shape-rendering=\"crispEdges\">\n";
+    const auto run = [&](double x, double y, double width, double height, std::uint8_t c) {
+        svg += "<rect x=\"" + number(x) + "\" y=\"" + number(y) + "\" width=\"" + number(width) + "\" height=\"" +
+               number(height) + "\" fill=\"" + scale[c].svgColour + "\"/>\n";
+    };
+    if (projection.kind() == Projection::Equirectangular) {
+        const double cellWidth = frame.width / grid.columns();
+        const double cellHeight = frame.height * grid.stepDeg() / 180;
+        for (int row = 0; row < grid.rows(); ++row) {
+            for (int first = 0; first < grid.columns();) {
+                const std::uint8_t c = classes[static_cast<std::size_t>(row * grid.columns() + first)];
+                int end = first + 1;
+                while (end < grid.columns() && classes[static_cast<std::size_t>(row * grid.columns() + end)] == c) ++end;
+                // A little over the height, so that no seam shows between rows.
+                run(first * cellWidth, row * cellHeight, (end - first) * cellWidth, cellHeight + 0.3, c);
+                first = end;
+            }
+        }
+        return svg + "</g>\n";
+    }
+    constexpr int squares = discSquares;
+    const double size = frame.width / squares;
+    for (int y = 0; y < squares; ++y) {
+        int first = 0;
+        int current = -1;
+        const auto close = [&](int end) {
+            if (current >= 0) {
+                run(first * size, y * size, (end - first) * size, size + 0.3, static_cast<std::uint8_t>(current));
+            }
+        };
+        for (int x = 0; x < squares; ++x) {
+            const MapPoint middle{(x + 0.5) / squares * 2 - 1, 1 - (y + 0.5) / squares * 2};
+            const std::optional<GeoPoint> place = projection.inverse(middle);
+            int c = -1;
+            if (place) {
+                int row = 0;
+                int column = 0;
+                grid.cellOf(place->latitude, place->longitude, row, column);
+                c = classes[static_cast<std::size_t>(row * grid.columns() + column)];
+            }
+            if (c != current) {
+                close(x);
+                first = x;
+                current = c;
+            }
+        }
+        close(squares);
+    }
+    return svg + "</g>\n";
+}
+
+// The land's outlines; a line that would jump across the map (at the
+// antimeridian, near the antipode) is broken there.
+std::string landOutlines(const MapProjection& projection, const Frame& frame) {
+    std::string path;
+    for (std::size_t ring = 0; ring < landRingCount; ++ring) {
+        const std::span<const std::int16_t> points = landRing(ring);
+        MapPoint previous{};
+        for (std::size_t i = 0; i < points.size(); i += 2) {
+            const MapPoint p = projection.forward(points[i + 1] / 100.0, -points[i] / 100.0);
+            const bool jump = i == 0 || std::hypot(p.x - previous.x, p.y - previous.y) > 0.25;
+            path += (jump ? "M" : "L") + frame.at(p);
+            previous = p;
+        }
+    }
+    return "<path fill=\"none\" stroke=\"#404040\" stroke-width=\"0.7\" d=\"" + path + "\"/>\n";
+}
+
+std::string ringsAndCompass(const Frame& frame) {
+    std::string svg = "<g fill=\"none\" stroke=\"#808080\" stroke-width=\"0.6\" stroke-dasharray=\"3,3\">\n";
+    const double cx = frame.width / 2;
+    const double cy = frame.height / 2;
+    for (double miles = ringMiles; miles < milesToAntipode; miles += ringMiles) {
+        svg += "<circle cx=\"" + number(cx) + "\" cy=\"" + number(cy) + "\" r=\"" +
+               number(miles / milesToAntipode * frame.width / 2) + "\"/>\n";
+    }
+    svg += "</g>\n<circle cx=\"" + number(cx) + "\" cy=\"" + number(cy) + "\" r=\"" + number(frame.width / 2) +
+           "\" fill=\"none\" stroke=\"#404040\"/>\n<g font-size=\"10\" fill=\"#404040\">\n";
+    for (double miles = ringMiles; miles < milesToAntipode; miles += ringMiles) {
+        svg += "<text x=\"" + number(cx + 2) + "\" y=\"" + number(cy - miles / milesToAntipode * frame.width / 2 - 2) +
+               "\">" + std::to_string(static_cast<int>(miles)) + " MI</text>\n";
+    }
+    svg += "</g>\n<g font-size=\"14\" font-weight=\"bold\" text-anchor=\"middle\" fill=\"#000000\">\n";
+    svg += "<text x=\"" + number(cx) + "\" y=\"-4\">N</text>\n";
+    svg += "<text x=\"" + number(cx) + "\" y=\"" + number(frame.height + 14) + "\">S</text>\n";
+    svg += "<text x=\"" + number(frame.width + 9) + "\" y=\"" + number(cy + 5) + "\">E</text>\n";
+    svg += "<text x=\"-9\" y=\"" + number(cy + 5) + "\">W</text>\n</g>\n";
+    return svg;
+}
+
+std::string title(const MapRequest& request) {
+    const ForecastParameters& p = request.parameters;
+    const auto figure = [](float v) { return formatNumber(v, NumberForm::Inner).substr(v < 0 ? 0 : 1); };
+    std::string hours = request.hours.size() == 1 ? figure(static_cast<float>(request.hours[0])) + ":00 UTC"
+                                                  : "EVERY HOUR, UTC";
+    return "<text x=\"" + number(margin) + "\" y=\"28\" font-size=\"18\" font-weight=\"bold\">" +
+           escaped(mapQuantityName(request.show)) + " FROM " + escaped(request.from.name) + ", " +
+           escaped(p.forecastDate) + ", " + hours + "</text>\n<text x=\"" + number(margin) +
+           "\" y=\"50\" font-size=\"12\">SOLAR FLUX " + figure(p.solarFlux) + " / A-INDEX " + figure(p.aIndex) +
+           " / POLAR K-INDEX " + figure(p.kIndex) + " / SOLAR ACTIVITY " + figure(p.solarActivity) +
+           " / GEOMAGNETIC FIELD " + figure(p.geomagneticField) + "</text>\n";
+}
+
+std::string legend(const MapRequest& request, double top, double width) {
+    const std::vector<MapClass>& scale = mapClasses(request.show);
+    const std::string unit = mapUnit(request.show);
+    std::string svg = "<g font-size=\"11\" transform=\"translate(" + number(margin) + "," + number(top) + ")\">\n";
+    svg += "<text x=\"0\" y=\"12\" font-weight=\"bold\">" + escaped(mapQuantityName(request.show)) +
+           (unit.empty() ? "" : " (" + escaped(unit) + ")") + "</text>\n";
+    double x = 0;
+    double y = 20;
+    // The items in a row while they fit the picture, then on the next.
+    const auto place = [&](std::size_t characters) {
+        const double itemWidth = 28 + 6.5 * static_cast<double>(characters);
+        if (x > 0 && x + itemWidth > width - 2 * margin) {
+            x = 0;
+            y += 20;
+        }
+        const double at = x;
+        x += itemWidth;
+        return at;
+    };
+    for (const MapClass& c : scale) {
+        const double at = place(c.label.size());
+        svg += "<rect x=\"" + number(at) + "\" y=\"" + number(y) + "\" width=\"14\" height=\"14\" fill=\"" +
+               c.svgColour + "\" stroke=\"#000000\" stroke-width=\"0.5\"/><text x=\"" + number(at + 18) + "\" y=\"" +
+               number(y + 11) + "\">" + escaped(c.label) + "</text>\n";
+    }
+    const double at = place(request.from.name.size());
+    svg += "<circle cx=\"" + number(at + 7) + "\" cy=\"" + number(y + 7) +
+           "\" r=\"4\" fill=\"#ffffff\" stroke=\"#000000\"/><text x=\"" + number(at + 16) + "\" y=\"" + number(y + 11) +
+           "\">" + escaped(request.from.name) + "</text>\n</g>\n";
+    return svg;
+}
+
+}  // namespace
+
+bool writeSvgMap(const MapRequest& request, const MapSink& sink) {
+    const MapProjection projection(request.projection, GeoPoint{request.from.latitude, request.from.longitude});
+    const CoverageGrid grid(request.stepDeg);
+    const Frame frame{frameHeight * projection.aspect(), frameHeight};
+    const bool sheet = request.hours.size() > 1;
+    const int columns = sheet ? sheetColumns : 1;
+    const int rows = static_cast<int>((request.hours.size() + columns - 1) / columns);
+    const double scale = sheet ? 0.5 : 1.0;
+    const double cellWidth = frame.width * scale + 2 * margin;
+    const double cellHeight = frame.height * scale + 2 * margin + (sheet ? 14 : 0);
+    const double width = std::max(columns * cellWidth + margin, 760.0);
+    const double height = titleHeight + rows * cellHeight + legendHeight;
+
+    std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                       "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"" +
+                       number(width) + "\" height=\"" + number(height) + "\" viewBox=\"0 0 " + number(width) + " " +
+                       number(height) + "\" font-family=\"sans-serif\">\n";
+    head += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n" + title(request);
+    // What every frame shares, drawn once.
+    head += "<defs>\n<g id=\"land\">\n" + landOutlines(projection, frame) + "</g>\n<g id=\"overlay\">\n";
+    if (projection.kind() == Projection::Azimuthal) head += ringsAndCompass(frame);
+    const MapPoint home = projection.forward(request.from.latitude, request.from.longitude);
+    head += "<circle cx=\"" + number(frame.x(home)) + "\" cy=\"" + number(frame.y(home)) +
+            "\" r=\"4\" fill=\"#ffffff\" stroke=\"#000000\" stroke-width=\"1.5\"/>\n</g>\n</defs>\n";
+    if (!sink(head)) return false;
+
+    for (std::size_t i = 0; i < request.hours.size(); ++i) {
+        const int hour = request.hours[i];
+        const double left = margin + static_cast<double>(i % static_cast<std::size_t>(columns)) * cellWidth + margin;
+        const double top = titleHeight + static_cast<double>(i / static_cast<std::size_t>(columns)) * cellHeight +
+                           (sheet ? 14 : 0) + margin / 2;
+        std::string svg = "<g transform=\"translate(" + number(left) + "," + number(top) + ") scale(" +
+                          number(scale) + ")\">\n";
+        if (sheet) {
+            svg += "<text x=\"0\" y=\"-8\" font-size=\"24\" font-weight=\"bold\">" + std::to_string(hour) +
+                   ":00 UTC</text>\n";
+        }
+        svg += cellShapes(request, grid, projection, frame, frameClasses(request, grid, hour));
+        svg += "<use xlink:href=\"#land\"/>\n<use xlink:href=\"#overlay\"/>\n</g>\n";
+        if (!sink(svg)) return false;
+    }
+    return sink(legend(request, titleHeight + rows * cellHeight, width) + "</svg>\n");
+}
+
+}  // namespace zorcast
