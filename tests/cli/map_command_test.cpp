@@ -1,0 +1,218 @@
+#include "cli/run_command_line.h"
+
+#include "maps/terminal_map.h"
+#include "support/command_line_run.h"
+#include "support/test_tools.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <random>
+#include <sstream>
+
+namespace zorcast {
+namespace {
+
+using testing::BatchRun;
+using testing::JsonChecker;
+using testing::readCsv;
+
+// Every value at a grid point is the very value `forecast --to LAT,LON`
+// gives for that point: a few hundred grid points at random, all hours.
+TEST(MapGrid, EqualsTheSinglePathForecastAtEveryPoint) {
+    BatchRun batch;
+    batch.run({"map", "--step", "5", "--hours", "all", "--format", "csv", "--threads", "4"});
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    const std::vector<std::vector<std::string>> rows = readCsv(batch.out);
+    ASSERT_EQ(rows.size(), 1u + 36 * 72 * 24);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"latitude", "longitude", "utc_hour", "azimuth_degrees",
+                                                  "distance_miles", "quality_percent", "muf_mhz", "fot_mhz",
+                                                  "band_low_mhz", "band_high_mhz"}));
+    std::mt19937 random(1990);
+    std::uniform_int_distribution<std::size_t> point(0, 36 * 72 - 1);
+    for (int sample = 0; sample < 300; ++sample) {
+        const std::size_t first = 1 + 24 * point(random);
+        const std::vector<std::string>& at = rows[first];
+        BatchRun single;
+        single.run({"forecast", "--to", at[0] + "," + at[1], "--format", "csv"});
+        ASSERT_EQ(single.status, 0) << single.err;
+        const std::vector<std::vector<std::string>> hours = readCsv(single.out);
+        ASSERT_EQ(hours.size(), 25u);
+        for (int hour = 0; hour < 24; ++hour) {
+            const std::vector<std::string>& grid = rows[first + static_cast<std::size_t>(hour)];
+            const std::vector<std::string>& path = hours[static_cast<std::size_t>(hour) + 1];
+            // forecast's csv: ... 6 azimuth, 7 miles, 11 percent, 12 utc, 14 low, 15 high, 16 muf, 17 fot.
+            const std::vector<std::string> expected = {at[0],    at[1],    path[12], path[6],  path[7],
+                                                       path[11], path[16], path[17], path[14], path[15]};
+            ASSERT_EQ(grid, expected) << "at " << at[0] << "," << at[1] << " hour " << hour;
+        }
+    }
+}
+
+// However many threads draw it, a map is the same to the byte.
+TEST(MapGrid, TheSameBytesOnEveryNumberOfThreads) {
+    for (const char* format : {"csv", "json", "svg", "terminal"}) {
+        std::string first;
+        for (const char* threads : {"1", "3", "16"}) {
+            BatchRun batch;
+            batch.run({"map", "--step", "6", "--hour", "12", "--format", format, "--threads", threads});
+            ASSERT_EQ(batch.status, 0) << batch.err;
+            if (first.empty()) {
+                first = batch.out;
+            } else {
+                EXPECT_EQ(batch.out, first) << format << " on " << threads << " threads";
+            }
+        }
+    }
+}
+
+TEST(MapGrid, JsonIsValidAndCarriesTheGrid) {
+    BatchRun batch;
+    batch.run({"map", "--step", "10", "--hour", "3", "--format", "json"});
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    EXPECT_TRUE(JsonChecker(batch.out).valid());
+    EXPECT_NE(batch.out.find("\"grid\": {\"step_degrees\": 10, \"rows\": 18, \"columns\": 36}"), std::string::npos);
+    EXPECT_NE(batch.out.find("\"utc_hours\": [3]"), std::string::npos);
+}
+
+struct BadMapCase {
+    std::vector<std::string> options;
+    const char* said;
+};
+
+TEST(MapOptions, BadValuesAreUsageErrorsThatNameTheOption) {
+    const BadMapCase cases[] = {
+        {{"--step", "0.4"}, "--step must be a grid spacing in degrees from 0.5 to 10, not \"0.4\""},
+        {{"--step", "11"}, "--step must be a grid spacing in degrees from 0.5 to 10"},
+        {{"--hour", "24"}, "--hour must be a UTC hour from 0 to 23, not \"24\""},
+        {{"--hour", "-1"}, "--hour must be a UTC hour from 0 to 23"},
+        {{"--hours", "some"}, "--hours takes all (the 24 hours), not \"some\""},
+        {{"--show", "band", "--band", "11m"}, "--band must be one of 160m, 80m, 60m, 40m, 30m, 20m, 17m, 15m, 12m, "
+                                              "10m, 6m, not \"11m\""},
+        {{"--show", "band"}, "--show band needs --band"},
+        {{"--band", "20m"}, "--band goes with --show band only"},
+        {{"--show", "snr"}, "--show must be fot, muf, quality or band, not \"snr\""},
+        {{"--projection", "mercator"}, "--projection must be azimuthal or equirectangular, not \"mercator\""},
+        {{"--format", "pdf"}, "--format must be terminal, svg, png, csv or json, not \"pdf\""},
+        {{"--threads", "0"}, "--threads must be a number of threads from 1 to 1024"},
+        {{"--hour", "3", "--hours", "all"}, "--hour and --hours all do not go together"},
+        {{"--to", "JO01"}, "--to goes with the forecast command only"},
+    };
+    for (const BadMapCase& c : cases) {
+        BatchRun batch;
+        std::vector<std::string> arguments = {"map"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        batch.run(arguments);
+        EXPECT_EQ(batch.status, 2) << c.said;
+        EXPECT_NE(batch.err.find(c.said), std::string::npos) << batch.err;
+        EXPECT_EQ(batch.out, "");
+    }
+}
+
+// A map file appears under its name only once it is whole.
+TEST(MapOutput, AFileIsNeverLeftHalfWritten) {
+    BatchRun batch;
+    batch.run({"map", "--step", "10", "--hour", "0", "--format", "svg", "--output", "no/such/folder/map.svg"});
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_NE(batch.err.find("cannot write beside no/such/folder/map.svg (No such file or directory)"),
+              std::string::npos);
+    batch.run({"map", "--step", "10", "--hour", "0", "--format", "svg", "--output", "map.svg"});
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    EXPECT_TRUE(batch.folder.read("map.svg").ends_with("</svg>\n"));
+    for (const auto& entry : std::filesystem::directory_iterator(batch.folder.path())) {
+        EXPECT_EQ(entry.path().filename().string().find(".partial-"), std::string::npos) << entry.path();
+    }
+    // A second map replaces the first whole.
+    batch.run({"map", "--step", "10", "--hour", "1", "--format", "csv", "--output", "map.svg"});
+    EXPECT_TRUE(batch.folder.read("map.svg").starts_with("latitude,longitude,"));
+}
+
+TEST(MapPictures, BothProjectionsRenderWithoutWarnings) {
+    ZORCAST_NEEDS_TOOL("rsvg-convert");
+    for (const char* projection : {"azimuthal", "equirectangular"}) {
+        for (const char* hours : {"--hour", "--hours"}) {
+            BatchRun batch;
+            const std::string which = std::string(hours) == "--hour" ? "7" : "all";
+            batch.run({"map", "--step", "5", hours, which, "--projection", projection, "--format", "svg", "--output",
+                       "map.svg"});
+            ASSERT_EQ(batch.status, 0) << batch.err;
+            ASSERT_EQ(std::system("rsvg-convert -o map.png map.svg 2> warnings.txt"), 0);
+            EXPECT_EQ(batch.folder.read("warnings.txt"), "") << projection << " " << hours;
+            EXPECT_EQ(batch.folder.read("map.png").substr(1, 3), "PNG");
+        }
+    }
+}
+
+TEST(MapPictures, PngIsDrawnFromTheSameSvg) {
+    BatchRun batch;
+    batch.run({"map", "--step", "10", "--hour", "7", "--format", "png", "--output", "map.png"});
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    const std::string png = batch.folder.read("map.png");
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    batch.run({"map", "--step", "10", "--hour", "7", "--format", "svg"});
+    // The width in the PNG's header is the SVG's own.
+    const auto big = [&](std::size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+    };
+    EXPECT_NE(batch.out.find("width=\"" + std::to_string(big(16)) + ".0\""), std::string::npos);
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> split;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) split.push_back(line);
+    return split;
+}
+
+TEST(TerminalMap, TwentyFourRowsOfEightyColumnsAFrame) {
+    BatchRun batch;
+    batch.run({"map", "--step", "4", "--hour", "12", "--format", "terminal"});
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    const std::vector<std::string> rows = lines(batch.out);
+    ASSERT_EQ(rows.size(), 24u);
+    for (const std::string& row : rows) EXPECT_LE(row.size(), 80u);
+    EXPECT_EQ(rows[23].substr(0, 12), "12Z FOT MHz:");
+    // Land in capitals, sea in small letters, the home station as *.
+    std::size_t capitals = 0;
+    std::size_t small = 0;
+    std::size_t homes = 0;
+    for (int r = 0; r < 23; ++r) {
+        for (char c : rows[static_cast<std::size_t>(r)]) {
+            capitals += std::isupper(static_cast<unsigned char>(c)) ? 1 : 0;
+            small += std::islower(static_cast<unsigned char>(c)) ? 1 : 0;
+            homes += c == '*' ? 1 : 0;
+        }
+    }
+    EXPECT_GT(capitals, 100u);
+    EXPECT_GT(small, capitals);
+    EXPECT_EQ(homes, 1u);
+    batch.run({"map", "--step", "4", "--hours", "all", "--format", "terminal", "--projection", "equirectangular"});
+    EXPECT_EQ(lines(batch.out).size(), 24u * 24);
+}
+
+TEST(TerminalMap, InColourTwoGridRowsToACharacter) {
+    MapRequest request;
+    request.parameters.solarFlux = 150;
+    request.parameters.month = 3;
+    request.parameters.day = 21;
+    request.from = PathEnd{"HOME", 44.98f, 93.27f};
+    request.hours = {18};
+    request.stepDeg = 4;
+    std::string out;
+    ASSERT_TRUE(writeTerminalMap(request, true, [&](std::string_view text) {
+        out += text;
+        return true;
+    }));
+    const std::vector<std::string> rows = lines(out);
+    ASSERT_EQ(rows.size(), 24u);
+    EXPECT_NE(rows[11].find("\xE2\x96\x80"), std::string::npos);
+    EXPECT_NE(rows[11].find("\x1b[9"), std::string::npos);  // a bright colour: land
+    EXPECT_NE(out.find("*"), std::string::npos);
+    EXPECT_TRUE(rows[23].ends_with("\x1b[0m"));
+}
+
+}  // namespace
+}  // namespace zorcast
