@@ -1,5 +1,6 @@
 #include "maps/coverage_grid.h"
 #include "propagation/forecast.h"
+#include "support/forecast_fixtures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -8,14 +9,9 @@
 namespace zorcast {
 namespace {
 
+// The day of the examples, moved to mid-June.
 ForecastParameters midsummer() {
-    ForecastParameters p;
-    p.solarFlux = 150;
-    p.aIndex = 10;
-    p.kIndex = 3;
-    p.solarActivity = 2;
-    p.geomagneticField = 4;
-    p.conditionPrefix = "RELATIVELY ";
+    ForecastParameters p = testing::marchParameters();
     p.month = 6;
     p.day = 15;
     return p;

@@ -1,41 +1,21 @@
 #include "cli/batch_forecast.h"
 
 #include "cli/formatted_forecast.h"
+#include "cli/place_option.h"
 #include "report/band_chart.h"
 #include "report/json_report.h"
 #include "report/svg_chart.h"
-#include "text/maidenhead.h"
-#include "text/number_answer.h"
-#include "text/printable_text.h"
 
 namespace zorcast {
-namespace {
-
-// A place of the command line: LAT,LON that names a place, or a locator.
-std::optional<GeoPoint> placeFrom(const std::string& text) {
-    if (std::optional<NumberAnswer> pair = parseNumberAnswer(text, 2)) {
-        if (!isPlace(pair->first, pair->second)) return std::nullopt;
-        return GeoPoint{pair->first, pair->second};
-    }
-    return decodeLocator(text);
-}
-
-Failure placeFailure(const char* option, const char* example, const std::string& text) {
-    return Failure{2, std::string("zorcast: ") + option +
-                          " must be LAT,LON (latitude -90 to 90, longitude -360 to 360) or a locator such as " +
-                          example + ", not " + quotedExcerpt(text) + "; see zorcast --help."};
-}
-
-}  // namespace
 
 std::optional<Failure> runForecast(const CommandLine& line, const HomeStation& home,
                                    const ForecastParameters& parameters, BatchOutput& output) {
     PathEnds ends;
-    const std::optional<GeoPoint> to = placeFrom(*line.to);
+    const std::optional<GeoPoint> to = placeOption(*line.to);
     if (!to) return placeFailure("--to", "JO01", *line.to);
     ends.to = PathEnd{line.toName.value_or(*line.to), to->latitude, to->longitude};
     if (line.from) {
-        const std::optional<GeoPoint> from = placeFrom(*line.from);
+        const std::optional<GeoPoint> from = placeOption(*line.from);
         if (!from) return placeFailure("--from", "FN31pr", *line.from);
         ends.from = PathEnd{line.fromName.value_or(*line.from), from->latitude, from->longitude};
     } else {

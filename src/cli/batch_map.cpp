@@ -1,14 +1,13 @@
 #include "cli/batch_map.h"
 
 #include "cli/formatted_forecast.h"
+#include "cli/place_option.h"
 #include "io/signal_watch.h"
 #include "io/write_all.h"
 #include "maps/grid_data.h"
 #include "maps/png_render.h"
 #include "maps/svg_map.h"
 #include "maps/terminal_map.h"
-#include "text/maidenhead.h"
-#include "text/number_answer.h"
 #include "text/printable_text.h"
 
 #include <cerrno>
@@ -24,14 +23,6 @@
 
 namespace zorcast {
 namespace {
-
-std::optional<GeoPoint> placeFrom(const std::string& text) {
-    if (std::optional<NumberAnswer> pair = parseNumberAnswer(text, 2)) {
-        if (!isPlace(pair->first, pair->second)) return std::nullopt;
-        return GeoPoint{pair->first, pair->second};
-    }
-    return decodeLocator(text);
-}
 
 int currentUtcHour() {
     const std::time_t now = std::time(nullptr);
@@ -99,12 +90,8 @@ std::optional<Failure> runMap(const CommandLine& line, const HomeStation& home, 
     request.parameters = parameters;
     request.timeZoneOffset = home.timeZoneOffset;
     if (line.from) {
-        const std::optional<GeoPoint> from = placeFrom(*line.from);
-        if (!from) {
-            return Failure{2, "zorcast: --from must be LAT,LON (latitude -90 to 90, longitude -360 to 360) or a "
-                              "locator such as FN31pr, not " +
-                                  quotedExcerpt(*line.from) + "; see zorcast --help."};
-        }
+        const std::optional<GeoPoint> from = placeOption(*line.from);
+        if (!from) return placeFailure("--from", "FN31pr", *line.from);
         request.from = PathEnd{line.fromName.value_or(*line.from), from->latitude, from->longitude};
     } else {
         request.from = PathEnd{line.fromName.value_or(home.name), home.latitude, home.longitude};

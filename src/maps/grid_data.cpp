@@ -31,6 +31,17 @@ bool streamRows(const MapRequest& request, const CoverageGrid& grid, RowText row
     return true;
 }
 
+// The grid point of a cell and its forecast.
+struct PointForecast {
+    GeoPoint point;
+    Forecast forecast;
+};
+
+PointForecast pointForecast(const MapRequest& request, const CoverageGrid& grid, int row, int column) {
+    const GeoPoint point = grid.point(row, column);
+    return {point, gridPointForecast(request.parameters, request.from, point, request.timeZoneOffset)};
+}
+
 }  // namespace
 
 bool writeGridCsv(const MapRequest& request, const MapSink& sink) {
@@ -44,8 +55,7 @@ bool writeGridCsv(const MapRequest& request, const MapSink& sink) {
         [&](int row) {
             std::string text;
             for (int column = 0; column < grid.columns(); ++column) {
-                const GeoPoint point = grid.point(row, column);
-                const Forecast f = gridPointForecast(request.parameters, request.from, point, request.timeZoneOffset);
+                const auto [point, f] = pointForecast(request, grid, row, column);
                 const std::string place = dataNumber(point.latitude) + "," + dataNumber(point.longitude) + ",";
                 const std::string path = dataNumber(f.geometry.azimuthDeg) + "," + dataNumber(f.geometry.distanceMiles) +
                                          "," + std::to_string(qualityPercent(f.lossScore)) + ",";
@@ -80,8 +90,7 @@ bool writeGridJson(const MapRequest& request, const MapSink& sink) {
         [&](int row) {
             std::string text;
             for (int column = 0; column < grid.columns(); ++column) {
-                const GeoPoint point = grid.point(row, column);
-                const Forecast f = gridPointForecast(request.parameters, request.from, point, request.timeZoneOffset);
+                const auto [point, f] = pointForecast(request, grid, row, column);
                 text += (row == 0 && column == 0) ? "\n    {" : ",\n    {";
                 text += "\"latitude\": " + dataNumber(point.latitude) + ", \"longitude\": " + dataNumber(point.longitude) +
                         ", \"azimuth_degrees\": " + dataNumber(f.geometry.azimuthDeg) +

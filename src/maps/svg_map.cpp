@@ -3,10 +3,8 @@
 #include "maps/coverage_grid.h"
 #include "maps/land_outlines.h"
 #include "propagation/signal_quality.h"
-#include "report/json_report.h"
+#include "report/svg_text.h"
 #include "text/number_text.h"
-#include "text/printable_text.h"
-#include "text/utf8_text.h"
 
 #include <cmath>
 #include <cstdint>
@@ -31,20 +29,6 @@ std::string number(double v) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", v);
     return text;
-}
-
-std::string escaped(std::string_view text) {
-    std::string safe;
-    for (char c : validUtf8(printableText(text))) {
-        switch (c) {
-        case '&': safe += "&amp;"; break;
-        case '<': safe += "&lt;"; break;
-        case '>': safe += "&gt;"; break;
-        case '"': safe += "&quot;"; break;
-        default: safe += c;
-        }
-    }
-    return safe;
 }
 
 // The frame's drawing units: map points from -1 to 1 onto width by height.
@@ -172,8 +156,8 @@ std::string title(const MapRequest& request) {
     std::string hours = request.hours.size() == 1 ? figure(static_cast<float>(request.hours[0])) + ":00 UTC"
                                                   : "EVERY HOUR, UTC";
     return "<text x=\"" + number(margin) + "\" y=\"28\" font-size=\"18\" font-weight=\"bold\">" +
-           escaped(mapQuantityName(request.show)) + " FROM " + escaped(request.from.name) + ", " +
-           escaped(p.forecastDate) + ", " + hours + "</text>\n<text x=\"" + number(margin) +
+           svgText(mapQuantityName(request.show)) + " FROM " + svgText(request.from.name) + ", " +
+           svgText(p.forecastDate) + ", " + hours + "</text>\n<text x=\"" + number(margin) +
            "\" y=\"50\" font-size=\"12\">SOLAR FLUX " + figure(p.solarFlux) + " / A-INDEX " + figure(p.aIndex) +
            " / POLAR K-INDEX " + figure(p.kIndex) + " / SOLAR ACTIVITY " + figure(p.solarActivity) +
            " / GEOMAGNETIC FIELD " + figure(p.geomagneticField) + "</text>\n";
@@ -183,8 +167,8 @@ std::string legend(const MapRequest& request, double top, double width) {
     const std::vector<MapClass>& scale = mapClasses(request.show);
     const std::string unit = mapUnit(request.show);
     std::string svg = "<g font-size=\"11\" transform=\"translate(" + number(margin) + "," + number(top) + ")\">\n";
-    svg += "<text x=\"0\" y=\"12\" font-weight=\"bold\">" + escaped(mapQuantityName(request.show)) +
-           (unit.empty() ? "" : " (" + escaped(unit) + ")") + "</text>\n";
+    svg += "<text x=\"0\" y=\"12\" font-weight=\"bold\">" + svgText(mapQuantityName(request.show)) +
+           (unit.empty() ? "" : " (" + svgText(unit) + ")") + "</text>\n";
     double x = 0;
     double y = 20;
     // The items in a row while they fit the picture, then on the next.
@@ -202,12 +186,12 @@ std::string legend(const MapRequest& request, double top, double width) {
         const double at = place(c.label.size());
         svg += "<rect x=\"" + number(at) + "\" y=\"" + number(y) + "\" width=\"14\" height=\"14\" fill=\"" +
                c.svgColour + "\" stroke=\"#000000\" stroke-width=\"0.5\"/><text x=\"" + number(at + 18) + "\" y=\"" +
-               number(y + 11) + "\">" + escaped(c.label) + "</text>\n";
+               number(y + 11) + "\">" + svgText(c.label) + "</text>\n";
     }
     const double at = place(request.from.name.size());
     svg += "<circle cx=\"" + number(at + 7) + "\" cy=\"" + number(y + 7) +
            "\" r=\"4\" fill=\"#ffffff\" stroke=\"#000000\"/><text x=\"" + number(at + 16) + "\" y=\"" + number(y + 11) +
-           "\">" + escaped(request.from.name) + "</text>\n</g>\n";
+           "\">" + svgText(request.from.name) + "</text>\n</g>\n";
     return svg;
 }
 

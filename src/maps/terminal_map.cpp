@@ -15,7 +15,6 @@ namespace {
 constexpr int mapColumns = 80;
 constexpr int mapTextRows = 23;
 constexpr int pixelRows = 2 * mapTextRows;
-constexpr std::uint8_t outside = 255;  // beyond the disc of the azimuthal map
 constexpr const char* upperHalfBlock = "\xE2\x96\x80";
 constexpr const char* fullBlock = "\xE2\x96\x88";
 

@@ -2,8 +2,7 @@
 
 #include "report/amateur_bands.h"
 #include "report/path_summary.h"
-#include "text/printable_text.h"
-#include "text/utf8_text.h"
+#include "report/svg_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,20 +17,6 @@ constexpr double plotTop = 110;
 constexpr double plotBottom = 450;
 constexpr double lowestScaleMHz = 30;
 constexpr double scaleStepMHz = 5;
-
-std::string escaped(std::string_view text) {
-    std::string safe;
-    for (char c : validUtf8(printableText(text))) {
-        switch (c) {
-        case '&': safe += "&amp;"; break;
-        case '<': safe += "&lt;"; break;
-        case '>': safe += "&gt;"; break;
-        case '"': safe += "&quot;"; break;
-        default: safe += c;
-        }
-    }
-    return safe;
-}
 
 std::string coordinate(double v) {
     char text[32];
@@ -77,10 +62,10 @@ std::string svgChart(const Forecast& forecast, int top) {
     const std::array<std::string, 6> summary = pathSummaryLines(forecast);
 
     std::string svg = "<g transform=\"translate(0," + std::to_string(top) + ")\">\n<title>";
-    for (const std::string& line : summary) svg += escaped(line) + "\n";
+    for (const std::string& line : summary) svg += svgText(line) + "\n";
     svg += "</title>\n";
     for (std::size_t i = 0; i < summary.size(); ++i) {
-        svg += "<text x=\"10\" y=\"" + std::to_string(18 + 14 * i) + "\">" + escaped(summary[i]) + "</text>\n";
+        svg += "<text x=\"10\" y=\"" + std::to_string(18 + 14 * i) + "\">" + svgText(summary[i]) + "</text>\n";
     }
 
     // The usable range: band high along the top, band low back along the bottom.

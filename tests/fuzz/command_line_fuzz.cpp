@@ -4,6 +4,7 @@
 // Arguments that could write a file or reach outside the folder (--output,
 // a slash) are left out, so the fuzzer never writes on the machine.
 #include "cli/run_command_line.h"
+#include "fuzz/fuzz_scratch.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -19,13 +20,8 @@ struct Scratch {
     int outputFd = -1;
     int errorFd = -1;
     Scratch() {
-        char pattern[] = "/tmp/zorcast-fuzz-XXXXXX";
-        if (::mkdtemp(pattern) == nullptr || ::chdir(pattern) != 0) std::abort();
-        const auto write = [](const char* name, const std::string& text) {
-            const int fd = ::open(name, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) std::abort();
-            ::close(fd);
-        };
+        zorcast::fuzzing::enterScratchFolder();
+        const auto write = zorcast::fuzzing::writeScratchFile;
         write("ZOR_QTH.DAT", "MY STATION\n44.5,100\n-5\n1\n");
         write("ZOR_PATH.DAT", "LONDON,51.5,.1\n\"HONOLULU, HAWAII\",21.3,157.9\nSOUTH POLE,-90,0\n");
         write("wwv.txt", "Solar flux 132 and estimated planetary A-index 5.\nThe estimated planetary K-index at "

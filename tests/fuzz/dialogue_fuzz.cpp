@@ -4,6 +4,7 @@
 // short path list. A device change (a line O) is left out: it would open a
 // file by whatever name the fuzzer typed.
 #include "dialogue/control_loop.h"
+#include "fuzz/fuzz_scratch.h"
 #include "support/memory_console.h"
 
 #include <cstdint>
@@ -15,13 +16,8 @@
 namespace {
 
 void prepareScratch() {
-    char pattern[] = "/tmp/zorcast-fuzz-XXXXXX";
-    if (::mkdtemp(pattern) == nullptr || ::chdir(pattern) != 0) std::abort();
-    const auto write = [](const char* name, const std::string& text) {
-        const int fd = ::open(name, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) std::abort();
-        ::close(fd);
-    };
+    zorcast::fuzzing::enterScratchFolder();
+    const auto write = zorcast::fuzzing::writeScratchFile;
     write("ZOR_QTH.DAT", "MY STATION\n44.5,100\n-5\n1\n");
     write("ZOR_PATH.DAT", "LONDON,51.5,.1\nTOKYO,35.7,-139.7\nEOF\n");
 }
