@@ -2,7 +2,8 @@
 // a scratch folder that holds a home station and a short path list; what it
 // writes goes to memory. Nothing may crash, hang or leave its exit statuses.
 // Arguments that could write a file or reach outside the folder (--output,
-// a slash) are left out, so the fuzzer never writes on the machine.
+// a slash) are left out, so the fuzzer never writes on the machine; a map
+// is only parsed.
 #include "cli/run_command_line.h"
 #include "fuzz/fuzz_scratch.h"
 
@@ -47,6 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const std::string& argument : arguments) {
         if (argument.find("--output") != std::string::npos || argument.find('/') != std::string::npos) return 0;
+    }
+    // A map's cost grows with its grid and its pictures come from libraries
+    // of their own: its options are parsed, and the map tests run it.
+    if (!arguments.empty() && arguments[0] == "map") {
+        zorcast::parseCommandLine(arguments);
+        return 0;
     }
     ::ftruncate(scratch.outputFd, 0);
     ::lseek(scratch.outputFd, 0, SEEK_SET);
