@@ -355,7 +355,8 @@ std::optional<std::string> TerminalConsole::readLine() {
         case EditKey::EndOfInput:
             if (ended || editor_.text().empty()) {
                 editing_ = false;
-                if (ended && !editor_.text().empty()) return editor_.finish();
+                // The input's end hands over what was typed; a signal ends the program.
+                if (ended && !editor_.text().empty() && caughtSignal() == 0) return editor_.finish();
                 return std::nullopt;
             }
             editor_.deleteAt();  // Ctrl-D inside an answer deletes, as in a shell
