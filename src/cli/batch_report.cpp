@@ -43,7 +43,8 @@ std::optional<Failure> forEachDestination(const CommandLine& line, const HomeSta
         if (step == PathListWalk::Step::EndOfList) return std::nullopt;
         if (step == PathListWalk::Step::Cut) {
             return Failure{1, "zorcast: the path list " + name + " stops short: " + walk.problem() + "; " +
-                                  std::to_string(before) + " destinations were forecast before it."};
+                                  std::to_string(before) +
+                                  (before == 1 ? " destination was" : " destinations were") + " forecast before it."};
         }
         if (std::optional<Failure> failure = visit(forecast, before == 0)) return failure;
     }

@@ -69,7 +69,7 @@ TEST(Places, APathListRecordBeyondTheGlobeStopsTheList) {
     batch.run({"report", "--format", "summary"});
     EXPECT_EQ(batch.status, 1);
     EXPECT_EQ(batch.err, "zorcast: the path list ZOR_PATH.DAT stops short: line 2 holds the latitude 91 of NOWHERE, "
-                         "which is not from -90 to 90 degrees; 1 destinations were forecast before it.\n");
+                         "which is not from -90 to 90 degrees; 1 destination was forecast before it.\n");
     batch.folder.write("ZOR_PATH.DAT", "FAR EAST,10,-400\n");
     batch.run({"report"});
     EXPECT_NE(batch.err.find("line 1 holds the longitude -400 of FAR EAST, which is not from -360 to 360 degrees"),
