@@ -23,7 +23,7 @@ void finishGeneralReport(ForecastState& state) {
     state.generalReport.walk.close();
 }
 
-std::string deviceShown(const ForecastState& state) { return "\"" + printableText(state.device.name()) + "\""; }
+std::string deviceShown(const ForecastState& state) { return quotedName(state.device.name()); }
 
 // Ends the run early with a notice; the reports already sent stand, and
 // the menu that follows says so.

@@ -14,10 +14,10 @@ bool changeOutputDevice(Console& console, OutputDevice& device) {
     const bool opened = openOutputDevice(replacement, *name);
     if (caughtSignal() != 0) return false;
     if (!opened) {
-        return showNoticeAndWait(console, {words("THE OUTPUT DEVICE "), shownName("\"" + printableText(*name) + "\""),
+        return showNoticeAndWait(console, {words("THE OUTPUT DEVICE "), shownName(quotedName(*name)),
                                            words(" CANNOT BE OPENED (" + replacement.lastErrorText() +
                                                  "); REPORTS STILL GO TO "),
-                                           shownName("\"" + printableText(device.name()) + "\""), words(".")});
+                                           shownName(quotedName(device.name())), words(".")});
     }
     device = std::move(replacement);
     return true;

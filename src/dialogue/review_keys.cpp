@@ -38,7 +38,7 @@ ControlState waitReviewKey(Console& console) {
 
 ControlState sendReviewedReport(Console& console, ForecastState& state) {
     writeDeviceReport(state.device, state.forecast);
-    const std::string device = "\"" + printableText(state.device.name()) + "\"";
+    const std::string device = quotedName(state.device.name());
     if (!state.device.flush()) {
         console.writeMessage({words("THE OUTPUT DEVICE "), shownName(device),
                               words(" DID NOT TAKE THE REPORT (" + state.device.lastErrorText() + ")" +

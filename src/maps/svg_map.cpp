@@ -121,7 +121,8 @@ std::string landOutlines(const MapProjection& projection, const Frame& frame) {
         for (std::size_t i = 0; i < points.size(); i += 2) {
             const MapPoint p = projection.forward(points[i + 1] / 100.0, -points[i] / 100.0);
             const bool jump = i == 0 || std::hypot(p.x - previous.x, p.y - previous.y) > 0.25;
-            path += (jump ? "M" : "L") + frame.at(p);
+            path += jump ? 'M' : 'L';
+            path += frame.at(p);
             previous = p;
         }
     }

@@ -52,7 +52,8 @@ char pixelLetter(const Pixel& pixel, int hour) {
 
 std::string legend(const MapRequest& request, int hour, bool colour) {
     const std::vector<MapClass>& classes = mapClasses(request.show);
-    std::string text = (hour < 10 ? "0" : "") + std::to_string(hour) + "Z " + mapQuantityName(request.show);
+    std::string text = hour < 10 ? "0" : "";
+    text += std::to_string(hour) + "Z " + mapQuantityName(request.show);
     const std::string unit = mapUnit(request.show);
     if (!unit.empty()) text += " " + unit;
     text += ":";
@@ -61,12 +62,14 @@ std::string legend(const MapRequest& request, int hour, bool colour) {
     for (std::size_t i = 0; i < classes.size(); ++i) {
         // Only the scale's first words fit: "0-5", "CLOSED".
         std::string label = classes[i].label.substr(0, classes[i].label.find(' '));
-        const std::string item = " " + (colour ? std::string(1, '#') : std::string(1, static_cast<char>('A' + i))) + label;
+        std::string item = " ";
+        item += colour ? '#' : static_cast<char>('A' + i);
+        item += label;
         if (shown + item.size() + 7 > mapColumns) break;
         shown += item.size();
         if (colour) {
-            out += " " + colours(classes[i].land, Colour::Black) + fullBlock + colours(Colour::White, Colour::Black) +
-                   label;
+            out += ' ';
+            out += colours(classes[i].land, Colour::Black) + fullBlock + colours(Colour::White, Colour::Black) + label;
         } else {
             out += item;
         }

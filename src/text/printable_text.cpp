@@ -20,6 +20,21 @@ std::string excerpt(std::string_view text) {
     return printableText(text.substr(0, cut)) + "...";
 }
 
-std::string quotedExcerpt(std::string_view text) { return "\"" + excerpt(text) + "\""; }
+namespace {
+
+std::string betweenQuotes(const std::string& text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
+
+}  // namespace
+
+std::string quotedName(std::string_view text) { return betweenQuotes(printableText(text)); }
+
+std::string quotedExcerpt(std::string_view text) { return betweenQuotes(excerpt(text)); }
 
 }  // namespace zorcast

@@ -10,6 +10,9 @@ namespace zorcast {
 // become "?", so that no name can drive the terminal or the printer.
 std::string printableText(std::string_view text);
 
+// A name between double quotes, as it may be shown ("PRN").
+std::string quotedName(std::string_view text);
+
 // A text that a message quotes back: control characters shown as "?", and
 // no more than its first 40 characters followed by "..." when it is
 // longer, so that a message stays one line.
