@@ -3,7 +3,9 @@
 #include "report/amateur_bands.h"
 #include "text/printable_text.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace zorcast {
 namespace {
@@ -33,6 +35,14 @@ BandOpening bandOpening(float frequencyMHz, const HourRow& hour) {
     return BandOpening::Closed;
 }
 
+std::optional<AmateurBand> bestBand(const HourRow& hour) {
+    std::optional<AmateurBand> best;
+    for (const AmateurBand& band : amateurBands) {
+        if (bandOpening(band.frequencyMHz, hour) == BandOpening::Optimum) best = band;
+    }
+    return best;
+}
+
 void showBandChart(Console& console, const Forecast& forecast) {
     console.setColours(Colour::White, Colour::Black);
     console.writeLine("BANDS FROM " + printableText(forecast.ends.from.name) + " TO " +
@@ -56,6 +66,16 @@ void showBandChart(Console& console, const Forecast& forecast) {
         console.setColours(Colour::White, Colour::Black);
         console.endLine();
     }
+    // Under the grid, the best band of each UTC hour from 00 to 23 in metres
+    // ("16" is 160 m, "--" no band), three columns an hour.
+    std::string best = "BEST";
+    for (const HourRow& hour : forecast.hours) {
+        const std::optional<AmateurBand> band = bestBand(hour);
+        std::string metres = band ? std::string(band->name, std::string_view(band->name).size() - 1).substr(0, 2) : "--";
+        if (metres.size() < 2) metres.insert(0, 1, ' ');
+        best += " " + metres;
+    }
+    console.writeLine(best);
     console.writeLine("# FROM THE BAND LOW UP TO THE FOT (BEST)   + ABOVE THE FOT, UP TO THE MUF");
     console.writeLine(". BELOW THE BAND LOW (ABSORBED)          BLANK ABOVE THE MUF (CLOSED)");
 }

@@ -2,6 +2,9 @@
 
 #include "console/console.h"
 #include "propagation/forecast.h"
+#include "report/amateur_bands.h"
+
+#include <optional>
 
 namespace zorcast {
 
@@ -15,8 +18,12 @@ enum class BandOpening {
 
 BandOpening bandOpening(float frequencyMHz, const HourRow& hour);
 
+// The highest band whose frequency lies from the band low up to the FOT at
+// the hour; nothing when no band does.
+std::optional<AmateurBand> bestBand(const HourRow& hour);
+
 // A grid of the amateur bands by UTC hour, one character a cell, in colour
-// where the console has it, with the rule under it.
+// where the console has it, the best band of each hour under it, and the rule.
 void showBandChart(Console& console, const Forecast& forecast);
 
 }  // namespace zorcast
