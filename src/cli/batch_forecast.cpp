@@ -21,7 +21,7 @@ std::optional<Failure> runForecast(const CommandLine& line, const HomeStation& h
     } else {
         ends.from = PathEnd{line.fromName.value_or(home.name), home.latitude, home.longitude};
     }
-    const Forecast forecast = computeForecast(parameters, ends, home.timeZoneOffset);
+    const Forecast forecast = computeForecast(parameters, ends, home.timeZoneOffset, line.longPath ? PathKind::Long : PathKind::Short);
     bool written = true;
     switch (line.format) {
     case OutputFormat::Bands:

@@ -105,6 +105,7 @@ std::optional<Failure> runMap(const CommandLine& line, const HomeStation& home, 
     request.show = map.show;
     request.stepDeg = map.stepDeg;
     request.projection = map.projection;
+    request.kind = line.longPath ? PathKind::Long : PathKind::Short;
     request.threads = map.threads.value_or(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
 
     const bool toFile = line.outputFile.has_value();

@@ -38,7 +38,7 @@ std::optional<Failure> forEachDestination(const CommandLine& line, const HomeSta
     for (;;) {
         if (std::optional<Failure> stopped = signalFailure()) return stopped;
         const int before = walk.destinationsForecast();
-        const PathListWalk::Step step = walk.next(home, parameters, forecast);
+        const PathListWalk::Step step = walk.next(home, parameters, forecast, line.longPath ? PathKind::Long : PathKind::Short);
         if (std::optional<Failure> stopped = signalFailure()) return stopped;
         if (step == PathListWalk::Step::EndOfList) return std::nullopt;
         if (step == PathListWalk::Step::Cut) {

@@ -181,6 +181,14 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& arguments) {
             line.command = Command::Help;
             return parse;
         }
+        if (name == "--long-path") {
+            if (value) {
+                parse.usageError = usage("--long-path takes no value");
+                return parse;
+            }
+            line.longPath = true;
+            continue;
+        }
         if (!value) {
             if (i + 1 >= arguments.size()) {
                 parse.usageError = usage(name.starts_with("--") ? excerpt(name) + " needs a value"

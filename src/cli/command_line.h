@@ -43,6 +43,7 @@ struct CommandLine {
     std::optional<std::string> outputFile;
     std::optional<std::string> bulletinFile;
     OutputFormat format = OutputFormat::Report;
+    bool longPath = false;  // the other way round the world
     MapOptions map;
 };
 

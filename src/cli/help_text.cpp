@@ -51,6 +51,7 @@ map:
   --output FILE   write the map to FILE, which appears only once it is whole
 
 All commands:
+  --long-path     the other way round the world (the short path is the default)
   --qth FILE      the home-station file (default ZOR_QTH.DAT)
   --output FILE   append to FILE instead of writing to standard output
   --format F      report (the printer page, default), csv, json, bands, svg,

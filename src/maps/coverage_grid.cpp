@@ -28,8 +28,9 @@ void CoverageGrid::cellOf(double latitude, double westLongitude, int& row, int& 
 }
 
 Forecast gridPointForecast(const ForecastParameters& parameters, const PathEnd& from, GeoPoint point,
-                           int timeZoneOffset) {
-    return computeForecast(parameters, PathEnds{from, PathEnd{"", point.latitude, point.longitude}}, timeZoneOffset);
+                           int timeZoneOffset, PathKind kind) {
+    return computeForecast(parameters, PathEnds{from, PathEnd{"", point.latitude, point.longitude}}, timeZoneOffset,
+                           kind);
 }
 
 void forEachInParallel(int count, int threads, const std::function<void(int)>& work) {

@@ -39,7 +39,7 @@ struct PointForecast {
 
 PointForecast pointForecast(const MapRequest& request, const CoverageGrid& grid, int row, int column) {
     const GeoPoint point = grid.point(row, column);
-    return {point, gridPointForecast(request.parameters, request.from, point, request.timeZoneOffset)};
+    return {point, gridPointForecast(request.parameters, request.from, point, request.timeZoneOffset, request.kind)};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "maps/map_classes.h"
 #include "maps/projection.h"
 #include "propagation/forecast_parameters.h"
+#include "propagation/great_circle.h"
 #include "propagation/path_ends.h"
 
 #include <functional>
@@ -21,6 +22,7 @@ struct MapRequest {
     double stepDeg = 2;
     Projection projection = Projection::Azimuthal;
     int threads = 1;
+    PathKind kind = PathKind::Short;  // every grid point the long way round
 };
 
 // Where a map's text goes, a piece at a time; false when it was refused,

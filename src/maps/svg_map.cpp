@@ -46,7 +46,8 @@ std::vector<std::uint8_t> frameClasses(const MapRequest& request, const Coverage
     forEachInParallel(grid.rows(), request.threads, [&](int row) {
         for (int column = 0; column < grid.columns(); ++column) {
             const Forecast f =
-                gridPointForecast(request.parameters, request.from, grid.point(row, column), request.timeZoneOffset);
+                gridPointForecast(request.parameters, request.from, grid.point(row, column), request.timeZoneOffset,
+                                  request.kind);
             classes[static_cast<std::size_t>(row * grid.columns() + column)] =
                 static_cast<std::uint8_t>(mapClassOf(request.show, f.hours[hour], qualityPercent(f.lossScore)));
         }
@@ -157,7 +158,8 @@ std::string title(const MapRequest& request) {
     std::string hours = request.hours.size() == 1 ? figure(static_cast<float>(request.hours[0])) + ":00 UTC"
                                                   : "EVERY HOUR, UTC";
     return "<text x=\"" + number(margin) + "\" y=\"28\" font-size=\"18\" font-weight=\"bold\">" +
-           svgText(mapQuantityName(request.show)) + " FROM " + svgText(request.from.name) + ", " +
+           svgText(mapQuantityName(request.show)) + (request.kind == PathKind::Long ? " (LONG PATH)" : "") + " FROM " +
+           svgText(request.from.name) + ", " +
            svgText(p.forecastDate) + ", " + hours + "</text>\n<text x=\"" + number(margin) +
            "\" y=\"50\" font-size=\"12\">SOLAR FLUX " + figure(p.solarFlux) + " / A-INDEX " + figure(p.aIndex) +
            " / POLAR K-INDEX " + figure(p.kIndex) + " / SOLAR ACTIVITY " + figure(p.solarActivity) +

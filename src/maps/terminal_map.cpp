@@ -54,6 +54,7 @@ std::string legend(const MapRequest& request, int hour, bool colour) {
     const std::vector<MapClass>& classes = mapClasses(request.show);
     std::string text = hour < 10 ? "0" : "";
     text += std::to_string(hour) + "Z " + mapQuantityName(request.show);
+    if (request.kind == PathKind::Long) text += " LONG PATH";
     const std::string unit = mapUnit(request.show);
     if (!unit.empty()) text += " " + unit;
     text += ":";
@@ -94,7 +95,7 @@ bool writeTerminalMap(const MapRequest& request, bool colour, const MapSink& sin
             grid.cellOf(place->latitude, place->longitude, row, column);
             const GeoPoint point = grid.point(row, column);
             const Forecast forecast =
-                gridPointForecast(request.parameters, request.from, point, request.timeZoneOffset);
+                gridPointForecast(request.parameters, request.from, point, request.timeZoneOffset, request.kind);
             const int percent = qualityPercent(forecast.lossScore);
             for (int hour = 0; hour < hoursPerDay; ++hour) {
                 pixel.classes[hour] = static_cast<std::uint8_t>(mapClassOf(request.show, forecast.hours[hour], percent));

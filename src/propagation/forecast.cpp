@@ -19,15 +19,17 @@ void applyQuality(Forecast& forecast) {
 
 }  // namespace
 
-Forecast computeForecast(const ForecastParameters& parameters, const PathEnds& ends, int timeZoneOffset) {
+Forecast computeForecast(const ForecastParameters& parameters, const PathEnds& ends, int timeZoneOffset,
+                         PathKind kind) {
     Forecast forecast;
     forecast.parameters = parameters;
     forecast.ends = ends;
-    forecast.geometry = computePathGeometry(ends);
+    forecast.kind = kind;
+    forecast.geometry = computePathGeometry(ends, kind);
     forecast.sunspotNumber = computeSunspotNumber(parameters.solarFlux);
     applyQuality(forecast);
     forecast.hours = buildHourlyTable(modelEndsOf(ends), forecast.sunspotNumber, forecast.lossScore, parameters,
-                                      timeZoneOffset);
+                                      timeZoneOffset, kind);
     return forecast;
 }
 

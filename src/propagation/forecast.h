@@ -15,6 +15,7 @@ namespace zorcast {
 struct Forecast {
     ForecastParameters parameters;
     PathEnds ends;
+    PathKind kind = PathKind::Short;  // the long path goes the other way round the world
     PathGeometry geometry;
     float sunspotNumber = 0;
     float lossScore = 0;      // lower is better
@@ -23,9 +24,10 @@ struct Forecast {
 };
 
 // The whole forecast of the path between the ends on the day of the
-// parameters; local hours are UTC plus the time-zone offset (whole hours)
+// parameters, the short way or the long way round; local hours are UTC plus the time-zone offset (whole hours)
 // and the daylight offset in force.
-Forecast computeForecast(const ForecastParameters& parameters, const PathEnds& ends, int timeZoneOffset);
+Forecast computeForecast(const ForecastParameters& parameters, const PathEnds& ends, int timeZoneOffset,
+                         PathKind kind = PathKind::Short);
 
 // The quick forecast: a typed direction (degrees) and distance (statute
 // miles) from a path whose ends both lie at 44.5 degrees north; the quality

@@ -16,7 +16,7 @@ int localHourOf(int utcHour, int timeZoneOffset, int daylightInForce) {
 }
 
 HourlyTable buildHourlyTable(const ModelEnds& ends, float sunspotNumber, float lossScore,
-                             const ForecastParameters& parameters, int timeZoneOffset) {
+                             const ForecastParameters& parameters, int timeZoneOffset, PathKind kind) {
     HourlyTable table{};
     const int daylightInForce = static_cast<int>(parameters.daylightInForce);
     for (int hour = 0; hour < hoursPerDay; ++hour) {
@@ -24,7 +24,7 @@ HourlyTable buildHourlyTable(const ModelEnds& ends, float sunspotNumber, float l
         table[hour].localHour = localHourOf(hour, timeZoneOffset, daylightInForce);
     }
 
-    const MufModel model = prepareMufModel(ends, sunspotNumber, parameters);
+    const MufModel model = prepareMufModel(ends, sunspotNumber, parameters, kind);
     const double loss = lossScore;
     // The usable range widens as the loss score falls.
     const double upperShare = dp::pow((98 - loss) / 98, 3) + 1;

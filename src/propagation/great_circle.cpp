@@ -51,4 +51,19 @@ PathGeometry computePathGeometry(const PathEnds& ends) {
     return geometry;
 }
 
+PathGeometry longPathGeometry(const PathGeometry& shortPath) {
+    PathGeometry geometry;
+    geometry.centralAngleRad = static_cast<float>(double{twoPi} - shortPath.centralAngleRad);
+    const double turned = double{shortPath.azimuthDeg} + 180;
+    geometry.azimuthDeg = static_cast<float>(turned >= 360 ? turned - 360 : turned);
+    const double circumferenceMiles = double{milesPerDegreeOfArc} * 360;
+    geometry.distanceMiles = std::trunc(static_cast<float>(circumferenceMiles - shortPath.distanceMiles));
+    return geometry;
+}
+
+PathGeometry computePathGeometry(const PathEnds& ends, PathKind kind) {
+    const PathGeometry shortPath = computePathGeometry(ends);
+    return kind == PathKind::Long ? longPathGeometry(shortPath) : shortPath;
+}
+
 }  // namespace zorcast

@@ -11,6 +11,10 @@ struct PathGeometry {
     float distanceMiles = 0;    // whole statute miles
 };
 
+// Which way round the world a path goes: the short way, or the long way,
+// the rest of the great circle.
+enum class PathKind { Short, Long };
+
 // halfPi - arctan(x / (sqrt(1 - x^2) + 0.000001)) for x in [-1, 1], in
 // radians. The small guard keeps the division defined at +-1, so that
 // guardedArcCos(1) is about 0.0000046 and guardedArcCos(-1) a little over pi.
@@ -18,5 +22,13 @@ double guardedArcCos(double x);
 
 // The geometry of the path between the two ends (degrees, north and west positive).
 PathGeometry computePathGeometry(const PathEnds& ends);
+
+// The long way round from the short path's geometry: the central angle the
+// rest of the full turn, the azimuth turned by 180 degrees, the distance the
+// circumference (69.041 miles a degree, 360 degrees) less the short path's
+// whole miles, again in whole miles.
+PathGeometry longPathGeometry(const PathGeometry& shortPath);
+
+PathGeometry computePathGeometry(const PathEnds& ends, PathKind kind);
 
 }  // namespace zorcast

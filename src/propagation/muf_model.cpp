@@ -37,7 +37,8 @@ struct PathAngles {
     float toLatitudeRad;
     float toLongitudeRad;
     float pathAngleRad;
-    float bearingCosine;  // at the TO end, towards the FROM end
+    float bearingCosine;  // at the TO end, the way the path goes
+    bool longPath;
 };
 
 // Where the control point a fraction f of the path from the TO end lies,
@@ -59,9 +60,12 @@ ControlPointSun controlPointSun(const PathAngles& path, float fraction, float mo
             (dp::cos(distanceFromToRad) - latitudeSine * dp::sin(phi2)) / (meridianRoot * dp::cos(phi2))));
     }
     const float longitudeDifferenceRad = static_cast<float>(modelArcCos(longitudeDifferenceCosine));
-    float pointLongitudeRad = static_cast<float>(
-        double{path.toLongitudeRad} +
-        sgn(dp::sin(double{path.fromLongitudeRad} - path.toLongitudeRad)) * longitudeDifferenceRad);
+    // The point lies on the FROM end's side of the TO end's meridian; the long
+    // way starts out on the other side, and past the half turn of arc
+    // (sin of the arc below zero) it comes round to this side again.
+    double side = sgn(dp::sin(double{path.fromLongitudeRad} - path.toLongitudeRad));
+    if (path.longPath) side = -side * sgn(dp::sin(double{distanceFromToRad}));
+    float pointLongitudeRad = static_cast<float>(double{path.toLongitudeRad} + side * longitudeDifferenceRad);
     if (pointLongitudeRad < 0) pointLongitudeRad = static_cast<float>(double{pointLongitudeRad} + twoPi);
     if (pointLongitudeRad >= twoPi) pointLongitudeRad = static_cast<float>(double{pointLongitudeRad} - twoPi);
 
@@ -80,6 +84,8 @@ ControlPointSun controlPointSun(const PathAngles& path, float fraction, float mo
 
     ControlPointSun sun;
     sun.fraction = fraction;
+    sun.latitudeRad = pointLatitudeRad;
+    sun.longitudeRad = pointLongitudeRad;
     sun.latitudeFactor =
         1 - 0.1f * (1 + sgn(dp::fabs(dp::sin(pointLatitudeRad)) - dp::cos(pointLatitudeRad)));
     const double noonZenithCosine = dp::cos(double{pointLatitudeRad} + w);
@@ -156,7 +162,8 @@ ModelEnds modelEndsOf(const PathEnds& ends) {
                      static_cast<float>(double{ends.to.longitude} * radiansPerDegree)};
 }
 
-MufModel prepareMufModel(const ModelEnds& ends, float sunspotNumber, const ForecastParameters& parameters) {
+MufModel prepareMufModel(const ModelEnds& ends, float sunspotNumber, const ForecastParameters& parameters,
+                         PathKind kind) {
     const float phi1 = ends.fromLatitudeRad;
     const float phi2 = ends.toLatitudeRad;
     const float lambda1 = ends.fromLongitudeRad;
@@ -164,7 +171,9 @@ MufModel prepareMufModel(const ModelEnds& ends, float sunspotNumber, const Forec
 
     const float pathCosine = clampUnit(static_cast<float>(
         dp::sin(phi1) * dp::sin(phi2) + dp::cos(phi1) * dp::cos(phi2) * dp::cos(double{lambda2} - lambda1)));
-    const float pathAngleRad = static_cast<float>(modelArcCos(pathCosine));
+    const float shortAngleRad = static_cast<float>(modelArcCos(pathCosine));
+    const bool longPath = kind == PathKind::Long;
+    const float pathAngleRad = longPath ? static_cast<float>(double{twoPi} - shortAngleRad) : shortAngleRad;
 
     // Hops of at most 1/1.59 rad each; one hop counts in full, more by half.
     float hops = static_cast<float>(double{hopsPerRadian} * pathAngleRad);
@@ -178,10 +187,12 @@ MufModel prepareMufModel(const ModelEnds& ends, float sunspotNumber, const Forec
     model.hopGeometryFactor = static_cast<float>(1 + 2.5 * hopAngle * dp::sqrt(double{hopAngle}));
     model.hemisphereFactor = 1 + 0.1f * (1 - sgn(phi1) * sgn(phi2));
 
-    const PathAngles angles{
-        phi1, lambda1, phi2, lambda2, pathAngleRad,
-        static_cast<float>((dp::sin(phi1) - dp::cos(pathAngleRad) * dp::sin(phi2)) /
-                           (dp::sin(pathAngleRad) * dp::cos(phi2)))};
+    // The bearing at the TO end towards the FROM end, from the short arc;
+    // the long way sets out the opposite way.
+    const float bearingCosine = static_cast<float>((dp::sin(phi1) - dp::cos(shortAngleRad) * dp::sin(phi2)) /
+                                                   (dp::sin(shortAngleRad) * dp::cos(phi2)));
+    const PathAngles angles{phi1, lambda1, phi2, lambda2, pathAngleRad, longPath ? -bearingCosine : bearingCosine,
+                            longPath};
 
     // Control points at fractions of the path from the TO end: from 1/(2n)
     // in steps of 0.9999 - 1/n up to 1 - 1/(2n). Only the first and the last

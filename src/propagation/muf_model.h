@@ -1,6 +1,7 @@
 #pragma once
 
 #include "propagation/forecast_parameters.h"
+#include "propagation/great_circle.h"
 #include "propagation/path_ends.h"
 
 #include <array>
@@ -17,6 +18,8 @@ double modelArcCos(double x);
 // the very bits of an hour worked out afresh.
 struct ControlPointSun {
     float fraction = 0;           // of the path angle, from the TO end
+    float latitudeRad = 0;        // where the point lies
+    float longitudeRad = 0;       // west positive, 0 to 2 pi
     bool sunless = false;         // the sun stays more than about 15 degrees below the horizon
     float dayLengthHours = 0;     // hours the ionosphere above the point is sunlit
     float riseHourUtc = 0;
@@ -53,8 +56,11 @@ struct ModelEnds {
 ModelEnds modelEndsOf(const PathEnds& ends);
 
 // Prepares the model for a path on the forecast month and day of the
-// parameters, with the day's sunspot number.
-MufModel prepareMufModel(const ModelEnds& ends, float sunspotNumber, const ForecastParameters& parameters);
+// parameters, with the day's sunspot number. The long path takes the rest
+// of the great circle: its path angle is twoPi less the short one, and its
+// control points lie on the long arc, from the TO end away from the FROM end.
+MufModel prepareMufModel(const ModelEnds& ends, float sunspotNumber, const ForecastParameters& parameters,
+                         PathKind kind = PathKind::Short);
 
 // The MUF in MHz at model hour 1-24 (UTC, 24 standing for midnight).
 float evaluateMufModel(const MufModel& model, float hourUtc);

@@ -46,8 +46,8 @@ std::optional<AmateurBand> bestBand(const HourRow& hour) {
 void showBandChart(Console& console, const Forecast& forecast) {
     console.setColours(Colour::White, Colour::Black);
     console.writeLine("BANDS FROM " + printableText(forecast.ends.from.name) + " TO " +
-                      printableText(forecast.ends.to.name) + ", " + printableText(forecast.parameters.forecastDate) +
-                      " (UTC HOURS)");
+                      printableText(forecast.ends.to.name) + (forecast.kind == PathKind::Long ? " (LONG PATH)" : "") +
+                      ", " + printableText(forecast.parameters.forecastDate) + " (UTC HOURS)");
     std::string hours = "      ";
     for (int hour = 0; hour < hoursPerDay; hour += 2) {
         hours += std::to_string(hour / 10) + std::to_string(hour % 10) + "  ";

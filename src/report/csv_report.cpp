@@ -27,7 +27,7 @@ std::string csvHeader() {
 std::string csvRows(const Forecast& forecast) {
     const PathEnds& ends = forecast.ends;
     const PathGeometry& geometry = forecast.geometry;
-    std::string common = csvField(validUtf8(printableText(ends.from.name))) + "," + csvField(validUtf8(printableText(ends.to.name))) + "," +
+    std::string common = csvField(validUtf8(printableText(ends.from.name))) + "," + csvField(validUtf8(printableText(ends.to.name)) + (forecast.kind == PathKind::Long ? " (LONG PATH)" : "")) + "," +
                          dataNumber(ends.from.latitude) + "," + dataNumber(ends.from.longitude) + "," +
                          dataNumber(ends.to.latitude) + "," + dataNumber(ends.to.longitude) + "," +
                          dataNumber(geometry.azimuthDeg) + "," + dataNumber(geometry.distanceMiles) + "," +

@@ -14,7 +14,7 @@ std::string PathListWalk::open(const std::string& fileName) {
 }
 
 PathListWalk::Step PathListWalk::next(const HomeStation& home, const ForecastParameters& parameters,
-                                      Forecast& forecast) {
+                                      Forecast& forecast, PathKind kind) {
     if (!reader_) return Step::EndOfList;
     const PathListReading reading = readPathListRecord(*reader_);
     if (reading.status != PathListReading::Status::Record && file_.readFailed() && !file_.interrupted()) {
@@ -29,7 +29,7 @@ PathListWalk::Step PathListWalk::next(const HomeStation& home, const ForecastPar
     }
     const PathEnds ends{{home.name, home.latitude, home.longitude},
                         {reading.record.name, reading.record.latitude, reading.record.longitude}};
-    forecast = computeForecast(parameters, ends, home.timeZoneOffset);
+    forecast = computeForecast(parameters, ends, home.timeZoneOffset, kind);
     ++destinations_;
     return Step::Destination;
 }

@@ -26,7 +26,8 @@ public:
     // A signal that ends the wait for a FIFO's writer leaves it unopened.
     std::string open(const std::string& fileName);
     // Reads the next record and forecasts its path from the home station.
-    Step next(const HomeStation& home, const ForecastParameters& parameters, Forecast& forecast);
+    Step next(const HomeStation& home, const ForecastParameters& parameters, Forecast& forecast,
+              PathKind kind = PathKind::Short);
     // What is wrong with the record that stopped the list, and on which line.
     const std::string& problem() const { return problem_; }
     // How many destinations the walk has forecast.

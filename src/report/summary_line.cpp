@@ -39,7 +39,9 @@ SummaryLine summaryLineFor(const Forecast& forecast) {
                   static_cast<int>(forecast.geometry.distanceMiles));
     char percent[32];
     std::snprintf(percent, sizeof percent, " %3d %%  FOT ", line.qualityPercent);
-    line.text = padded(printableText(forecast.ends.to.name)) + numbers + padded(forecast.qualityText) + percent +
+    const std::string name =
+        printableText(forecast.ends.to.name) + (forecast.kind == PathKind::Long ? " (LONG PATH)" : "");
+    line.text = padded(name) + numbers + padded(forecast.qualityText) + percent +
                 bestFotText + " MHZ AT " + bestHours + " UTC";
     return line;
 }

@@ -50,5 +50,23 @@ TEST(PathGeometry, AFromEndAtAPoleGivesFiniteValues) {
     EXPECT_EQ(geometry.distanceMiles, 5523);
 }
 
+TEST(LongPathGeometry, TheOtherWayRoundTheWorld) {
+    struct {
+        float toLatitude, toLongitude;
+        float azimuth, distance;
+    } cases[] = {{51.5f, .1f, 224, 20586}, {35.7f, -139.7f, 135, 19104}, {-33.9f, -18.4f, 279, 15723},
+                 {44.5f, 100, 270, 24854}};
+    for (const auto& c : cases) {
+        const PathEnds ends{{"", 44.5f, 100}, {"", c.toLatitude, c.toLongitude}};
+        const PathGeometry shortPath = computePathGeometry(ends);
+        const PathGeometry longPath = computePathGeometry(ends, PathKind::Long);
+        EXPECT_EQ(longPath.azimuthDeg, c.azimuth) << c.toLatitude;
+        EXPECT_EQ(longPath.distanceMiles, c.distance) << c.toLatitude;
+        // 69.041 miles a degree all round: 24854.76 miles less the short path's whole miles.
+        EXPECT_EQ(longPath.distanceMiles, std::trunc(24854.76f - shortPath.distanceMiles));
+        EXPECT_NEAR(longPath.centralAngleRad, 6.2832 - shortPath.centralAngleRad, 1e-6);
+    }
+}
+
 }  // namespace
 }  // namespace zorcast

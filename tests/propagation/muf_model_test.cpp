@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <random>
 
 namespace zorcast {
@@ -169,6 +171,61 @@ TEST(ControlPoints, LongerPathsHaveTheTwoPointsOfTheRule) {
     const double n = model.hopCount;
     EXPECT_EQ(model.points[0].fraction, static_cast<float>(1 / (2 * n)));
     EXPECT_NEAR(model.points[1].fraction, 0.9999 - 1 / (2 * n), 1e-6);
+}
+
+// The long path's control points lie on the long arc: checked against the
+// textbook destination from the TO end, on the bearing away from the FROM
+// end, over the fraction of the long arc, all in double precision.
+TEST(LongPath, ControlPointsLieOnTheLongGreatCircle) {
+    std::mt19937 random(2026);
+    std::uniform_real_distribution<double> latitude(-70, 70), longitude(-180, 180);
+    int checked = 0;
+    for (int i = 0; i < 400; ++i) {
+        const double lat1 = latitude(random), lon1 = longitude(random), lat2 = latitude(random), lon2 = longitude(random);
+        const ModelEnds ends =
+            modelEndsOf({{"", static_cast<float>(lat1), static_cast<float>(lon1)},
+                         {"", static_cast<float>(lat2), static_cast<float>(lon2)}});
+        const MufModel model = prepareMufModel(ends, 50, date(6, 21), PathKind::Long);
+        // East positive, as the textbook has it.
+        const double phi1 = lat1 * std::numbers::pi / 180, lambda1 = -lon1 * std::numbers::pi / 180;
+        const double phi2 = lat2 * std::numbers::pi / 180, lambda2 = -lon2 * std::numbers::pi / 180;
+        const double shortArc = std::acos(std::clamp(
+            std::sin(phi1) * std::sin(phi2) + std::cos(phi1) * std::cos(phi2) * std::cos(lambda1 - lambda2), -1.0, 1.0));
+        if (shortArc < 0.2 || shortArc > std::numbers::pi - 0.2) continue;  // where the model's guards bend the arc
+        const double towardsFrom = std::atan2(std::sin(lambda1 - lambda2) * std::cos(phi1),
+                                              std::cos(phi2) * std::sin(phi1) -
+                                                  std::sin(phi2) * std::cos(phi1) * std::cos(lambda1 - lambda2));
+        const double bearing = towardsFrom + std::numbers::pi;
+        EXPECT_NEAR(model.hopCount, 1.59 * (2 * std::numbers::pi - shortArc), 0.05) << i;
+        for (int p = 0; p < model.pointCount; ++p) {
+            const ControlPointSun& point = model.points[static_cast<std::size_t>(p)];
+            const double arc = point.fraction * (2 * std::numbers::pi - shortArc);
+            const double phi = std::asin(std::sin(phi2) * std::cos(arc) +
+                                         std::cos(phi2) * std::sin(arc) * std::cos(bearing));
+            if (std::fabs(phi) > 80 * std::numbers::pi / 180) continue;  // longitude means little near a pole
+            const double lambda = lambda2 + std::atan2(std::sin(bearing) * std::sin(arc) * std::cos(phi2),
+                                                       std::cos(arc) - std::sin(phi2) * std::sin(phi));
+            EXPECT_NEAR(point.latitudeRad, phi, 0.02) << "path " << i << " point " << p;
+            // The model counts longitude west positive, from 0 to 2 pi.
+            EXPECT_NEAR(std::remainder(point.longitudeRad + lambda, 2 * std::numbers::pi), 0, 0.02)
+                << "path " << i << " point " << p;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 300);
+}
+
+// The short path is the one there was: its points lie on the short arc.
+TEST(LongPath, TheShortPathIsUntouched) {
+    const ModelPath path = pathInRadians(44.5f, 100, 51.5f, .1f, 104.47f);
+    const MufModel model = prepareMufModel(path.ends, path.sunspotNumber, date(6, 15), PathKind::Short);
+    const MufModel byDefault = prepareMufModel(path.ends, path.sunspotNumber, date(6, 15));
+    EXPECT_EQ(model.hopCount, byDefault.hopCount);
+    for (int hour = 1; hour <= 24; ++hour) {
+        EXPECT_EQ(evaluateMufModel(model, static_cast<float>(hour)), evaluateMufModel(byDefault, static_cast<float>(hour)));
+    }
+    const MufModel longWay = prepareMufModel(path.ends, path.sunspotNumber, date(6, 15), PathKind::Long);
+    EXPECT_NEAR(longWay.hopCount, 1.59 * (6.2832 - model.hopCount / 1.59), 1e-3);
 }
 
 }  // namespace
