@@ -1,6 +1,7 @@
 #include "report/band_chart.h"
 
 #include "report/amateur_bands.h"
+#include "report/sun_at_ends.h"
 #include "text/printable_text.h"
 
 #include <optional>
@@ -76,8 +77,17 @@ void showBandChart(Console& console, const Forecast& forecast) {
         best += " " + metres;
     }
     console.writeLine(best);
+    // The light at the ends, hour by hour: dark, or in twilight.
+    if (const std::optional<SunAtEnds> sun = sunAtEnds(forecast)) {
+        for (const auto& [label, hours] : {std::pair{"FROM  ", &sun->fromHours}, std::pair{"TO    ", &sun->toHours}}) {
+            std::string line = label;
+            for (HourLight light : *hours) line += light == HourLight::Dark ? "= " : light == HourLight::Twilight ? "- " : "  ";
+            console.writeLine(line);
+        }
+    }
     console.writeLine("# FROM THE BAND LOW UP TO THE FOT (BEST)   + ABOVE THE FOT, UP TO THE MUF");
     console.writeLine(". BELOW THE BAND LOW (ABSORBED)          BLANK ABOVE THE MUF (CLOSED)");
+    console.writeLine("= DARK AT THE END  - TWILIGHT (SUN UP TO 6 DEGREES BELOW THE HORIZON)");
 }
 
 }  // namespace zorcast

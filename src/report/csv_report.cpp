@@ -2,6 +2,7 @@
 
 #include "propagation/signal_quality.h"
 #include "report/data_number.h"
+#include "report/sun_at_ends.h"
 #include "text/printable_text.h"
 #include "text/utf8_text.h"
 
@@ -21,7 +22,8 @@ std::string csvField(std::string_view text) {
 std::string csvHeader() {
     return "from_name,to_name,from_latitude,from_longitude,to_latitude,to_longitude,azimuth_degrees,"
            "distance_miles,distance_km,sunspot_number,quality,quality_percent,utc_hour,local_hour,"
-           "band_low_mhz,band_high_mhz,muf_mhz,fot_mhz\r\n";
+           "band_low_mhz,band_high_mhz,muf_mhz,fot_mhz,from_sunrise_utc,from_sunset_utc,from_civil_dawn_utc,"
+           "from_civil_dusk_utc,to_sunrise_utc,to_sunset_utc,to_civil_dawn_utc,to_civil_dusk_utc\r\n";
 }
 
 std::string csvRows(const Forecast& forecast) {
@@ -34,11 +36,20 @@ std::string csvRows(const Forecast& forecast) {
                          dataNumber(wholeKilometres(geometry.distanceMiles)) + "," +
                          dataNumber(forecast.sunspotNumber) + "," + csvField(forecast.qualityText) + "," +
                          std::to_string(qualityPercent(forecast.lossScore)) + ",";
+    // The sun at both ends, the same on every row; empty for a date that is none.
+    std::string sun = ",,,,,,,,";
+    if (const std::optional<SunAtEnds> ends = sunAtEnds(forecast)) {
+        sun.clear();
+        for (const SunEvents* end : {&ends->from, &ends->to}) {
+            sun += "," + sunriseText(*end) + "," + sunsetText(*end) + "," + civilDawnText(*end) + "," +
+                   civilDuskText(*end);
+        }
+    }
     std::string rows;
     for (const HourRow& row : forecast.hours) {
         rows += common + std::to_string(row.utcHour) + "," + std::to_string(row.localHour) + "," +
                 dataNumber(row.bandLowMHz) + "," + dataNumber(row.bandHighMHz) + "," + dataNumber(row.mufMHz) + "," +
-                dataNumber(row.fotMHz) + "\r\n";
+                dataNumber(row.fotMHz) + sun + "\r\n";
     }
     return rows;
 }

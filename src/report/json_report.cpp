@@ -2,6 +2,7 @@
 
 #include "propagation/signal_quality.h"
 #include "report/data_number.h"
+#include "report/sun_at_ends.h"
 #include "text/utf8_text.h"
 
 #include <cstdio>
@@ -82,7 +83,16 @@ std::string jsonDestination(const Forecast& forecast, bool first) {
     text += member("distance_km", number(wholeKilometres(geometry.distanceMiles))) + ", ";
     text += member("sunspot_number", number(forecast.sunspotNumber)) + ", ";
     text += member("quality", jsonString(forecast.qualityText)) + ", ";
-    text += member("quality_percent", std::to_string(qualityPercent(forecast.lossScore))) + ",\n     \"hours\": [";
+    text += member("quality_percent", std::to_string(qualityPercent(forecast.lossScore))) + ",\n     ";
+    if (const std::optional<SunAtEnds> sun = sunAtEnds(forecast)) {
+        const auto events = [](const SunEvents& e) {
+            return object({member("sunrise_utc", jsonString(sunriseText(e))), member("sunset_utc", jsonString(sunsetText(e))),
+                           member("civil_dawn_utc", jsonString(civilDawnText(e))),
+                           member("civil_dusk_utc", jsonString(civilDuskText(e)))});
+        };
+        text += member("sun", object({member("from", events(sun->from)), member("to", events(sun->to))})) + ",\n     ";
+    }
+    text += "\"hours\": [";
     for (const HourRow& row : forecast.hours) {
         text += row.utcHour == 0 ? "\n      {" : ",\n      {";
         text += member("utc_hour", std::to_string(row.utcHour)) + ", ";

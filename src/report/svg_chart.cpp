@@ -2,6 +2,7 @@
 
 #include "report/amateur_bands.h"
 #include "report/path_summary.h"
+#include "report/sun_at_ends.h"
 #include "report/svg_text.h"
 
 #include <algorithm>
@@ -68,6 +69,22 @@ std::string svgChart(const Forecast& forecast, int top) {
         svg += "<text x=\"10\" y=\"" + std::to_string(18 + 14 * i) + "\">" + svgText(summary[i]) + "</text>\n";
     }
 
+    // Hours when an end is dark, or in twilight, are shaded behind the curves.
+    if (const std::optional<SunAtEnds> sun = sunAtEnds(forecast)) {
+        const double hourWidth = (plotRight - plotLeft) / (hoursPerDay - 1);
+        for (int hour = 0; hour < hoursPerDay; ++hour) {
+            const HourLight from = sun->fromHours[static_cast<std::size_t>(hour)];
+            const HourLight to = sun->toHours[static_cast<std::size_t>(hour)];
+            if (from == HourLight::Day && to == HourLight::Day) continue;
+            const bool dark = from == HourLight::Dark || to == HourLight::Dark;
+            const double left = std::max(plotLeft, scale.x(hour) - hourWidth / 2);
+            const double right = std::min(plotRight, scale.x(hour) + hourWidth / 2);
+            svg += "<rect x=\"" + coordinate(left) + "\" y=\"" + coordinate(plotTop) + "\" width=\"" +
+                   coordinate(right - left) + "\" height=\"" + coordinate(plotBottom - plotTop) + "\" fill=\"" +
+                   (dark ? "#d8d8e8" : "#ececf4") + "\"/>\n";
+        }
+    }
+
     // The usable range: band high along the top, band low back along the bottom.
     std::string range;
     for (int hour = 0; hour < hoursPerDay; ++hour) {
@@ -106,7 +123,8 @@ std::string svgChart(const Forecast& forecast, int top) {
     }
     svg += "<text x=\"10\" y=\"470\">UTC</text>\n<text x=\"10\" y=\"486\" fill=\"#555\">LOCAL</text>\n";
     svg += "<text x=\"70\" y=\"520\"><tspan fill=\"#c62828\">MUF</tspan>  <tspan fill=\"#1565c0\">FOT</tspan>  "
-           "<tspan fill=\"#2e7d32\">USABLE RANGE (BAND LOW TO BAND HIGH)</tspan></text>\n";
+           "<tspan fill=\"#2e7d32\">USABLE RANGE (BAND LOW TO BAND HIGH)</tspan>  "
+           "<tspan fill=\"#6a6a90\">SHADED: DARK OR TWILIGHT AT AN END</tspan></text>\n";
     svg += "</g>\n";
     return svg;
 }

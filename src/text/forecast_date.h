@@ -13,4 +13,14 @@ namespace zorcast {
 // for any other text.
 std::optional<std::string> calendarDateText(std::string_view text);
 
+// The year, month and day of a date text that is a date of the calendar as
+// calendarDateText takes it; nothing for any other text (the dialogue's
+// date is taken as typed and may be none).
+struct CalendarDay {
+    int year;
+    int month;
+    int day;
+};
+std::optional<CalendarDay> calendarDay(std::string_view text);
+
 }  // namespace zorcast

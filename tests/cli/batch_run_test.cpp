@@ -43,11 +43,14 @@ TEST(BatchForecast, CsvReadsBackAsTheTable) {
     table.run({"forecast", "--to", "51.5,.1", "--to-name", "LONDON, UK"});
     const auto records = readCsv(batch.out);
     ASSERT_EQ(records.size(), 25u);
-    EXPECT_EQ(records[0].size(), 18u);
+    EXPECT_EQ(records[0].size(), 26u);
     EXPECT_EQ(records[0][14], "band_low_mhz");
+    EXPECT_EQ(records[0][18], "from_sunrise_utc");
     for (int hour = 0; hour < 24; ++hour) {
         const std::vector<std::string>& r = records[hour + 1];
-        ASSERT_EQ(r.size(), 18u);
+        ASSERT_EQ(r.size(), 26u);
+        // 03/21/90, the equinox: the sun rises over London at 06:02 UTC.
+        EXPECT_EQ(r[22], "06:02");
         EXPECT_EQ(r[0], "MY STATION");
         EXPECT_EQ(r[1], "LONDON, UK");
         EXPECT_EQ(r[6], "44");

@@ -1,0 +1,113 @@
+#include "propagation/sun_times.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace zorcast {
+namespace {
+
+constexpr double degree = std::numbers::pi / 180;
+constexpr double sunriseZenithDeg = 90.833;
+constexpr double civilZenithDeg = 96;
+
+double julianDay(int year, int month, int day) {
+    if (month <= 2) {
+        year -= 1;
+        month += 12;
+    }
+    const double century = std::floor(year / 100.0);
+    const double gregorian = 2 - century + std::floor(century / 4);
+    return std::floor(365.25 * (year + 4716)) + std::floor(30.6001 * (month + 1)) + day + gregorian - 1524.5;
+}
+
+// The sun's declination (radians) and the equation of time (minutes) at
+// Julian centuries t from J2000.
+struct SunPlace {
+    double declinationRad;
+    double equationOfTimeMinutes;
+};
+
+SunPlace sunPlace(double t) {
+    const double meanLongitudeDeg = std::fmod(280.46646 + t * (36000.76983 + t * 0.0003032), 360);
+    const double meanAnomalyDeg = 357.52911 + t * (35999.05029 - 0.0001537 * t);
+    const double eccentricity = 0.016708634 - t * (0.000042037 + 0.0000001267 * t);
+    const double m = meanAnomalyDeg * degree;
+    const double centre = std::sin(m) * (1.914602 - t * (0.004817 + 0.000014 * t)) +
+                          std::sin(2 * m) * (0.019993 - 0.000101 * t) + std::sin(3 * m) * 0.000289;
+    const double omega = (125.04 - 1934.136 * t) * degree;
+    const double apparentLongitude = (meanLongitudeDeg + centre - 0.00569 - 0.00478 * std::sin(omega)) * degree;
+    const double meanObliquityDeg = 23 + (26 + (21.448 - t * (46.815 + t * (0.00059 - t * 0.001813))) / 60) / 60;
+    const double obliquity = (meanObliquityDeg + 0.00256 * std::cos(omega)) * degree;
+    const double y = std::pow(std::tan(obliquity / 2), 2);
+    const double l0 = meanLongitudeDeg * degree;
+    const double equation = y * std::sin(2 * l0) - 2 * eccentricity * std::sin(m) +
+                            4 * eccentricity * y * std::sin(m) * std::cos(2 * l0) -
+                            0.5 * y * y * std::sin(4 * l0) - 1.25 * eccentricity * eccentricity * std::sin(2 * m);
+    return {std::asin(std::sin(obliquity) * std::sin(apparentLongitude)), 4 * equation / degree};
+}
+
+double centuries(double jd, double minutes) { return (jd + minutes / 1440 - 2451545.0) / 36525.0; }
+
+// The minutes of UTC when the sun crosses the zenith angle, rising or
+// setting; nothing when it does not cross it that day (the cosine of the
+// hour angle tells which way: above 1 it stays below, below -1 above).
+std::optional<double> crossing(double jd, double latitude, double eastLongitude, double zenithDeg, bool rising,
+                               SunEvents::Day& day) {
+    double minutes = 720;
+    for (int pass = 0; pass < 3; ++pass) {
+        const SunPlace sun = sunPlace(centuries(jd, minutes));
+        const double phi = latitude * degree;
+        const double cosHourAngle = std::cos(zenithDeg * degree) / (std::cos(phi) * std::cos(sun.declinationRad)) -
+                                    std::tan(phi) * std::tan(sun.declinationRad);
+        if (cosHourAngle > 1) {
+            day = SunEvents::Day::PolarNight;
+            return std::nullopt;
+        }
+        if (cosHourAngle < -1) {
+            day = SunEvents::Day::PolarDay;
+            return std::nullopt;
+        }
+        const double hourAngleDeg = std::acos(cosHourAngle) / degree;
+        minutes = 720 - 4 * (eastLongitude + (rising ? hourAngleDeg : -hourAngleDeg)) - sun.equationOfTimeMinutes;
+    }
+    return minutes;
+}
+
+int wholeMinuteOfDay(double minutes) {
+    const int rounded = static_cast<int>(std::lround(minutes));
+    return ((rounded % 1440) + 1440) % 1440;
+}
+
+}  // namespace
+
+SunEvents computeSunEvents(int year, int month, int day, double latitude, double westLongitude) {
+    const double jd = julianDay(year, month, day);
+    const double east = -westLongitude;
+    SunEvents events;
+    const std::optional<double> rise = crossing(jd, latitude, east, sunriseZenithDeg, true, events.day);
+    const std::optional<double> set = crossing(jd, latitude, east, sunriseZenithDeg, false, events.day);
+    if (rise && set) {
+        events.sunriseMinutes = wholeMinuteOfDay(*rise);
+        events.sunsetMinutes = wholeMinuteOfDay(*set);
+    }
+    const std::optional<double> dawn = crossing(jd, latitude, east, civilZenithDeg, true, events.twilight);
+    const std::optional<double> dusk = crossing(jd, latitude, east, civilZenithDeg, false, events.twilight);
+    if (dawn && dusk) {
+        events.civilDawnMinutes = wholeMinuteOfDay(*dawn);
+        events.civilDuskMinutes = wholeMinuteOfDay(*dusk);
+    }
+    return events;
+}
+
+double sunElevationDeg(int year, int month, int day, double minutesUtc, double latitude, double westLongitude) {
+    const SunPlace sun = sunPlace(centuries(julianDay(year, month, day), minutesUtc));
+    const double solarTimeMinutes = minutesUtc + sun.equationOfTimeMinutes - 4 * westLongitude;
+    const double hourAngle = (solarTimeMinutes / 4 - 180) * degree;
+    const double phi = latitude * degree;
+    const double cosZenith =
+        std::sin(phi) * std::sin(sun.declinationRad) + std::cos(phi) * std::cos(sun.declinationRad) * std::cos(hourAngle);
+    return 90 - std::acos(std::clamp(cosZenith, -1.0, 1.0)) / degree;
+}
+
+}  // namespace zorcast

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+namespace zorcast {
+
+// Where the sun stands at a place on a day, after NOAA's solar equations
+// (the Astronomical Algorithms of Jean Meeus in NOAA's solar calculator):
+// the times in minutes of UTC from midnight of the day, rounded to the
+// minute. Sunrise and sunset are the sun's upper edge on the horizon
+// (90.833 degrees from the zenith, refraction included); civil dawn and
+// dusk are the sun 6 degrees below the horizon.
+struct SunEvents {
+    enum class Day { Normal, PolarDay, PolarNight };
+    Day day = Day::Normal;        // sunrise and sunset
+    Day twilight = Day::Normal;   // civil dawn and dusk: PolarDay when the sun never sinks 6 degrees
+    int sunriseMinutes = 0;
+    int sunsetMinutes = 0;
+    int civilDawnMinutes = 0;
+    int civilDuskMinutes = 0;
+};
+
+// The day's events at a place (degrees, longitude west positive) on a date
+// of the Gregorian calendar.
+SunEvents computeSunEvents(int year, int month, int day, double latitude, double westLongitude);
+
+// The sun's height above the horizon in degrees at a moment of the day
+// (minutes of UTC from midnight), refraction left out.
+double sunElevationDeg(int year, int month, int day, double minutesUtc, double latitude, double westLongitude);
+
+}  // namespace zorcast

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "propagation/forecast.h"
+#include "propagation/sun_times.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace zorcast {
+
+// How much sun an end of the path has in an hour, taken at its middle.
+enum class HourLight { Day, Twilight, Dark };
+
+// The sun at both ends of a forecast on its date: the day's events and the
+// light of every UTC hour. Nothing when the date is no date of the calendar.
+struct SunAtEnds {
+    SunEvents from;
+    SunEvents to;
+    std::array<HourLight, 24> fromHours{};
+    std::array<HourLight, 24> toHours{};
+};
+
+std::optional<SunAtEnds> sunAtEnds(const Forecast& forecast);
+
+// The text of each event: "03:43" in UTC, or "polar day" / "polar night".
+std::string sunriseText(const SunEvents& events);
+std::string sunsetText(const SunEvents& events);
+std::string civilDawnText(const SunEvents& events);
+std::string civilDuskText(const SunEvents& events);
+
+}  // namespace zorcast

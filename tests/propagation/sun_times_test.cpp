@@ -1,0 +1,62 @@
+#include "propagation/sun_times.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace zorcast {
+namespace {
+
+struct AlmanacCase {
+    const char* place;
+    int year, month, day;
+    double latitude, westLongitude;
+    int sunrise, sunset;  // minutes of UTC, as the almanacs publish them (converted from local time)
+};
+
+// Published sunrise and sunset for five places and dates (local times of
+// the almanac tables turned into UTC); ours must agree within a minute.
+TEST(SunEvents, AgreeWithTheAlmanacWithinAMinute) {
+    const AlmanacCase cases[] = {
+        {"London, June solstice", 2024, 6, 21, 51.5074, 0.1278, 3 * 60 + 43, 20 * 60 + 21},       // 04:43, 21:21 BST
+        {"London, December solstice", 2024, 12, 21, 51.5074, 0.1278, 8 * 60 + 4, 15 * 60 + 53},   // 08:04, 15:53 GMT
+        {"New York, December solstice", 2024, 12, 21, 40.7128, 74.006, 12 * 60 + 17, 21 * 60 + 32},  // 07:17, 16:32 EST
+        {"New York, June solstice", 2024, 6, 20, 40.7128, 74.006, 9 * 60 + 25, 0 * 60 + 31},      // 05:25, 20:31 EDT
+        {"Sydney, December solstice", 2024, 12, 21, -33.8688, -151.2093, 18 * 60 + 41, 9 * 60 + 5},  // 05:41, 20:05 AEDT
+        {"Tokyo, June solstice", 2024, 6, 21, 35.6762, -139.6503, 19 * 60 + 25, 10 * 60 + 0},    // 04:25, 19:00 JST
+        {"Reykjavik, June solstice", 2024, 6, 21, 64.1466, 21.9426, 2 * 60 + 55, 0 * 60 + 3},    // 02:55, 00:03 GMT
+    };
+    for (const AlmanacCase& c : cases) {
+        const SunEvents events = computeSunEvents(c.year, c.month, c.day, c.latitude, c.westLongitude);
+        ASSERT_EQ(events.day, SunEvents::Day::Normal) << c.place;
+        EXPECT_LE(std::abs(events.sunriseMinutes - c.sunrise), 1) << c.place << " sunrise " << events.sunriseMinutes;
+        EXPECT_LE(std::abs(events.sunsetMinutes - c.sunset), 1) << c.place << " sunset " << events.sunsetMinutes;
+    }
+}
+
+TEST(SunEvents, PolarDayAndNightAreSaidAsSuch) {
+    // Tromso: midnight sun in June, polar night with civil twilight at noon in December.
+    const SunEvents june = computeSunEvents(2024, 6, 21, 69.6496, -18.956);
+    EXPECT_EQ(june.day, SunEvents::Day::PolarDay);
+    EXPECT_EQ(june.twilight, SunEvents::Day::PolarDay);
+    const SunEvents december = computeSunEvents(2024, 12, 21, 69.6496, -18.956);
+    EXPECT_EQ(december.day, SunEvents::Day::PolarNight);
+    EXPECT_EQ(december.twilight, SunEvents::Day::Normal);
+    EXPECT_LT(december.civilDawnMinutes, 12 * 60);
+    EXPECT_GT(december.civilDuskMinutes, 10 * 60);
+    // The South Pole in the austral winter: no sun, no twilight.
+    const SunEvents pole = computeSunEvents(1990, 7, 4, -90, 0);
+    EXPECT_EQ(pole.day, SunEvents::Day::PolarNight);
+    EXPECT_EQ(pole.twilight, SunEvents::Day::PolarNight);
+    // Reykjavik in June: the sun sets, but civil twilight lasts the night.
+    EXPECT_EQ(computeSunEvents(2024, 6, 21, 64.1466, 21.9426).twilight, SunEvents::Day::PolarDay);
+}
+
+TEST(SunElevation, HighAtNoonAndBelowAtMidnight) {
+    // London at the June solstice: about 62 degrees at noon, below the horizon at midnight.
+    EXPECT_NEAR(sunElevationDeg(2024, 6, 21, 12 * 60 + 2, 51.5074, 0.1278), 62.0, 0.3);
+    EXPECT_LT(sunElevationDeg(2024, 6, 21, 0, 51.5074, 0.1278), -6);
+}
+
+}  // namespace
+}  // namespace zorcast
