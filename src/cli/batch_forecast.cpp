@@ -11,13 +11,15 @@ namespace zorcast {
 std::optional<Failure> runForecast(const CommandLine& line, const HomeStation& home,
                                    const ForecastParameters& parameters, BatchOutput& output) {
     PathEnds ends;
-    const std::optional<GeoPoint> to = placeOption(*line.to);
-    if (!to) return placeFailure("--to", "JO01", *line.to);
-    ends.to = PathEnd{line.toName.value_or(*line.to), to->latitude, to->longitude};
+    CtyLookup cty(line);
+    PlaceOption to;
+    if (std::optional<Failure> failure = readPlaceOption("--to", "JO01", *line.to, cty, to)) return failure;
+    ends.to = PathEnd{line.toName.value_or(to.entityName.value_or(*line.to)), to.point.latitude, to.point.longitude};
     if (line.from) {
-        const std::optional<GeoPoint> from = placeOption(*line.from);
-        if (!from) return placeFailure("--from", "FN31pr", *line.from);
-        ends.from = PathEnd{line.fromName.value_or(*line.from), from->latitude, from->longitude};
+        PlaceOption from;
+        if (std::optional<Failure> failure = readPlaceOption("--from", "FN31pr", *line.from, cty, from)) return failure;
+        ends.from = PathEnd{line.fromName.value_or(from.entityName.value_or(*line.from)), from.point.latitude,
+                            from.point.longitude};
     } else {
         ends.from = PathEnd{line.fromName.value_or(home.name), home.latitude, home.longitude};
     }

@@ -90,9 +90,11 @@ std::optional<Failure> runMap(const CommandLine& line, const HomeStation& home, 
     request.parameters = parameters;
     request.timeZoneOffset = home.timeZoneOffset;
     if (line.from) {
-        const std::optional<GeoPoint> from = placeOption(*line.from);
-        if (!from) return placeFailure("--from", "FN31pr", *line.from);
-        request.from = PathEnd{line.fromName.value_or(*line.from), from->latitude, from->longitude};
+        CtyLookup cty(line);
+        PlaceOption from;
+        if (std::optional<Failure> failure = readPlaceOption("--from", "FN31pr", *line.from, cty, from)) return failure;
+        request.from = PathEnd{line.fromName.value_or(from.entityName.value_or(*line.from)), from.point.latitude,
+                               from.point.longitude};
     } else {
         request.from = PathEnd{line.fromName.value_or(home.name), home.latitude, home.longitude};
     }

@@ -56,6 +56,7 @@ constexpr TextOption textOptions[] = {
     {"--to-name", forecastCommand, "the forecast command", &CommandLine::toName},
     {"--output", everyCommand, "", &CommandLine::outputFile},
     {"--bulletin", everyCommand, "", &CommandLine::bulletinFile},
+    {"--cty", forecastCommand | mapCommand, "the forecast and map commands", &CommandLine::ctyFile},
 };
 
 std::optional<MapFormat> mapFormatNamed(const std::string& name) {

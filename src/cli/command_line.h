@@ -42,6 +42,7 @@ struct CommandLine {
     std::string pathListFile = "ZOR_PATH.DAT";
     std::optional<std::string> outputFile;
     std::optional<std::string> bulletinFile;
+    std::optional<std::string> ctyFile;  // the prefix file for callsigns as places
     OutputFormat format = OutputFormat::Report;
     bool longPath = false;  // the other way round the world
     MapOptions map;

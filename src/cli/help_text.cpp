@@ -13,8 +13,10 @@ Without arguments zorcast asks the day's space weather and the paths at the cons
   zorcast --help | --version
 
 A PLACE is LAT,LON in decimal degrees (north and west positive, south and east
-negative; latitude -90 to 90, longitude -360 to 360) or a Maidenhead locator of
-4 or 6 characters (JO01, FN31pr).
+negative; latitude -90 to 90, longitude -360 to 360), a Maidenhead locator of
+4 or 6 characters (JO01, FN31pr), or a callsign or prefix (JA1ABC, VK9,
+EA8/DL1ABC) looked up in the prefix file cty.dat; a callsign names its end by
+its DXCC entity.
 
 The day's space weather (required unless a bulletin gives it):
   --flux N        solar flux, 65 to 435
@@ -32,6 +34,8 @@ forecast:
   --from PLACE    the transmitting end (default the home station)
   --to PLACE      the receiving end
   --from-name NAME, --to-name NAME   names for the ends
+  --cty FILE      the prefix file for callsigns (default
+                  /usr/share/hamradio-files/cty.dat, from Debian's hamradio-files)
 
 report:
   --paths FILE    the path list (default ZOR_PATH.DAT)

@@ -63,3 +63,49 @@ TEST(LongPath, TakesNoValue) {
 
 }  // namespace
 }  // namespace zorcast
+
+namespace zorcast {
+namespace {
+
+const std::string excerpt = std::string(ZORCAST_TEST_DATA) + "/cty_excerpt.dat";
+
+TEST(CallsignPlaces, TakeTheEntitysPlaceAndName) {
+    BatchRun batch;
+    batch.run({"forecast", "--to", "JA1ABC", "--cty", excerpt});
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    EXPECT_NE(batch.out.find("RADIO PATH FROM MY STATION TO JAPAN\r\n"), std::string::npos);
+    EXPECT_NE(batch.out.find("TO  36.4 -138.38 \r\n"), std::string::npos);
+    batch.run({"forecast", "--to", "JA1ABC", "--to-name", "OM TARO", "--from", "EA8/DL1ABC", "--cty", excerpt});
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    EXPECT_NE(batch.out.find("RADIO PATH FROM CANARY ISLANDS TO OM TARO\r\n"), std::string::npos);
+    // A valid locator stays a locator.
+    batch.run({"forecast", "--to", "JO01", "--cty", excerpt});
+    EXPECT_NE(batch.out.find("TO JO01\r\n"), std::string::npos);
+    batch.run({"map", "--from", "VK6ABC", "--cty", excerpt, "--step", "10", "--hour", "0", "--format", "json"});
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    EXPECT_NE(batch.out.find("\"from\": {\"name\": \"AUSTRALIA\", \"latitude\": -31.95, \"longitude\": -115.86}"),
+              std::string::npos);
+}
+
+TEST(CallsignPlaces, AnUnknownCallOrABadFileIsSaidInOneSentence) {
+    BatchRun batch;
+    batch.run({"forecast", "--to", "XX9ABC", "--cty", excerpt});
+    EXPECT_EQ(batch.status, 2);
+    EXPECT_NE(batch.err.find("--to must be LAT,LON (latitude -90 to 90, longitude -360 to 360) or a locator such as "
+                             "JO01 or a callsign or prefix of " + excerpt + ", not \"XX9ABC\""),
+              std::string::npos)
+        << batch.err;
+    batch.run({"forecast", "--to", "JA1ABC", "--cty", "NO-SUCH.DAT"});
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_EQ(batch.err, "zorcast: cannot read the prefix file NO-SUCH.DAT (No such file or directory); give --cty "
+                         "FILE, a cty.dat of the CT format.\n");
+    batch.folder.write("BAD.DAT", "Japan: 25: 45: AS: 36.40: -138.38: -9.0: JA:\n    JA,JE");
+    batch.run({"forecast", "--to", "JA1ABC", "--cty", "BAD.DAT"});
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_NE(batch.err.find("the prefix file BAD.DAT is not usable: it ends inside the prefixes of JAPAN"),
+              std::string::npos);
+    EXPECT_EQ(batch.run({"report", "--cty", excerpt}).status, 2);
+}
+
+}  // namespace
+}  // namespace zorcast
