@@ -31,13 +31,15 @@ constexpr NumberOption numberOptions[] = {
 constexpr unsigned forecastCommand = 1;
 constexpr unsigned reportCommand = 2;
 constexpr unsigned mapCommand = 4;
-constexpr unsigned everyCommand = forecastCommand | reportCommand | mapCommand;
+constexpr unsigned outlookCommand = 8;
+constexpr unsigned everyCommand = forecastCommand | reportCommand | mapCommand | outlookCommand;
 
 unsigned commandBit(Command command) {
     switch (command) {
     case Command::Forecast: return forecastCommand;
     case Command::Report: return reportCommand;
     case Command::Map: return mapCommand;
+    case Command::Outlook: return outlookCommand;
     default: return 0;
     }
 }
@@ -50,13 +52,17 @@ struct TextOption {
 };
 
 constexpr TextOption textOptions[] = {
-    {"--from", forecastCommand | mapCommand, "the forecast and map commands", &CommandLine::from},
-    {"--from-name", forecastCommand | mapCommand, "the forecast and map commands", &CommandLine::fromName},
-    {"--to", forecastCommand, "the forecast command", &CommandLine::to},
-    {"--to-name", forecastCommand, "the forecast command", &CommandLine::toName},
+    {"--from", forecastCommand | mapCommand | outlookCommand, "the forecast, map and outlook commands",
+     &CommandLine::from},
+    {"--from-name", forecastCommand | mapCommand | outlookCommand, "the forecast, map and outlook commands",
+     &CommandLine::fromName},
+    {"--to", forecastCommand | outlookCommand, "the forecast and outlook commands", &CommandLine::to},
+    {"--to-name", forecastCommand | outlookCommand, "the forecast and outlook commands", &CommandLine::toName},
+    {"--outlook", outlookCommand, "the outlook command", &CommandLine::outlookFile},
     {"--output", everyCommand, "", &CommandLine::outputFile},
     {"--bulletin", everyCommand, "", &CommandLine::bulletinFile},
-    {"--cty", forecastCommand | mapCommand, "the forecast and map commands", &CommandLine::ctyFile},
+    {"--cty", forecastCommand | mapCommand | outlookCommand, "the forecast, map and outlook commands",
+     &CommandLine::ctyFile},
 };
 
 std::optional<MapFormat> mapFormatNamed(const std::string& name) {
@@ -165,9 +171,11 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& arguments) {
         line.command = Command::Report;
     } else if (first == "map") {
         line.command = Command::Map;
+    } else if (first == "outlook") {
+        line.command = Command::Outlook;
     } else {
         parse.usageError =
-            usage(quotedExcerpt(first) + " is no command; the commands are forecast, report and map");
+            usage(quotedExcerpt(first) + " is no command; the commands are forecast, report, map and outlook");
         return parse;
     }
 
@@ -199,6 +207,26 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& arguments) {
             value = arguments[++i];
         }
         bool known = false;
+        if (line.command == Command::Outlook && (name == "--format" || name == "--band")) {
+            if (name == "--band") {
+                const std::optional<MapShow> band = bandShow(*value);
+                if (!band) {
+                    parse.usageError = usage("--band must be one of 160m, 80m, 60m, 40m, 30m, 20m, 17m, 15m, 12m, "
+                                             "10m, 6m, not " + quotedExcerpt(*value));
+                    return parse;
+                }
+                line.map.show = *band;
+            } else if (*value == "text" || *value == "csv" || *value == "json" || *value == "svg") {
+                line.outlookFormat = *value == "text"  ? OutlookFormat::Text
+                                     : *value == "csv" ? OutlookFormat::Csv
+                                     : *value == "json" ? OutlookFormat::Json
+                                                        : OutlookFormat::Svg;
+            } else {
+                parse.usageError = usage("--format must be text, csv, json or svg, not " + quotedExcerpt(*value));
+                return parse;
+            }
+            continue;
+        }
         if (line.command == Command::Map) {
             const std::string problem = takeMapOption(name, *value, line.map, known);
             if (!problem.empty()) {

@@ -9,9 +9,10 @@
 
 namespace zorcast {
 
-enum class Command { Help, Version, Forecast, Report, Map };
+enum class Command { Help, Version, Forecast, Report, Map, Outlook };
 enum class OutputFormat { Report, Csv, Json, Bands, Svg, Summary };
 enum class MapFormat { Terminal, Svg, Png, Csv, Json };
+enum class OutlookFormat { Text, Csv, Json, Svg };
 
 // What zorcast map draws.
 struct MapOptions {
@@ -45,6 +46,8 @@ struct CommandLine {
     std::optional<std::string> ctyFile;  // the prefix file for callsigns as places
     OutputFormat format = OutputFormat::Report;
     bool longPath = false;  // the other way round the world
+    std::optional<std::string> outlookFile;  // NOAA's 27-day outlook table
+    OutlookFormat outlookFormat = OutlookFormat::Text;
     MapOptions map;
 };
 

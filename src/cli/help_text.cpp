@@ -10,6 +10,8 @@ Without arguments zorcast asks the day's space weather and the paths at the cons
   zorcast forecast --to PLACE [options]   the forecast of one path
   zorcast report [options]                the general report of the path list
   zorcast map [options]                   the coverage map from the home station
+  zorcast outlook --outlook FILE --to PLACE --activity N [options]
+                                          the path on each day of the 27-day outlook
   zorcast --help | --version
 
 A PLACE is LAT,LON in decimal degrees (north and west positive, south and east
@@ -53,6 +55,12 @@ map:
                   csv or json
   --threads N     threads to compute with (default every core)
   --output FILE   write the map to FILE, which appears only once it is whole
+
+outlook:
+  --outlook FILE  NOAA's 27-day outlook table (27DO.txt): a day's flux, A and Kp
+  --from PLACE, --to PLACE, --from-name NAME, --to-name NAME, --cty FILE as above
+  --format F      text (default; one line a day), csv, json, svg (day by hour)
+  --band B        with svg: colour where the band stands, not the FOT
 
 All commands:
   --long-path     the other way round the world (the short path is the default)

@@ -7,6 +7,7 @@
 #include "cli/day_figures.h"
 #include "cli/formatted_forecast.h"
 #include "cli/help_text.h"
+#include "cli/outlook_run.h"
 #include "io/data_file.h"
 #include "io/signal_watch.h"
 #include "io/write_all.h"
@@ -71,6 +72,10 @@ int runBatch(const CommandLine& line, int outputFd, int errorFd) {
     HomeStation home;
     const bool homeRequired = line.command == Command::Report || !line.from;
     if (std::optional<Failure> failure = readHomeForRun(line, homeRequired, home)) return fail(errorFd, *failure);
+    if (line.command == Command::Outlook) {
+        if (std::optional<Failure> failure = runOutlook(line, home, outputFd)) return fail(errorFd, *failure);
+        return 0;
+    }
     ForecastParameters parameters;
     if (std::optional<Failure> failure = fillParameters(line, home, parameters)) return fail(errorFd, *failure);
     if (line.command == Command::Map) {

@@ -54,7 +54,7 @@ TEST_P(UsageErrorTest, NamesTheOptionAndWhatItTakes) {
 INSTANTIATE_TEST_SUITE_P(
     Errors, UsageErrorTest,
     ::testing::Values(
-        UsageCase{{"predict"}, "zorcast: \"predict\" is no command; the commands are forecast, report and map; see zorcast --help."},
+        UsageCase{{"predict"}, "zorcast: \"predict\" is no command; the commands are forecast, report, map and outlook; see zorcast --help."},
         UsageCase{{"forecast", "--to", "1,2", "--flux", "64.9"},
                   "zorcast: --flux must be a number from 65 to 435, not \"64.9\"; see zorcast --help."},
         UsageCase{{"forecast", "--to", "1,2", "--flux", "high"},
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "zorcast: --format must be report, csv, json, bands or svg, not \"pdf\"; see zorcast --help."},
         UsageCase{{"forecast", "--to", "1,2", "--format", "summary"},
                   "zorcast: --format must be report, csv, json, bands or svg, not \"summary\"; see zorcast --help."},
-        UsageCase{{"report", "--to", "1,2"}, "zorcast: --to goes with the forecast command only; see zorcast --help."},
+        UsageCase{{"report", "--to", "1,2"}, "zorcast: --to goes with the forecast and outlook commands only; see zorcast --help."},
         UsageCase{{"forecast", "--to", "1,2", "--paths", "L"},
                   "zorcast: --paths goes with the report command only; see zorcast --help."},
         UsageCase{{"report", "--colour", "x"}, "zorcast: \"--colour\" is no option of the report command; see zorcast --help."},

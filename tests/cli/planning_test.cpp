@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 namespace zorcast {
 namespace {
 
 using testing::BatchRun;
 using testing::JsonChecker;
+using testing::readCsv;
 
 // Every output names the long path as such; the short path is the default.
 TEST(LongPath, EveryOutputSaysSo) {
@@ -105,6 +109,101 @@ TEST(CallsignPlaces, AnUnknownCallOrABadFileIsSaidInOneSentence) {
     EXPECT_NE(batch.err.find("the prefix file BAD.DAT is not usable: it ends inside the prefixes of JAPAN"),
               std::string::npos);
     EXPECT_EQ(batch.run({"report", "--cty", excerpt}).status, 2);
+}
+
+}  // namespace
+}  // namespace zorcast
+
+namespace zorcast {
+namespace {
+
+const std::string outlook = std::string(ZORCAST_TEST_DATA) + "/outlook_27do.txt";
+
+// The geomagnetic field from the A index on the bulletin reader's scale.
+std::string fieldFor(float a) {
+    return a < 8 ? "5" : a < 16 ? "4" : a < 30 ? "3" : a < 50 ? "2" : a < 100 ? "1" : "0";
+}
+
+// Hours as runs, as the outlook writes them.
+std::string runs(const std::vector<int>& hours) {
+    std::string text;
+    for (std::size_t i = 0; i < hours.size();) {
+        std::size_t end = i;
+        while (end + 1 < hours.size() && hours[end + 1] == hours[end] + 1) ++end;
+        char run[16];
+        std::snprintf(run, sizeof run, end == i ? "%02d" : "%02d-%02d", hours[i], hours[end]);
+        text += (text.empty() ? "" : " ") + std::string(run);
+        i = end + 1;
+    }
+    return text;
+}
+
+// 27 days of the outlook are 27 single forecasts with those days' figures.
+TEST(Outlook, EveryDayIsTheForecastOfItsFigures) {
+    BatchRun batch;
+    batch.run({"outlook", "--outlook", outlook, "--to", "JO01", "--activity", "2", "--format", "csv"}, false);
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    const std::vector<std::vector<std::string>> days = readCsv(batch.out);
+    ASSERT_EQ(days.size(), 28u);
+    const float bandMHz[] = {1.9f, 3.65f, 5.36f, 7.1f, 10.12f, 14.17f, 18.12f, 21.22f, 24.94f, 28.85f, 50.2f};
+    for (std::size_t d = 1; d < days.size(); ++d) {
+        const std::vector<std::string>& day = days[d];
+        const float flux = std::stof(day[1]);
+        BatchRun single;
+        single.run({"forecast", "--flux", flux < 65 ? "65" : day[1], "--a-index", day[3], "--k-index", day[4],
+                    "--activity", "2", "--field", fieldFor(std::stof(day[3])), "--date", day[0], "--to", "JO01",
+                    "--format", "csv"},
+                   false);
+        ASSERT_EQ(single.status, 0) << single.err;
+        const std::vector<std::vector<std::string>> hours = readCsv(single.out);
+        EXPECT_EQ(day[2], flux < 65 ? "yes" : "no");
+        EXPECT_EQ(day[5], fieldFor(std::stof(day[3])));
+        EXPECT_EQ(day[6], hours[1][11]) << day[0];  // the quality percent
+        float bestFot = 0;
+        int bestHour = 0;
+        std::vector<std::vector<int>> usable(11);
+        for (std::size_t h = 1; h < hours.size(); ++h) {
+            const float low = std::stof(hours[h][14]);
+            const float fot = std::stof(hours[h][17]);
+            if (fot > bestFot) {
+                bestFot = fot;
+                bestHour = static_cast<int>(h) - 1;
+            }
+            for (std::size_t b = 0; b < 11; ++b) {
+                if (bandMHz[b] >= low && bandMHz[b] <= fot) usable[b].push_back(static_cast<int>(h) - 1);
+            }
+        }
+        EXPECT_EQ(std::stof(day[7]), bestFot) << day[0];
+        EXPECT_EQ(day[8], std::to_string(bestHour)) << day[0];
+        for (std::size_t b = 0; b < 11; ++b) EXPECT_EQ(day[9 + b], runs(usable[b])) << day[0] << " band " << b;
+    }
+    // The text has a line a day, and says when a flux was raised to the model's floor.
+    batch.run({"outlook", "--outlook", outlook, "--to", "JO01", "--activity", "2"}, false);
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    EXPECT_EQ(std::count(batch.out.begin(), batch.out.end(), '\n'), 28);
+    EXPECT_NE(batch.out.find("01/10/27  FLUX  64* A  30"), std::string::npos) << batch.out;
+    EXPECT_NE(batch.out.find("* THE OUTLOOK'S FLUX WAS BELOW 65"), std::string::npos);
+    batch.run({"outlook", "--outlook", outlook, "--to", "JO01", "--activity", "2", "--format", "json"}, false);
+    EXPECT_TRUE(JsonChecker(batch.out).valid());
+    batch.run({"outlook", "--outlook", outlook, "--to", "JO01", "--activity", "2", "--format", "svg", "--band",
+               "20m"},
+              false);
+    EXPECT_EQ(std::count_if(batch.out.begin(), batch.out.end(), [](char c) { return c == '\n'; }) > 27 * 24, true);
+}
+
+TEST(Outlook, AMalformedTableIsRefusedWholeWithItsLine) {
+    BatchRun batch;
+    std::string table = testing::ScratchFolder::readFile(outlook);
+    table.insert(table.find("2027 Jan 01"), "2027 Jab 01     110           8          3\n");
+    batch.folder.write("27DO.txt", table);
+    batch.run({"outlook", "--outlook", "27DO.txt", "--to", "JO01", "--activity", "2"}, false);
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_EQ(batch.out, "");
+    EXPECT_EQ(batch.err, "zorcast: the outlook 27DO.txt is not usable: line 20 is no day of the outlook (year, "
+                         "month, day, radio flux, A index, Kp index); nothing was written.\n");
+    batch.run({"outlook", "--outlook", outlook, "--to", "JO01"}, false);
+    EXPECT_EQ(batch.status, 2);
+    EXPECT_NE(batch.err.find("give the solar activity with --activity"), std::string::npos);
 }
 
 }  // namespace
