@@ -129,8 +129,8 @@ std::string jsonText(const std::vector<OutlookLine>& lines, const PathEnds& ends
     text += "\n  \"path\": {\"from\": {\"name\": " + jsonString(ends.from.name) + ", \"latitude\": " +
             dataNumber(ends.from.latitude) + ", \"longitude\": " + dataNumber(ends.from.longitude) +
             "}, \"to\": {\"name\": " + jsonString(ends.to.name) + ", \"latitude\": " + dataNumber(ends.to.latitude) +
-            ", \"longitude\": " + dataNumber(ends.to.longitude) + "}, \"long_path\": " +
-            (kind == PathKind::Long ? "true" : "false") + ", \"solar_activity\": " + dataNumber(activity) + "},";
+            ", \"longitude\": " + dataNumber(ends.to.longitude) + "}, \"path\": " +
+            jsonString(kind == PathKind::Long ? "LONG PATH" : "SHORT PATH") + ", \"solar_activity\": " + dataNumber(activity) + "},";
     text += "\n  \"days\": [";
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const OutlookLine& line = lines[i];
@@ -157,7 +157,7 @@ std::string jsonText(const std::vector<OutlookLine>& lines, const PathEnds& ends
 
 // A calendar strip: a row a day, a column an hour, coloured by the FOT or
 // by how a band stands.
-std::string svgText(const std::vector<OutlookLine>& lines, const MapShow& show, const PathEnds& ends) {
+std::string svgText(const std::vector<OutlookLine>& lines, const MapShow& show, const PathEnds& ends, PathKind kind) {
     constexpr int cell = 22;
     constexpr int left = 90;
     constexpr int top = 60;
@@ -170,7 +170,7 @@ std::string svgText(const std::vector<OutlookLine>& lines, const MapShow& show, 
                       "fill=\"#ffffff\"/>\n";
     svg += "<text x=\"10\" y=\"22\" font-size=\"15\" font-weight=\"bold\">" + zorcast::svgText(mapQuantityName(show)) +
            " FROM " + zorcast::svgText(ends.from.name) + " TO " + zorcast::svgText(ends.to.name) +
-           ", THE 27 DAYS AHEAD (UTC HOURS)</text>\n";
+           (kind == PathKind::Long ? " (LONG PATH)" : "") + ", THE 27 DAYS AHEAD (UTC HOURS)</text>\n";
     for (int hour = 0; hour < 24; hour += 2) {
         svg += "<text x=\"" + std::to_string(left + hour * cell + cell / 2) + "\" y=\"" + std::to_string(top - 6) +
                "\" text-anchor=\"middle\">" + std::to_string(hour) + "</text>\n";
@@ -245,6 +245,8 @@ std::optional<Failure> runOutlook(const CommandLine& line, const HomeStation& ho
     std::string text;
     switch (line.outlookFormat) {
     case OutlookFormat::Text:
+        text = "OUTLOOK FROM " + printableText(ends.from.name) + " TO " + printableText(ends.to.name) +
+               (kind == PathKind::Long ? " (LONG PATH)" : "") + "\n";
         for (const OutlookLine& l : lines) text += textLine(l);
         for (const OutlookLine& l : lines) {
             if (l.fluxRaised) {
@@ -255,7 +257,7 @@ std::optional<Failure> runOutlook(const CommandLine& line, const HomeStation& ho
         break;
     case OutlookFormat::Csv: text = csvText(lines); break;
     case OutlookFormat::Json: text = jsonText(lines, ends, *line.solarActivity, kind); break;
-    case OutlookFormat::Svg: text = svgText(lines, line.map.show, ends); break;
+    case OutlookFormat::Svg: text = svgText(lines, line.map.show, ends, kind); break;
     }
     int fd = outputFd;
     int appended = -1;

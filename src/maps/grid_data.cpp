@@ -79,6 +79,7 @@ bool writeGridJson(const MapRequest& request, const MapSink& sink) {
     start += ",\n  \"from\": {\"name\": " + jsonString(request.from.name) +
              ", \"latitude\": " + dataNumber(request.from.latitude) +
              ", \"longitude\": " + dataNumber(request.from.longitude) + "}";
+    if (request.kind == PathKind::Long) start += ",\n  \"path\": \"LONG PATH\"";
     start += ",\n  \"grid\": {\"step_degrees\": " + dataNumber(static_cast<float>(request.stepDeg)) +
              ", \"rows\": " + std::to_string(grid.rows()) + ", \"columns\": " + std::to_string(grid.columns()) + "}";
     start += ",\n  \"utc_hours\": [";

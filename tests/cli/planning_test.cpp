@@ -180,7 +180,8 @@ TEST(Outlook, EveryDayIsTheForecastOfItsFigures) {
     // The text has a line a day, and says when a flux was raised to the model's floor.
     batch.run({"outlook", "--outlook", outlook, "--to", "JO01", "--activity", "2"}, false);
     ASSERT_EQ(batch.status, 0) << batch.err;
-    EXPECT_EQ(std::count(batch.out.begin(), batch.out.end(), '\n'), 28);
+    EXPECT_EQ(std::count(batch.out.begin(), batch.out.end(), '\n'), 29);
+    EXPECT_TRUE(batch.out.starts_with("OUTLOOK FROM MY STATION TO JO01\n"));
     EXPECT_NE(batch.out.find("01/10/27  FLUX  64* A  30"), std::string::npos) << batch.out;
     EXPECT_NE(batch.out.find("* THE OUTLOOK'S FLUX WAS BELOW 65"), std::string::npos);
     batch.run({"outlook", "--outlook", outlook, "--to", "JO01", "--activity", "2", "--format", "json"}, false);
