@@ -12,17 +12,8 @@ std::optional<Failure> runForecast(const CommandLine& line, const HomeStation& h
                                    const ForecastParameters& parameters, BatchOutput& output) {
     PathEnds ends;
     CtyLookup cty(line);
-    PlaceOption to;
-    if (std::optional<Failure> failure = readPlaceOption("--to", "JO01", *line.to, cty, to)) return failure;
-    ends.to = PathEnd{line.toName.value_or(to.entityName.value_or(*line.to)), to.point.latitude, to.point.longitude};
-    if (line.from) {
-        PlaceOption from;
-        if (std::optional<Failure> failure = readPlaceOption("--from", "FN31pr", *line.from, cty, from)) return failure;
-        ends.from = PathEnd{line.fromName.value_or(from.entityName.value_or(*line.from)), from.point.latitude,
-                            from.point.longitude};
-    } else {
-        ends.from = PathEnd{line.fromName.value_or(home.name), home.latitude, home.longitude};
-    }
+    if (std::optional<Failure> failure = readToEnd(line, cty, ends.to)) return failure;
+    if (std::optional<Failure> failure = readFromEnd(line, home, cty, ends.from)) return failure;
     const Forecast forecast = computeForecast(parameters, ends, home.timeZoneOffset, line.longPath ? PathKind::Long : PathKind::Short);
     bool written = true;
     switch (line.format) {

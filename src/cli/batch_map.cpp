@@ -89,15 +89,8 @@ std::optional<Failure> runMap(const CommandLine& line, const HomeStation& home, 
     MapRequest request;
     request.parameters = parameters;
     request.timeZoneOffset = home.timeZoneOffset;
-    if (line.from) {
-        CtyLookup cty(line);
-        PlaceOption from;
-        if (std::optional<Failure> failure = readPlaceOption("--from", "FN31pr", *line.from, cty, from)) return failure;
-        request.from = PathEnd{line.fromName.value_or(from.entityName.value_or(*line.from)), from.point.latitude,
-                               from.point.longitude};
-    } else {
-        request.from = PathEnd{line.fromName.value_or(home.name), home.latitude, home.longitude};
-    }
+    CtyLookup cty(line);
+    if (std::optional<Failure> failure = readFromEnd(line, home, cty, request.from)) return failure;
     const MapOptions& map = line.map;
     if (map.allHours) {
         for (int hour = 0; hour < hoursPerDay; ++hour) request.hours.push_back(hour);

@@ -1,28 +1,22 @@
 #include "cli/outlook_run.h"
 
+#include "cli/batch_output.h"
 #include "cli/formatted_forecast.h"
 #include "cli/place_option.h"
 #include "data/bulletin.h"
 #include "data/outlook_file.h"
 #include "dialogue/parameter_entry.h"
 #include "io/data_file.h"
-#include "io/write_all.h"
 #include "maps/map_classes.h"
 #include "report/amateur_bands.h"
 #include "report/band_chart.h"
 #include "report/data_number.h"
 #include "report/json_report.h"
 #include "report/svg_text.h"
-#include "report/csv_report.h"
 #include "propagation/signal_quality.h"
 #include "text/printable_text.h"
 
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace zorcast {
 namespace {
@@ -216,17 +210,8 @@ std::optional<Failure> runOutlook(const CommandLine& line, const HomeStation& ho
     }
     CtyLookup cty(line);
     PathEnds ends;
-    PlaceOption to;
-    if (std::optional<Failure> failure = readPlaceOption("--to", "JO01", *line.to, cty, to)) return failure;
-    ends.to = PathEnd{line.toName.value_or(to.entityName.value_or(*line.to)), to.point.latitude, to.point.longitude};
-    if (line.from) {
-        PlaceOption from;
-        if (std::optional<Failure> failure = readPlaceOption("--from", "FN31pr", *line.from, cty, from)) return failure;
-        ends.from = PathEnd{line.fromName.value_or(from.entityName.value_or(*line.from)), from.point.latitude,
-                            from.point.longitude};
-    } else {
-        ends.from = PathEnd{line.fromName.value_or(home.name), home.latitude, home.longitude};
-    }
+    if (std::optional<Failure> failure = readToEnd(line, cty, ends.to)) return failure;
+    if (std::optional<Failure> failure = readFromEnd(line, home, cty, ends.from)) return failure;
 
     const std::string name = printableText(*line.outlookFile);
     DataFile file;
@@ -259,24 +244,10 @@ std::optional<Failure> runOutlook(const CommandLine& line, const HomeStation& ho
     case OutlookFormat::Json: text = jsonText(lines, ends, *line.solarActivity, kind); break;
     case OutlookFormat::Svg: text = svgText(lines, line.map.show, ends, kind); break;
     }
-    int fd = outputFd;
-    int appended = -1;
-    if (line.outputFile) {
-        appended = ::open(line.outputFile->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-        if (appended < 0) {
-            return Failure{1, "zorcast: cannot open " + printableText(*line.outputFile) + " for appending (" +
-                                  std::strerror(errno) + ")."};
-        }
-        fd = appended;
-    }
-    int error = 0;
-    const bool written = writeAll(fd, text, error) == text.size();
-    if (appended >= 0 && ::close(appended) != 0 && written) error = errno;
-    if (!written || error != 0) {
-        if (error == EPIPE) return Failure{128 + SIGPIPE, ""};
-        return Failure{1, "zorcast: " + (line.outputFile ? printableText(*line.outputFile) : std::string("standard output")) +
-                              " did not take the outlook (" + std::strerror(error) + "); check it and run again."};
-    }
+    BatchOutput output(line, outputFd);
+    if (!output.opened()) return Failure{1, output.openProblem()};
+    const bool written = output.write(text);
+    if (!output.finish(!written) || !written) return outputFailure(output);
     return std::nullopt;
 }
 

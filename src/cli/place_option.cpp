@@ -68,4 +68,23 @@ std::optional<Failure> readPlaceOption(const char* option, const char* example, 
                           example + ", not " + quotedExcerpt(text) + "; see zorcast --help."};
 }
 
+std::optional<Failure> readFromEnd(const CommandLine& line, const HomeStation& home, CtyLookup& cty, PathEnd& end) {
+    if (!line.from) {
+        end = PathEnd{line.fromName.value_or(home.name), home.latitude, home.longitude};
+        return std::nullopt;
+    }
+    PlaceOption from;
+    if (std::optional<Failure> failure = readPlaceOption("--from", "FN31pr", *line.from, cty, from)) return failure;
+    end = PathEnd{line.fromName.value_or(from.entityName.value_or(*line.from)), from.point.latitude,
+                  from.point.longitude};
+    return std::nullopt;
+}
+
+std::optional<Failure> readToEnd(const CommandLine& line, CtyLookup& cty, PathEnd& end) {
+    PlaceOption to;
+    if (std::optional<Failure> failure = readPlaceOption("--to", "JO01", *line.to, cty, to)) return failure;
+    end = PathEnd{line.toName.value_or(to.entityName.value_or(*line.to)), to.point.latitude, to.point.longitude};
+    return std::nullopt;
+}
+
 }  // namespace zorcast

@@ -3,6 +3,7 @@
 #include "cli/command_line.h"
 #include "cli/failure.h"
 #include "data/cty_file.h"
+#include "data/home_station.h"
 #include "propagation/path_ends.h"
 
 #include <optional>
@@ -40,5 +41,12 @@ private:
 // option; a --cty file that cannot be read, a file error.
 std::optional<Failure> readPlaceOption(const char* option, const char* example, const std::string& text,
                                        CtyLookup& cty, PlaceOption& place);
+
+// The FROM end of --from (named by --from-name, else by its entity or as
+// typed), or the home station when --from is not given.
+std::optional<Failure> readFromEnd(const CommandLine& line, const HomeStation& home, CtyLookup& cty, PathEnd& end);
+
+// The TO end of --to, named by --to-name, else by its entity or as typed.
+std::optional<Failure> readToEnd(const CommandLine& line, CtyLookup& cty, PathEnd& end);
 
 }  // namespace zorcast

@@ -327,7 +327,6 @@ std::optional<std::string> TerminalConsole::readLine() {
     if (column_ > screenColumns) endLine();  // the answer starts on a row of its own
     flush();
     editor_.start();
-    editing_ = true;
     answerStartColumn_ = column_;
     shownCursor_ = 0;
     for (;;) {
@@ -349,12 +348,10 @@ std::optional<std::string> TerminalConsole::readLine() {
         case EditKey::Enter: {
             placeCursor(editor_.lengthCharacters());
             endLine();
-            editing_ = false;
             return editor_.finish();
         }
         case EditKey::EndOfInput:
             if (ended || editor_.text().empty()) {
-                editing_ = false;
                 // The input's end hands over what was typed; a signal ends the program.
                 if (ended && !editor_.text().empty() && caughtSignal() == 0) return editor_.finish();
                 return std::nullopt;

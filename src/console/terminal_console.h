@@ -79,7 +79,6 @@ private:
     // and the cursor waits there to go on to the next row.
     int column_ = 1;
     LineEditor editor_;
-    bool editing_ = false;
     int answerStartColumn_ = 1;        // where the answer being typed begins
     std::size_t shownCursor_ = 0;      // where the cursor stands in it, in characters
     bool skipLineEnd_ = false;         // a command key was the last thing read

@@ -25,19 +25,13 @@ constexpr double ringMiles = 2500;
 // The disc is drawn in squares of the picture, this many across.
 constexpr int discSquares = 200;
 
-std::string number(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", v);
-    return text;
-}
-
 // The frame's drawing units: map points from -1 to 1 onto width by height.
 struct Frame {
     double width;
     double height;
     double x(const MapPoint& p) const { return (p.x + 1) / 2 * width; }
     double y(const MapPoint& p) const { return (1 - p.y) / 2 * height; }
-    std::string at(const MapPoint& p) const { return number(x(p)) + "," + number(y(p)); }
+    std::string at(const MapPoint& p) const { return svgNumber(x(p)) + "," + svgNumber(y(p)); }
 };
 
 // The colour classes of every grid cell at one hour, rows from the north.
@@ -63,8 +57,8 @@ std::string cellShapes(const MapRequest& request, const CoverageGrid& grid, cons
     const std::vector<MapClass>& scale = mapClasses(request.show);
     std::string svg = "<g shape-rendering=\"crispEdges\">\n";
     const auto run = [&](double x, double y, double width, double height, std::uint8_t c) {
-        svg += "<rect x=\"" + number(x) + "\" y=\"" + number(y) + "\" width=\"" + number(width) + "\" height=\"" +
-               number(height) + "\" fill=\"" + scale[c].svgColour + "\"/>\n";
+        svg += "<rect x=\"" + svgNumber(x) + "\" y=\"" + svgNumber(y) + "\" width=\"" + svgNumber(width) + "\" height=\"" +
+               svgNumber(height) + "\" fill=\"" + scale[c].svgColour + "\"/>\n";
     };
     if (projection.kind() == Projection::Equirectangular) {
         const double cellWidth = frame.width / grid.columns();
@@ -135,20 +129,20 @@ std::string ringsAndCompass(const Frame& frame) {
     const double cx = frame.width / 2;
     const double cy = frame.height / 2;
     for (double miles = ringMiles; miles < milesToAntipode; miles += ringMiles) {
-        svg += "<circle cx=\"" + number(cx) + "\" cy=\"" + number(cy) + "\" r=\"" +
-               number(miles / milesToAntipode * frame.width / 2) + "\"/>\n";
+        svg += "<circle cx=\"" + svgNumber(cx) + "\" cy=\"" + svgNumber(cy) + "\" r=\"" +
+               svgNumber(miles / milesToAntipode * frame.width / 2) + "\"/>\n";
     }
-    svg += "</g>\n<circle cx=\"" + number(cx) + "\" cy=\"" + number(cy) + "\" r=\"" + number(frame.width / 2) +
+    svg += "</g>\n<circle cx=\"" + svgNumber(cx) + "\" cy=\"" + svgNumber(cy) + "\" r=\"" + svgNumber(frame.width / 2) +
            "\" fill=\"none\" stroke=\"#404040\"/>\n<g font-size=\"10\" fill=\"#404040\">\n";
     for (double miles = ringMiles; miles < milesToAntipode; miles += ringMiles) {
-        svg += "<text x=\"" + number(cx + 2) + "\" y=\"" + number(cy - miles / milesToAntipode * frame.width / 2 - 2) +
+        svg += "<text x=\"" + svgNumber(cx + 2) + "\" y=\"" + svgNumber(cy - miles / milesToAntipode * frame.width / 2 - 2) +
                "\">" + std::to_string(static_cast<int>(miles)) + " MI</text>\n";
     }
     svg += "</g>\n<g font-size=\"14\" font-weight=\"bold\" text-anchor=\"middle\" fill=\"#000000\">\n";
-    svg += "<text x=\"" + number(cx) + "\" y=\"-4\">N</text>\n";
-    svg += "<text x=\"" + number(cx) + "\" y=\"" + number(frame.height + 14) + "\">S</text>\n";
-    svg += "<text x=\"" + number(frame.width + 9) + "\" y=\"" + number(cy + 5) + "\">E</text>\n";
-    svg += "<text x=\"-9\" y=\"" + number(cy + 5) + "\">W</text>\n</g>\n";
+    svg += "<text x=\"" + svgNumber(cx) + "\" y=\"-4\">N</text>\n";
+    svg += "<text x=\"" + svgNumber(cx) + "\" y=\"" + svgNumber(frame.height + 14) + "\">S</text>\n";
+    svg += "<text x=\"" + svgNumber(frame.width + 9) + "\" y=\"" + svgNumber(cy + 5) + "\">E</text>\n";
+    svg += "<text x=\"-9\" y=\"" + svgNumber(cy + 5) + "\">W</text>\n</g>\n";
     return svg;
 }
 
@@ -157,10 +151,10 @@ std::string title(const MapRequest& request) {
     const auto figure = [](float v) { return formatNumber(v, NumberForm::Inner).substr(v < 0 ? 0 : 1); };
     std::string hours = request.hours.size() == 1 ? figure(static_cast<float>(request.hours[0])) + ":00 UTC"
                                                   : "EVERY HOUR, UTC";
-    return "<text x=\"" + number(margin) + "\" y=\"28\" font-size=\"18\" font-weight=\"bold\">" +
+    return "<text x=\"" + svgNumber(margin) + "\" y=\"28\" font-size=\"18\" font-weight=\"bold\">" +
            svgText(mapQuantityName(request.show)) + (request.kind == PathKind::Long ? " (LONG PATH)" : "") + " FROM " +
            svgText(request.from.name) + ", " +
-           svgText(p.forecastDate) + ", " + hours + "</text>\n<text x=\"" + number(margin) +
+           svgText(p.forecastDate) + ", " + hours + "</text>\n<text x=\"" + svgNumber(margin) +
            "\" y=\"50\" font-size=\"12\">SOLAR FLUX " + figure(p.solarFlux) + " / A-INDEX " + figure(p.aIndex) +
            " / POLAR K-INDEX " + figure(p.kIndex) + " / SOLAR ACTIVITY " + figure(p.solarActivity) +
            " / GEOMAGNETIC FIELD " + figure(p.geomagneticField) + "</text>\n";
@@ -169,7 +163,7 @@ std::string title(const MapRequest& request) {
 std::string legend(const MapRequest& request, double top, double width) {
     const std::vector<MapClass>& scale = mapClasses(request.show);
     const std::string unit = mapUnit(request.show);
-    std::string svg = "<g font-size=\"11\" transform=\"translate(" + number(margin) + "," + number(top) + ")\">\n";
+    std::string svg = "<g font-size=\"11\" transform=\"translate(" + svgNumber(margin) + "," + svgNumber(top) + ")\">\n";
     svg += "<text x=\"0\" y=\"12\" font-weight=\"bold\">" + svgText(mapQuantityName(request.show)) +
            (unit.empty() ? "" : " (" + svgText(unit) + ")") + "</text>\n";
     double x = 0;
@@ -187,13 +181,13 @@ std::string legend(const MapRequest& request, double top, double width) {
     };
     for (const MapClass& c : scale) {
         const double at = place(c.label.size());
-        svg += "<rect x=\"" + number(at) + "\" y=\"" + number(y) + "\" width=\"14\" height=\"14\" fill=\"" +
-               c.svgColour + "\" stroke=\"#000000\" stroke-width=\"0.5\"/><text x=\"" + number(at + 18) + "\" y=\"" +
-               number(y + 11) + "\">" + svgText(c.label) + "</text>\n";
+        svg += "<rect x=\"" + svgNumber(at) + "\" y=\"" + svgNumber(y) + "\" width=\"14\" height=\"14\" fill=\"" +
+               c.svgColour + "\" stroke=\"#000000\" stroke-width=\"0.5\"/><text x=\"" + svgNumber(at + 18) + "\" y=\"" +
+               svgNumber(y + 11) + "\">" + svgText(c.label) + "</text>\n";
     }
     const double at = place(request.from.name.size());
-    svg += "<circle cx=\"" + number(at + 7) + "\" cy=\"" + number(y + 7) +
-           "\" r=\"4\" fill=\"#ffffff\" stroke=\"#000000\"/><text x=\"" + number(at + 16) + "\" y=\"" + number(y + 11) +
+    svg += "<circle cx=\"" + svgNumber(at + 7) + "\" cy=\"" + svgNumber(y + 7) +
+           "\" r=\"4\" fill=\"#ffffff\" stroke=\"#000000\"/><text x=\"" + svgNumber(at + 16) + "\" y=\"" + svgNumber(y + 11) +
            "\">" + svgText(request.from.name) + "</text>\n</g>\n";
     return svg;
 }
@@ -215,14 +209,14 @@ bool writeSvgMap(const MapRequest& request, const MapSink& sink) {
 
     std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
                        "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"" +
-                       number(width) + "\" height=\"" + number(height) + "\" viewBox=\"0 0 " + number(width) + " " +
-                       number(height) + "\" font-family=\"sans-serif\">\n";
+                       svgNumber(width) + "\" height=\"" + svgNumber(height) + "\" viewBox=\"0 0 " + svgNumber(width) + " " +
+                       svgNumber(height) + "\" font-family=\"sans-serif\">\n";
     head += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n" + title(request);
     // What every frame shares, drawn once.
     head += "<defs>\n<g id=\"land\">\n" + landOutlines(projection, frame) + "</g>\n<g id=\"overlay\">\n";
     if (projection.kind() == Projection::Azimuthal) head += ringsAndCompass(frame);
     const MapPoint home = projection.forward(request.from.latitude, request.from.longitude);
-    head += "<circle cx=\"" + number(frame.x(home)) + "\" cy=\"" + number(frame.y(home)) +
+    head += "<circle cx=\"" + svgNumber(frame.x(home)) + "\" cy=\"" + svgNumber(frame.y(home)) +
             "\" r=\"4\" fill=\"#ffffff\" stroke=\"#000000\" stroke-width=\"1.5\"/>\n</g>\n</defs>\n";
     if (!sink(head)) return false;
 
@@ -231,8 +225,8 @@ bool writeSvgMap(const MapRequest& request, const MapSink& sink) {
         const double left = margin + static_cast<double>(i % static_cast<std::size_t>(columns)) * cellWidth + margin;
         const double top = titleHeight + static_cast<double>(i / static_cast<std::size_t>(columns)) * cellHeight +
                            (sheet ? 14 : 0) + margin / 2;
-        std::string svg = "<g transform=\"translate(" + number(left) + "," + number(top) + ") scale(" +
-                          number(scale) + ")\">\n";
+        std::string svg = "<g transform=\"translate(" + svgNumber(left) + "," + svgNumber(top) + ") scale(" +
+                          svgNumber(scale) + ")\">\n";
         if (sheet) {
             svg += "<text x=\"0\" y=\"-8\" font-size=\"24\" font-weight=\"bold\">" + std::to_string(hour) +
                    ":00 UTC</text>\n";

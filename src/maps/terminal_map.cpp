@@ -5,6 +5,7 @@
 #include "maps/land_outlines.h"
 #include "propagation/signal_quality.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -32,6 +33,13 @@ MapPoint pixelPoint(const MapProjection& projection, int x, int y) {
         return {(x + 0.5 - mapColumns / 2.0) / (pixelRows / 2.0), 1 - 2 * fromTop};
     }
     return {(x + 0.5) / (mapColumns / 2.0) - 1, 1 - 2 * fromTop};
+}
+
+// The pixel column of a map point's x: pixelPoint undone.
+int pixelColumnOf(const MapProjection& projection, double x) {
+    const double column = projection.kind() == Projection::Azimuthal ? x * (pixelRows / 2.0) + mapColumns / 2.0
+                                                                     : (x + 1) * (mapColumns / 2.0);
+    return static_cast<int>(std::floor(column));
 }
 
 std::string colours(Colour foreground, Colour background) {
@@ -104,22 +112,10 @@ bool writeTerminalMap(const MapRequest& request, bool colour, const MapSink& sin
             pixel.inside = true;
         }
     });
-    // The FROM end's character.
+    // The FROM end's character: the pixel under its map point.
     const MapPoint home = projection.forward(request.from.latitude, request.from.longitude);
-    int homeX = -1;
-    int homeRow = -1;
-    for (int y = 0; y < pixelRows && homeX < 0; ++y) {
-        for (int x = 0; x < mapColumns; ++x) {
-            const MapPoint p = pixelPoint(projection, x, y);
-            const double halfWidth = projection.kind() == Projection::Azimuthal ? 1.0 / (pixelRows / 2.0)
-                                                                                : 1.0 / (mapColumns / 2.0);
-            if (std::fabs(p.x - home.x) <= halfWidth / 2 && std::fabs(p.y - home.y) <= 1.0 / pixelRows) {
-                homeX = x;
-                homeRow = y / 2;
-                break;
-            }
-        }
-    }
+    const int homeX = std::clamp(pixelColumnOf(projection, home.x), 0, mapColumns - 1);
+    const int homeRow = std::clamp(static_cast<int>(std::floor((1 - home.y) / 2 * pixelRows)), 0, pixelRows - 1) / 2;
     for (int hour : request.hours) {
         std::string frame;
         for (int row = 0; row < mapTextRows; ++row) {

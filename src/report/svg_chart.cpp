@@ -19,12 +19,6 @@ constexpr double plotBottom = 450;
 constexpr double lowestScaleMHz = 30;
 constexpr double scaleStepMHz = 5;
 
-std::string coordinate(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", v);
-    return text;
-}
-
 struct Scale {
     double topMHz;
     double x(int hour) const { return plotLeft + (plotRight - plotLeft) * hour / (hoursPerDay - 1); }
@@ -35,7 +29,7 @@ std::string polyline(const Forecast& forecast, const Scale& scale, float HourRow
     std::string points;
     for (int hour = 0; hour < hoursPerDay; ++hour) {
         const float value = forecast.hours[hour].*column;
-        points += coordinate(scale.x(hour)) + "," + coordinate(scale.y(value)) + " ";
+        points += svgNumber(scale.x(hour)) + "," + svgNumber(scale.y(value)) + " ";
     }
     return "<polyline fill=\"none\" stroke=\"" + std::string(colour) + "\" stroke-width=\"2\" points=\"" + points +
            "\"/>\n";
@@ -79,8 +73,8 @@ std::string svgChart(const Forecast& forecast, int top) {
             const bool dark = from == HourLight::Dark || to == HourLight::Dark;
             const double left = std::max(plotLeft, scale.x(hour) - hourWidth / 2);
             const double right = std::min(plotRight, scale.x(hour) + hourWidth / 2);
-            svg += "<rect x=\"" + coordinate(left) + "\" y=\"" + coordinate(plotTop) + "\" width=\"" +
-                   coordinate(right - left) + "\" height=\"" + coordinate(plotBottom - plotTop) + "\" fill=\"" +
+            svg += "<rect x=\"" + svgNumber(left) + "\" y=\"" + svgNumber(plotTop) + "\" width=\"" +
+                   svgNumber(right - left) + "\" height=\"" + svgNumber(plotBottom - plotTop) + "\" fill=\"" +
                    (dark ? "#d8d8e8" : "#ececf4") + "\"/>\n";
         }
     }
@@ -88,35 +82,35 @@ std::string svgChart(const Forecast& forecast, int top) {
     // The usable range: band high along the top, band low back along the bottom.
     std::string range;
     for (int hour = 0; hour < hoursPerDay; ++hour) {
-        range += coordinate(scale.x(hour)) + "," +
-                 coordinate(scale.y(forecast.hours[hour].bandHighMHz)) + " ";
+        range += svgNumber(scale.x(hour)) + "," +
+                 svgNumber(scale.y(forecast.hours[hour].bandHighMHz)) + " ";
     }
     for (int hour = hoursPerDay - 1; hour >= 0; --hour) {
-        range += coordinate(scale.x(hour)) + "," +
-                 coordinate(scale.y(forecast.hours[hour].bandLowMHz)) + " ";
+        range += svgNumber(scale.x(hour)) + "," +
+                 svgNumber(scale.y(forecast.hours[hour].bandLowMHz)) + " ";
     }
     svg += "<polygon fill=\"#9be39b\" fill-opacity=\"0.6\" stroke=\"none\" points=\"" + range + "\"/>\n";
 
     for (const AmateurBand& band : amateurBands) {
         if (band.frequencyMHz > scale.topMHz) continue;
-        const std::string y = coordinate(scale.y(band.frequencyMHz));
-        svg += "<line x1=\"" + coordinate(plotLeft) + "\" y1=\"" + y + "\" x2=\"" + coordinate(plotRight) +
+        const std::string y = svgNumber(scale.y(band.frequencyMHz));
+        svg += "<line x1=\"" + svgNumber(plotLeft) + "\" y1=\"" + y + "\" x2=\"" + svgNumber(plotRight) +
                "\" y2=\"" + y + "\" stroke=\"#888\" stroke-dasharray=\"4,3\"/>\n";
-        svg += "<text x=\"" + coordinate(plotRight + 4) + "\" y=\"" + y + "\" dy=\"4\">" + band.name + "</text>\n";
+        svg += "<text x=\"" + svgNumber(plotRight + 4) + "\" y=\"" + y + "\" dy=\"4\">" + band.name + "</text>\n";
     }
     svg += polyline(forecast, scale, &HourRow::mufMHz, "#c62828");
     svg += polyline(forecast, scale, &HourRow::fotMHz, "#1565c0");
 
-    svg += "<rect x=\"" + coordinate(plotLeft) + "\" y=\"" + coordinate(plotTop) + "\" width=\"" +
-           coordinate(plotRight - plotLeft) + "\" height=\"" + coordinate(plotBottom - plotTop) +
+    svg += "<rect x=\"" + svgNumber(plotLeft) + "\" y=\"" + svgNumber(plotTop) + "\" width=\"" +
+           svgNumber(plotRight - plotLeft) + "\" height=\"" + svgNumber(plotBottom - plotTop) +
            "\" fill=\"none\" stroke=\"black\"/>\n";
     for (double mhz = 0; mhz <= scale.topMHz; mhz += scaleStepMHz) {
-        svg += "<text x=\"" + coordinate(plotLeft - 6) + "\" y=\"" + coordinate(scale.y(mhz)) +
+        svg += "<text x=\"" + svgNumber(plotLeft - 6) + "\" y=\"" + svgNumber(scale.y(mhz)) +
                "\" dy=\"4\" text-anchor=\"end\">" + std::to_string(static_cast<int>(mhz)) + "</text>\n";
     }
-    svg += "<text x=\"10\" y=\"" + coordinate(plotTop - 8) + "\">MHz</text>\n";
+    svg += "<text x=\"10\" y=\"" + svgNumber(plotTop - 8) + "\">MHz</text>\n";
     for (int hour = 0; hour < hoursPerDay; hour += 2) {
-        const std::string x = coordinate(scale.x(hour));
+        const std::string x = svgNumber(scale.x(hour));
         svg += "<text x=\"" + x + "\" y=\"470\" text-anchor=\"middle\">" + std::to_string(hour) + "</text>\n";
         svg += "<text x=\"" + x + "\" y=\"486\" text-anchor=\"middle\" fill=\"#555\">" +
                std::to_string(forecast.hours[hour].localHour) + "</text>\n";

@@ -3,6 +3,8 @@
 #include "text/printable_text.h"
 #include "text/utf8_text.h"
 
+#include <cstdio>
+
 namespace zorcast {
 
 std::string svgText(std::string_view text) {
@@ -17,6 +19,12 @@ std::string svgText(std::string_view text) {
         }
     }
     return safe;
+}
+
+std::string svgNumber(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
 }
 
 }  // namespace zorcast

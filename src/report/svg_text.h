@@ -9,4 +9,7 @@ namespace zorcast {
 // the characters that XML gives a meaning escaped.
 std::string svgText(std::string_view text);
 
+// A coordinate or length of a drawing, to a tenth: "12.5".
+std::string svgNumber(double value);
+
 }  // namespace zorcast
