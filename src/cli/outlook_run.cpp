@@ -112,7 +112,10 @@ std::string csvText(const std::vector<OutlookLine>& lines) {
                 dataNumber(p.aIndex) + "," + dataNumber(p.kIndex) + "," + dataNumber(p.geomagneticField) + "," +
                 std::to_string(qualityPercent(line.forecast.lossScore)) + "," + dataNumber(line.bestFotMHz) + "," +
                 std::to_string(line.bestFotHour);
-        for (const std::vector<int>& hours : line.usableHours) text += "," + hourRuns(hours, " ");
+        for (const std::vector<int>& hours : line.usableHours) {
+            text += ',';
+            text += hourRuns(hours, " ");
+        }
         text += "\r\n";
     }
     return text;

@@ -41,8 +41,11 @@ std::string csvRows(const Forecast& forecast) {
     if (const std::optional<SunAtEnds> ends = sunAtEnds(forecast)) {
         sun.clear();
         for (const SunEvents* end : {&ends->from, &ends->to}) {
-            sun += "," + sunriseText(*end) + "," + sunsetText(*end) + "," + civilDawnText(*end) + "," +
-                   civilDuskText(*end);
+            for (const std::string& time :
+                 {sunriseText(*end), sunsetText(*end), civilDawnText(*end), civilDuskText(*end)}) {
+                sun += ',';
+                sun += time;
+            }
         }
     }
     std::string rows;
