@@ -3,13 +3,26 @@
 #include "dialogue/control_loop.h"
 #include "io/signal_watch.h"
 #include "io/standard_descriptors.h"
+#ifdef ZORCAST_HAVE_HTTPLIB
+#include "serve/web_server.h"
+#endif
 
 #include <cstdio>
+#include <string_view>
 #include <unistd.h>
 
 int main(int argc, char** argv) {
     zorcast::reopenClosedStandardDescriptors();
     zorcast::installSignalWatch();
+    if (argc > 1 && std::string_view(argv[1]) == "serve") {
+#ifdef ZORCAST_HAVE_HTTPLIB
+        return zorcast::runServe({argv + 2, argv + argc}, STDOUT_FILENO, STDERR_FILENO);
+#else
+        std::fprintf(stderr, "zorcast: this zorcast was built without cpp-httplib (libcpp-httplib-dev), so it cannot "
+                             "serve the page.\n");
+        return 1;
+#endif
+    }
     if (argc > 1) return zorcast::runCommandLine({argv + 1, argv + argc}, STDOUT_FILENO, STDERR_FILENO);
     std::string startUpProblem;
     int status = 0;

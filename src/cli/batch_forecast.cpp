@@ -1,5 +1,6 @@
 #include "cli/batch_forecast.h"
 
+#include "cli/day_figures.h"
 #include "cli/formatted_forecast.h"
 #include "cli/place_option.h"
 #include "report/band_chart.h"
@@ -8,13 +9,28 @@
 
 namespace zorcast {
 
-std::optional<Failure> runForecast(const CommandLine& line, const HomeStation& home,
-                                   const ForecastParameters& parameters, BatchOutput& output) {
+std::optional<Failure> forecastOfPath(const CommandLine& line, const HomeStation& home,
+                                      const ForecastParameters& parameters, Forecast& forecast) {
     PathEnds ends;
     CtyLookup cty(line);
     if (std::optional<Failure> failure = readToEnd(line, cty, ends.to)) return failure;
     if (std::optional<Failure> failure = readFromEnd(line, home, cty, ends.from)) return failure;
-    const Forecast forecast = computeForecast(parameters, ends, home.timeZoneOffset, line.longPath ? PathKind::Long : PathKind::Short);
+    forecast = computeForecast(parameters, ends, home.timeZoneOffset, line.longPath ? PathKind::Long : PathKind::Short);
+    return std::nullopt;
+}
+
+std::optional<Failure> forecastOfCommandLine(const CommandLine& line, Forecast& forecast) {
+    HomeStation home;
+    if (std::optional<Failure> failure = readHomeForRun(line, !line.from, home)) return failure;
+    ForecastParameters parameters;
+    if (std::optional<Failure> failure = fillParameters(line, home, parameters)) return failure;
+    return forecastOfPath(line, home, parameters, forecast);
+}
+
+std::optional<Failure> runForecast(const CommandLine& line, const HomeStation& home,
+                                   const ForecastParameters& parameters, BatchOutput& output) {
+    Forecast forecast;
+    if (std::optional<Failure> failure = forecastOfPath(line, home, parameters, forecast)) return failure;
     bool written = true;
     switch (line.format) {
     case OutputFormat::Bands:

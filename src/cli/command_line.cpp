@@ -175,7 +175,7 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& arguments) {
         line.command = Command::Outlook;
     } else {
         parse.usageError =
-            usage(quotedExcerpt(first) + " is no command; the commands are forecast, report, map and outlook");
+            usage(quotedExcerpt(first) + " is no command; the commands are forecast, report, map, outlook and serve");
         return parse;
     }
 

@@ -12,6 +12,7 @@ Without arguments zorcast asks the day's space weather and the paths at the cons
   zorcast map [options]                   the coverage map from the home station
   zorcast outlook --outlook FILE --to PLACE --activity N [options]
                                           the path on each day of the 27-day outlook
+  zorcast serve [options]                 the forecast as a local web page (zorcast serve --help)
   zorcast --help | --version
 
 A PLACE is LAT,LON in decimal degrees (north and west positive, south and east

@@ -44,6 +44,13 @@ std::optional<AmateurBand> bestBand(const HourRow& hour) {
     return best;
 }
 
+std::string bestBandLabel(const HourRow& hour) {
+    const std::optional<AmateurBand> band = bestBand(hour);
+    std::string metres = band ? std::string(band->name, std::string_view(band->name).size() - 1).substr(0, 2) : "--";
+    if (metres.size() < 2) metres.insert(0, 1, ' ');
+    return metres;
+}
+
 void showBandChart(Console& console, const Forecast& forecast) {
     console.setColours(Colour::White, Colour::Black);
     console.writeLine("BANDS FROM " + printableText(forecast.ends.from.name) + " TO " +
@@ -70,12 +77,7 @@ void showBandChart(Console& console, const Forecast& forecast) {
     // Under the grid, the best band of each UTC hour from 00 to 23 in metres
     // ("16" is 160 m, "--" no band), three columns an hour.
     std::string best = "BEST";
-    for (const HourRow& hour : forecast.hours) {
-        const std::optional<AmateurBand> band = bestBand(hour);
-        std::string metres = band ? std::string(band->name, std::string_view(band->name).size() - 1).substr(0, 2) : "--";
-        if (metres.size() < 2) metres.insert(0, 1, ' ');
-        best += " " + metres;
-    }
+    for (const HourRow& hour : forecast.hours) best += " " + bestBandLabel(hour);
     console.writeLine(best);
     // The light at the ends, hour by hour: dark, or in twilight.
     if (const std::optional<SunAtEnds> sun = sunAtEnds(forecast)) {

@@ -1,0 +1,179 @@
+#include "serve/forecast_page.h"
+
+#include "report/amateur_bands.h"
+#include "report/band_chart.h"
+#include "report/path_summary.h"
+#include "report/sun_at_ends.h"
+#include "serve/html_text.h"
+#include "serve/web_page.h"
+#include "text/hour_text.h"
+#include "text/table_text.h"
+
+namespace zorcast {
+namespace {
+
+std::string trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return std::string(text);
+}
+
+std::string twoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+std::string pathForm(const ForecastPageContent& content) {
+    const QueryParameters& query = content.query;
+    std::string html = "<form id=\"figures\" method=\"get\" action=\"/\">\n";
+    html += dayFiguresFieldset(query, content.fromBulletin);
+    html += "<fieldset><legend>The path</legend>\n";
+    html += textField("From", "from", query, content.homeName.empty() ? "the home station" : content.homeName);
+    html += textField("From name", "from-name", query);
+    html += textField("To", "to", query, "LAT,LON, locator or callsign");
+    html += textField("To name", "to-name", query);
+    html += checkField("The long path", "long-path", query);
+    html += "<p class=\"hint\">A place is LAT,LON in degrees (north and west positive), a Maidenhead locator "
+            "(JO01, FN31pr) or a callsign or prefix.</p>\n</fieldset>\n";
+    return html + "<button type=\"submit\">Forecast</button>\n</form>\n";
+}
+
+std::string summarySection(const Forecast& forecast) {
+    std::string html = "<section id=\"summary-section\">\n<h2>The path</h2>\n<pre id=\"summary\">";
+    for (const std::string& line : pathSummaryLines(forecast)) html += htmlText(line) + "\n";
+    return html + "</pre>\n</section>\n";
+}
+
+std::string hoursSection(const Forecast& forecast) {
+    std::string html = "<section id=\"hours-section\">\n<h2>The 24 hours (MHz)</h2>\n<div class=\"scroll\">"
+                       "<table class=\"hours\" id=\"hours\">\n<thead><tr><th>U.T.C.</th><th>L.S.T.</th>"
+                       "<th>Band low</th><th>Band high</th><th>M.U.F.</th><th>F.O.T.</th></tr></thead>\n<tbody>\n";
+    for (const HourRow& hour : forecast.hours) {
+        html += "<tr><td>" + trimmed(hourLabel(hour.utcHour)) + "</td><td>" + trimmed(hourLabel(hour.localHour)) +
+                "</td>";
+        for (const float valueMHz : {hour.bandLowMHz, hour.bandHighMHz, hour.mufMHz, hour.fotMHz}) {
+            html += "<td>" + trimmed(tableText(valueMHz)) + "</td>";
+        }
+        html += "</tr>\n";
+    }
+    return html + "</tbody>\n</table></div>\n</section>\n";
+}
+
+std::string chartSection(const std::string& chartSvg) {
+    return "<section id=\"chart-section\">\n<h2>The chart</h2>\n<figure id=\"chart\">" +
+           std::string(inlineSvg(chartSvg)) + "</figure>\n</section>\n";
+}
+
+struct OpeningCell {
+    const char* className;
+    const char* mark;
+    const char* words;
+};
+
+OpeningCell cellOf(BandOpening opening) {
+    switch (opening) {
+    case BandOpening::BelowBandLow: return {"absorbed", ".", "below the band low (absorbed)"};
+    case BandOpening::Optimum: return {"optimum", "#", "band low up to the FOT (best)"};
+    case BandOpening::Marginal: return {"marginal", "+", "above the FOT, up to the MUF"};
+    case BandOpening::Closed: return {"closed", "", "above the MUF (closed)"};
+    }
+    return {"closed", "", ""};
+}
+
+std::string lightRow(const char* end, const std::array<HourLight, 24>& lights) {
+    std::string html = "<tr class=\"light\"><th scope=\"row\">" + std::string(end) + "</th>";
+    for (int hour = 0; hour < hoursPerDay; ++hour) {
+        const HourLight light = lights[hour];
+        const char* name = light == HourLight::Day ? "day" : light == HourLight::Twilight ? "twilight" : "dark";
+        html += "<td class=\"" + std::string(name) + "\" title=\"" + end + " " + twoDigits(hour) + ":00 UTC: " + name +
+                "\"></td>";
+    }
+    return html + "</tr>\n";
+}
+
+std::string bandsSection(const Forecast& forecast) {
+    std::string html = "<section id=\"bands-section\">\n<h2>The bands by UTC hour</h2>\n<div class=\"scroll\">"
+                       "<table class=\"bands\" id=\"bands\">\n<thead><tr><th></th>";
+    for (int hour = 0; hour < hoursPerDay; ++hour) html += "<th>" + twoDigits(hour) + "</th>";
+    html += "</tr></thead>\n<tbody>\n";
+    for (const AmateurBand& band : amateurBands) {
+        html += "<tr><th scope=\"row\">" + std::string(band.name) + "</th>";
+        for (const HourRow& hour : forecast.hours) {
+            const OpeningCell cell = cellOf(bandOpening(band.frequencyMHz, hour));
+            html += "<td class=\"" + std::string(cell.className) + "\" title=\"" + band.name + " " +
+                    twoDigits(hour.utcHour) + ":00 UTC: " + cell.words + "\">" + cell.mark + "</td>";
+        }
+        html += "</tr>\n";
+    }
+    html += "<tr class=\"best\"><th scope=\"row\">Best</th>";
+    for (const HourRow& hour : forecast.hours) html += "<td>" + trimmed(bestBandLabel(hour)) + "</td>";
+    html += "</tr>\n";
+    if (const std::optional<SunAtEnds> sun = sunAtEnds(forecast)) {
+        html += lightRow("From", sun->fromHours) + lightRow("To", sun->toHours);
+    }
+    html += "</tbody>\n</table></div>\n<p class=\"legend\">";
+    for (const BandOpening opening :
+         {BandOpening::Optimum, BandOpening::Marginal, BandOpening::BelowBandLow, BandOpening::Closed}) {
+        const OpeningCell cell = cellOf(opening);
+        html += "<span><i class=\"" + std::string(cell.className) + "\"></i>" + cell.words + "</span>";
+    }
+    return html + "</p>\n</section>\n";
+}
+
+std::string sunSection(const Forecast& forecast) {
+    const std::optional<SunAtEnds> sun = sunAtEnds(forecast);
+    if (!sun) return {};
+    const auto end = [](const char* which, const PathEnd& place, const SunEvents& events) {
+        return "<dt>" + std::string(which) + " " + htmlText(place.name) + "</dt><dd>sunrise " + sunriseText(events) +
+               ", sunset " + sunsetText(events) + "; civil dawn " + civilDawnText(events) + ", dusk " +
+               civilDuskText(events) + " (UTC)</dd>\n";
+    };
+    return "<section id=\"sun-section\">\n<h2>The sun at both ends</h2>\n<dl class=\"sun\" id=\"sun\">\n" +
+           end("From", forecast.ends.from, sun->from) + end("To", forecast.ends.to, sun->to) + "</dl>\n</section>\n";
+}
+
+// The map of the FROM end on the same day; the slider picks its hour.
+std::string mapSection(const ForecastPageContent& content) {
+    QueryParameters mapQuery;
+    for (const auto& parameter : givenParameters(WebCommand::Map, content.query)) {
+        if (parameter.first != "hour") mapQuery.push_back(parameter);
+    }
+    mapQuery.emplace_back("hour", std::to_string(content.mapHour));
+    const std::string query = queryString(mapQuery);
+    const std::string hour = twoDigits(content.mapHour) + ":00 UTC";
+    return "<section id=\"map-section\">\n<h2>Coverage from the FROM end (FOT)</h2>\n<figure>"
+           "<img id=\"map\" src=\"/api/map?" + htmlText(query + "&format=svg") + "\" data-hour=\"" + std::to_string(content.mapHour) +
+           "\" width=\"760\" height=\"600\" alt=\"The FOT from the FROM end at " + hour + "\"></figure>\n"
+           "<div class=\"slider\"><label for=\"map-hour\">Hour</label><input type=\"range\" id=\"map-hour\" "
+           "name=\"hour\" form=\"figures\" min=\"0\" max=\"23\" step=\"1\" value=\"" + std::to_string(content.mapHour) +
+           "\"><output id=\"map-hour-label\" for=\"map-hour\">" + hour + "</output></div>\n"
+           "<p class=\"hint\">Without JavaScript, set the hour and press Forecast.</p>\n"
+           "<p class=\"links\">The map as <a id=\"map-json\" href=\"/api/map?" + htmlText(query) +
+           "\">json</a></p>\n</section>\n";
+}
+
+std::string linksSection(const ForecastPageContent& content) {
+    const std::string query = queryString(givenParameters(WebCommand::Forecast, content.query));
+    return "<section id=\"links-section\">\n<p class=\"links\">This forecast as <a id=\"csv-link\" "
+           "href=\"/api/forecast?" + htmlText(query + "&format=csv") + "\">csv</a> <a id=\"json-link\" "
+           "href=\"/api/forecast?" + htmlText(query) + "\">json</a></p>\n</section>\n";
+}
+
+}  // namespace
+
+std::string forecastPage(const ForecastPageContent& content) {
+    const std::string title = content.forecast ? "zorcast: " + content.forecast->ends.from.name + " to " +
+                                                     content.forecast->ends.to.name
+                                               : "zorcast: a forecast";
+    std::string html = pageStart(PageName::Forecast, title, content.withOutlook);
+    html += pathForm(content);
+    if (content.problem) html += problemSection(*content.problem);
+    if (content.forecast) {
+        html += summarySection(*content.forecast) + hoursSection(*content.forecast) + chartSection(content.chartSvg) +
+                bandsSection(*content.forecast) + sunSection(*content.forecast) + mapSection(content) +
+                linksSection(content);
+    } else if (!content.problem) {
+        html += "<section id=\"welcome\">\n<p>Give the day's figures and the far end of the path, then press "
+                "Forecast.</p>\n</section>\n";
+    }
+    return html + pageEnd(content.forecast.has_value());
+}
+
+}  // namespace zorcast

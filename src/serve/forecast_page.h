@@ -1,0 +1,27 @@
+#pragma once
+
+#include "propagation/forecast.h"
+#include "serve/web_arguments.h"
+
+#include <optional>
+#include <string>
+
+namespace zorcast {
+
+// What the forecast page shows: the form as it was sent, and either the
+// forecast of it (with its chart, as zorcast forecast --format svg draws
+// it) or the problem with it, or neither on a first visit.
+struct ForecastPageContent {
+    QueryParameters query;
+    std::optional<Forecast> forecast;
+    std::string chartSvg;
+    std::optional<WebProblem> problem;
+    int mapHour = 0;  // UTC
+    std::string homeName;
+    bool fromBulletin = false;
+    bool withOutlook = false;
+};
+
+std::string forecastPage(const ForecastPageContent& content);
+
+}  // namespace zorcast

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "serve/web_arguments.h"
+
+#include <optional>
+#include <string>
+
+namespace zorcast {
+
+// What the general report's page and the outlook's page show: the form as
+// sent, and the command line's text of it (and, for the outlook, its svg),
+// or the problem with it, or neither before the form is first sent.
+struct ListPageContent {
+    QueryParameters query;
+    std::optional<std::string> text;
+    std::string svg;
+    std::optional<WebProblem> problem;
+    bool fromBulletin = false;
+    bool withOutlook = false;
+};
+
+// The path list ranked best first, one line a destination (zorcast report --format summary).
+std::string reportPage(const ListPageContent& content);
+
+// The path on each day of the 27-day outlook (zorcast outlook), as text and as a calendar strip.
+std::string outlookPage(const ListPageContent& content);
+
+}  // namespace zorcast

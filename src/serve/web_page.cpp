@@ -1,0 +1,77 @@
+#include "serve/web_page.h"
+
+#include "serve/html_text.h"
+
+namespace zorcast {
+
+std::string pageStart(PageName current, std::string_view title, bool withOutlook) {
+    const auto link = [&](PageName page, const char* href, const char* text) {
+        return std::string("<a href=\"") + href + "\"" + (page == current ? " aria-current=\"page\"" : "") + ">" +
+               text + "</a>";
+    };
+    std::string html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+                       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+                       "<link rel=\"icon\" href=\"data:,\">\n"
+                       "<link rel=\"stylesheet\" href=\"/assets/zorcast.css\">\n<title>" +
+                       htmlText(title) + "</title>\n</head>\n<body>\n<header><h1>zorcast</h1><nav>" +
+                       link(PageName::Forecast, "/", "Forecast") + " " +
+                       link(PageName::Report, "/report", "General report");
+    if (withOutlook) html += " " + link(PageName::Outlook, "/outlook", "The month ahead");
+    html += "</nav></header>\n<main>\n";
+    return html;
+}
+
+std::string pageEnd(bool withSliderScript) {
+    std::string html = "</main>\n";
+    if (withSliderScript) html += "<script src=\"/assets/map-slider.js\"></script>\n";
+    return html + "</body>\n</html>\n";
+}
+
+std::string problemSection(const WebProblem& problem) {
+    std::string html = "<section id=\"problem-section\">\n<p class=\"problem\" id=\"problem\"";
+    if (!problem.parameter.empty()) html += " data-parameter=\"" + htmlText(problem.parameter) + "\"";
+    html += ">";
+    if (!problem.parameter.empty()) html += "<strong>" + htmlText(problem.parameter) + "</strong>: ";
+    return html + htmlText(problem.sentence) + "</p>\n</section>\n";
+}
+
+std::string queryField(const QueryParameters& query, std::string_view name) {
+    for (const auto& [key, value] : query) {
+        if (key == name) return value;
+    }
+    return {};
+}
+
+std::string textField(std::string_view label, std::string_view name, const QueryParameters& query,
+                      std::string_view placeholder) {
+    std::string html = "<label>" + htmlText(label) + " <input type=\"text\" name=\"" + htmlText(name) + "\" value=\"" +
+                       htmlText(queryField(query, name)) + "\"";
+    if (!placeholder.empty()) html += " placeholder=\"" + htmlText(placeholder) + "\"";
+    return html + " autocomplete=\"off\"></label>\n";
+}
+
+std::string checkField(std::string_view label, std::string_view name, const QueryParameters& query) {
+    const std::string value = queryField(query, name);
+    const bool on = !value.empty() && value != "off" && value != "0" && value != "false";
+    return "<label class=\"check\"><input type=\"checkbox\" name=\"" + htmlText(name) + "\"" +
+           (on ? " checked" : "") + "> " + htmlText(label) + "</label>\n";
+}
+
+std::string dayFiguresFieldset(const QueryParameters& query, bool fromBulletin) {
+    const std::string_view blank = fromBulletin ? "from the bulletin" : "";
+    std::string html = "<fieldset><legend>The day</legend>\n";
+    html += textField("Solar flux", "flux", query, fromBulletin ? blank : "65 to 435");
+    html += textField("A index", "a-index", query, blank);
+    html += textField("Polar K index", "k-index", query, fromBulletin ? blank : "0 to 9");
+    html += textField("Solar activity", "activity", query, "0 very low to 4 very high");
+    html += textField("Geomagnetic field", "field", query, "0 severe storm to 5 quiet");
+    html += textField("Date", "date", query, "MM/DD/YY, blank for today");
+    return html + "</fieldset>\n";
+}
+
+std::string_view inlineSvg(std::string_view document) {
+    const std::size_t start = document.find("<svg");
+    return start == std::string_view::npos ? document : document.substr(start);
+}
+
+}  // namespace zorcast

@@ -1,0 +1,165 @@
+#include "serve/web_server.h"
+
+#include "cli/command_line.h"
+#include "cli/day_figures.h"
+#include "io/write_all.h"
+#include "serve/serve_options.h"
+#include "serve/web_site.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <csignal>
+#include <pthread.h>
+#include <thread>
+
+namespace zorcast {
+namespace {
+
+// What every answer carries: no sniffing of types, no caching of forecasts
+// (they follow the day and the files), and a policy that lets the page load
+// nothing from anywhere but this server.
+void addSafetyHeaders(const httplib::Request& request, httplib::Response& response) {
+    response.set_header("X-Content-Type-Options", "nosniff");
+    const bool asset = request.path.starts_with("/assets/") && response.status == 200;
+    response.set_header("Cache-Control", asset ? "max-age=3600" : "no-store");
+    response.set_header("Content-Security-Policy",
+                        "default-src 'none'; img-src 'self' data:; style-src 'self'; script-src 'self'; "
+                        "form-action 'self'; base-uri 'none'; frame-ancestors 'none'");
+    response.set_header("Referrer-Policy", "no-referrer");
+}
+
+void send(const httplib::Request& request, httplib::Response& response, const WebAnswer& answer) {
+    response.status = answer.status;
+    response.set_content(answer.body, answer.contentType.c_str());
+    addSafetyHeaders(request, response);
+}
+
+QueryParameters queryOf(const httplib::Request& request) {
+    return QueryParameters(request.params.begin(), request.params.end());
+}
+
+constexpr const char* serveHelp = R"(zorcast serve - the forecast as a local web page
+
+  zorcast serve [--listen ADDRESS:PORT] [--qth FILE] [--paths FILE] [--cty FILE]
+                [--bulletin FILE] [--outlook FILE]
+
+  --listen ADDRESS:PORT  where to listen (default 127.0.0.1:8073; port 0 takes
+                         any free port); an address other than loopback lets
+                         other machines in, and the page has no login
+  --qth FILE             the home-station file (default ZOR_QTH.DAT)
+  --paths FILE           the path list of the general report (default ZOR_PATH.DAT)
+  --cty FILE             the prefix file for callsigns
+  --bulletin FILE        the day's figures, read again at every request
+  --outlook FILE         NOAA's 27-day outlook for the month-ahead page
+
+The pages: / (a forecast, its chart, bands, sun and map), /report, /outlook.
+The API: /api/forecast, /api/report, /api/map, /api/outlook take the command
+line's options without their dashes as query parameters (to=JO01&flux=150)
+and give the command line's json, or format=csv (and svg for map and outlook).
+SIGINT (Ctrl-C) or SIGTERM ends the server once the requests in hand are answered.
+)";
+
+void say(int fd, const std::string& text) {
+    int ignored = 0;
+    writeAll(fd, text + "\n", ignored);
+}
+
+}  // namespace
+
+int runServe(const std::vector<std::string>& arguments, int outputFd, int errorFd) {
+    const ServeOptionsParse parse = parseServeOptions(arguments);
+    if (!parse.usageError.empty()) {
+        say(errorFd, parse.usageError);
+        return 2;
+    }
+    const ServeOptions& options = parse.options;
+    if (options.help) {
+        int error = 0;
+        return writeAll(outputFd, serveHelp, error) == std::string_view(serveHelp).size() ? 0 : 1;
+    }
+    CommandLine homeLine;
+    homeLine.homeStationFile = options.homeStationFile;
+    HomeStation home;
+    if (const std::optional<Failure> failure = readHomeForRun(homeLine, true, home)) {
+        say(errorFd, failure->message);
+        return 1;
+    }
+
+    // The stopping signals wait for the thread that ends the server; every
+    // thread made from here on inherits the mask.
+    sigset_t stopping;
+    sigemptyset(&stopping);
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&stopping, signalNumber);
+    ::pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
+
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    WebSite site(options, cores);
+    httplib::Server server;
+    const std::size_t workers = static_cast<std::size_t>(std::max(16, 4 * cores));
+    server.new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
+    server.set_payload_max_length(4096);
+    server.set_read_timeout(5, 0);
+    server.set_write_timeout(10, 0);
+    server.set_keep_alive_timeout(2);
+    server.set_keep_alive_max_count(100);
+
+    server.Get("/", [&](const httplib::Request& q, httplib::Response& r) { send(q, r, site.forecastPage(queryOf(q))); });
+    server.Get("/report", [&](const httplib::Request& q, httplib::Response& r) { send(q, r, site.reportPage(queryOf(q))); });
+    server.Get("/outlook", [&](const httplib::Request& q, httplib::Response& r) { send(q, r, site.outlookPage(queryOf(q))); });
+    const std::pair<const char*, WebCommand> api[] = {{"/api/forecast", WebCommand::Forecast},
+                                                      {"/api/report", WebCommand::Report},
+                                                      {"/api/map", WebCommand::Map},
+                                                      {"/api/outlook", WebCommand::Outlook}};
+    for (const auto& [path, command] : api) {
+        server.Get(path, [&site, command = command](const httplib::Request& q, httplib::Response& r) {
+            send(q, r, site.api(command, queryOf(q)));
+        });
+    }
+    for (const char* path : {"/assets/zorcast.css", "/assets/map-slider.js"}) {
+        server.Get(path, [](const httplib::Request& q, httplib::Response& r) { send(q, r, *WebSite::asset(q.path)); });
+    }
+    // Anything else, and every failure of HTTP itself, is answered here:
+    // nothing of the machine's files is ever served.
+    const httplib::Server::HandlerWithResponse errorPage = [](const httplib::Request& q, httplib::Response& r) {
+        if (!r.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+        send(q, r, WebSite::httpError(q.path, r.status));
+        return httplib::Server::HandlerResponse::Handled;
+    };
+    server.set_error_handler(errorPage);
+
+    int port = options.port;
+    const bool bound = port == 0 ? (port = server.bind_to_any_port(options.host)) > 0
+                                 : server.bind_to_port(options.host, port);
+    const std::string address = urlHost(options.host) + ":" + std::to_string(options.port);
+    if (!bound) {
+        ::pthread_sigmask(SIG_UNBLOCK, &stopping, nullptr);
+        say(errorFd, "zorcast: cannot listen on " + address + "; is another server there, or is the address not this machine's?");
+        return 1;
+    }
+    if (!isLoopbackAddress(options.host)) {
+        say(errorFd, "zorcast: warning: listening on " + address +
+                         ", which other machines can reach; the page has no login, so anyone there can use it.");
+    }
+    say(errorFd, "zorcast: serving http://" + urlHost(options.host) + ":" + std::to_string(port) +
+                     "/ until Ctrl-C or SIGTERM.");
+
+    std::atomic<bool> listening = true;
+    std::thread stopper([&] {
+        int signalNumber = 0;
+        ::sigwait(&stopping, &signalNumber);
+        // Stop until the listening has ended: a signal that comes before the
+        // server runs is not lost.
+        while (listening) {
+            server.stop();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    const bool listened = server.listen_after_bind();
+    listening = false;
+    ::pthread_kill(stopper.native_handle(), SIGTERM);  // wakes it when the server ended by itself
+    stopper.join();
+    return listened ? 0 : 1;
+}
+
+}  // namespace zorcast

@@ -1,0 +1,215 @@
+#include "serve/web_site.h"
+
+#include "cli/batch_forecast.h"
+#include "cli/command_line.h"
+#include "cli/day_figures.h"
+#include "report/json_report.h"
+#include "report/svg_chart.h"
+#include "serve/captured_run.h"
+#include "serve/forecast_page.h"
+#include "serve/html_text.h"
+#include "serve/list_pages.h"
+#include "serve/page_assets.h"
+#include "serve/web_page.h"
+#include "text/printable_text.h"
+
+#include <ctime>
+#include <algorithm>
+
+namespace zorcast {
+namespace {
+
+constexpr const char* htmlType = "text/html; charset=utf-8";
+constexpr const char* jsonType = "application/json";
+
+std::string contentTypeOf(const std::string& format) {
+    if (format == "json") return jsonType;
+    if (format == "csv") return "text/csv; charset=utf-8";
+    if (format == "svg") return "image/svg+xml";
+    return "text/plain; charset=utf-8";
+}
+
+// A command-line status as HTTP gives it: a usage error is the request's
+// fault, a file that cannot be read the server's.
+int httpStatusOf(int exitStatus) { return exitStatus == 0 ? 200 : exitStatus == 2 ? 400 : 500; }
+
+WebAnswer jsonProblem(int status, const WebProblem& problem) {
+    return {status, jsonType,
+            "{\"error\": " + jsonString(problem.sentence) + ", \"parameter\": " +
+                (problem.parameter.empty() ? std::string("null") : jsonString(problem.parameter)) + "}\n"};
+}
+
+bool allBlank(const QueryParameters& query) {
+    for (const auto& parameter : query) {
+        if (!parameter.second.empty()) return false;
+    }
+    return true;
+}
+
+int currentUtcHour() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    ::gmtime_r(&now, &utc);
+    return utc.tm_hour;
+}
+
+// The parameters but one, taken out and checked apart.
+QueryParameters without(const QueryParameters& query, std::string_view name, std::vector<std::string>& taken) {
+    QueryParameters rest;
+    for (const auto& parameter : query) {
+        if (parameter.first == name) {
+            taken.push_back(parameter.second);
+        } else {
+            rest.push_back(parameter);
+        }
+    }
+    return rest;
+}
+
+}  // namespace
+
+WebSite::WebSite(ServeOptions options, int concurrentMaps)
+    : options_(std::move(options)), mapTurns_(std::max(1, std::min(concurrentMaps, 1024))) {}
+
+WebAnswer WebSite::forecastPage(const QueryParameters& query) const {
+    ForecastPageContent content;
+    content.query = query;
+    content.fromBulletin = options_.bulletinFile.has_value();
+    content.withOutlook = withOutlook();
+    content.mapHour = currentUtcHour();
+    CommandLine homeLine;
+    homeLine.homeStationFile = options_.homeStationFile;
+    HomeStation home;
+    if (!readHomeForRun(homeLine, true, home)) content.homeName = home.name;
+    const auto refuse = [&](int status, WebProblem problem) {
+        content.problem = std::move(problem);
+        return WebAnswer{status, htmlType, zorcast::forecastPage(content)};
+    };
+
+    std::vector<std::string> hours;
+    const QueryParameters forecastQuery = without(query, "hour", hours);
+    if (hours.size() > 1) return refuse(400, {"hour is given more than once.", "hour"});
+    if (!hours.empty() && !hours[0].empty()) {
+        const std::string& hour = hours[0];
+        if (hour.size() > 2 || hour.find_first_not_of("0123456789") != std::string::npos || std::stoi(hour) > 23) {
+            return refuse(400, {"hour must be a UTC hour from 0 to 23, not " + quotedExcerpt(hour) + ".", "hour"});
+        }
+        content.mapHour = std::stoi(hour);
+    }
+    if (allBlank(forecastQuery)) return {200, htmlType, zorcast::forecastPage(content)};
+
+    const WebArguments web =
+        webArguments(WebCommand::Forecast, forecastQuery, options_, "json", BlankValues::LeftOut);
+    if (!web.problem.empty()) return refuse(400, {web.problem + ".", web.parameter});
+    const CommandLineParse parse = parseCommandLine(web.arguments);
+    if (!parse.usageError.empty()) return refuse(400, webProblem(WebCommand::Forecast, parse.usageError));
+    Forecast forecast;
+    if (const std::optional<Failure> failure = forecastOfCommandLine(parse.commandLine, forecast)) {
+        return refuse(httpStatusOf(failure->status), webProblem(WebCommand::Forecast, failure->message));
+    }
+    content.chartSvg = svgDocumentStart(1) + svgChart(forecast, 0) + svgDocumentEnd();
+    content.forecast = std::move(forecast);
+    return {200, htmlType, zorcast::forecastPage(content)};
+}
+
+WebAnswer WebSite::reportPage(const QueryParameters& query) const {
+    ListPageContent content;
+    content.query = query;
+    content.fromBulletin = options_.bulletinFile.has_value();
+    content.withOutlook = withOutlook();
+    // With a bulletin the report can be made at once; without one the form comes first.
+    if (allBlank(query) && !options_.bulletinFile) return {200, htmlType, zorcast::reportPage(content)};
+    const WebArguments web = webArguments(WebCommand::Report, query, options_, "summary", BlankValues::LeftOut);
+    if (!web.problem.empty()) {
+        content.problem = WebProblem{web.problem + ".", web.parameter};
+        return {400, htmlType, zorcast::reportPage(content)};
+    }
+    CapturedRun run = runCaptured(web.arguments);
+    if (run.status != 0) {
+        content.problem = webProblem(WebCommand::Report, run.errors);
+        return {httpStatusOf(run.status), htmlType, zorcast::reportPage(content)};
+    }
+    content.text = std::move(run.output);
+    return {200, htmlType, zorcast::reportPage(content)};
+}
+
+WebAnswer WebSite::outlookPage(const QueryParameters& query) const {
+    if (!withOutlook()) return notFound("/outlook");
+    ListPageContent content;
+    content.query = query;
+    content.withOutlook = true;
+    if (allBlank(query)) return {200, htmlType, zorcast::outlookPage(content)};
+    const auto run = [&](const std::string& format, std::string& text) -> std::optional<WebAnswer> {
+        const WebArguments web = webArguments(WebCommand::Outlook, query, options_, format, BlankValues::LeftOut);
+        if (!web.problem.empty()) {
+            content.problem = WebProblem{web.problem + ".", web.parameter};
+            return WebAnswer{400, htmlType, zorcast::outlookPage(content)};
+        }
+        CapturedRun captured = runCaptured(web.arguments);
+        if (captured.status != 0) {
+            content.problem = webProblem(WebCommand::Outlook, captured.errors);
+            return WebAnswer{httpStatusOf(captured.status), htmlType, zorcast::outlookPage(content)};
+        }
+        text = std::move(captured.output);
+        return std::nullopt;
+    };
+    std::string text;
+    if (std::optional<WebAnswer> refusal = run("text", text)) return *refusal;
+    if (std::optional<WebAnswer> refusal = run("svg", content.svg)) return *refusal;
+    content.text = std::move(text);
+    return {200, htmlType, zorcast::outlookPage(content)};
+}
+
+WebAnswer WebSite::api(WebCommand command, const QueryParameters& query) {
+    std::vector<std::string> formats;
+    const QueryParameters rest = without(query, "format", formats);
+    const std::vector<std::string> known = apiFormats(command);
+    if (formats.size() > 1) return jsonProblem(400, {"format is given more than once.", "format"});
+    std::string format = known.front();
+    if (!formats.empty()) {
+        if (std::find(known.begin(), known.end(), formats[0]) == known.end()) {
+            std::string names;
+            for (std::size_t i = 0; i < known.size(); ++i) {
+                names += (i == 0 ? "" : i + 1 == known.size() ? " or " : ", ") + known[i];
+            }
+            return jsonProblem(400, {"format must be " + names + ", not " + quotedExcerpt(formats[0]) + ".", "format"});
+        }
+        format = formats[0];
+    }
+    const WebArguments web = webArguments(command, rest, options_, format, BlankValues::Checked);
+    if (!web.problem.empty()) return jsonProblem(400, {web.problem + ".", web.parameter});
+    const bool map = command == WebCommand::Map;
+    if (map && !mapTurns_.try_acquire_for(mapWait_)) {
+        return jsonProblem(503, {"the server is drawing as many maps as it may at once; ask again in a moment.", ""});
+    }
+    CapturedRun run = runCaptured(web.arguments);
+    if (map) mapTurns_.release();
+    if (run.status != 0) return jsonProblem(httpStatusOf(run.status), webProblem(command, run.errors));
+    return {200, contentTypeOf(format), std::move(run.output)};
+}
+
+std::optional<WebAnswer> WebSite::asset(std::string_view path) {
+    if (path == "/assets/zorcast.css") return WebAnswer{200, "text/css; charset=utf-8", std::string(pageStyleSheet())};
+    if (path == "/assets/map-slider.js") {
+        return WebAnswer{200, "text/javascript; charset=utf-8", std::string(mapSliderScript())};
+    }
+    return std::nullopt;
+}
+
+WebAnswer WebSite::notFound(std::string_view path) { return httpError(path, 404); }
+
+WebAnswer WebSite::httpError(std::string_view path, int status) {
+    const std::string sentence = status == 404   ? "there is nothing at this address."
+                                 : status == 405 ? "this address answers GET requests only."
+                                 : status == 414 ? "the address is too long."
+                                 : status == 413 ? "the request is too large."
+                                                 : "the request could not be read.";
+    if (path.starts_with("/api/")) return jsonProblem(status, {sentence, ""});
+    std::string html = pageStart(PageName::Other, "zorcast: " + std::to_string(status), false);
+    html += "<section><p class=\"problem\" id=\"problem\">" + htmlText(sentence) +
+            " The pages are the <a href=\"/\">forecast</a> and the <a href=\"/report\">general report</a>.</p>"
+            "</section>\n";
+    return {status, htmlType, html + pageEnd()};
+}
+
+}  // namespace zorcast

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "serve/serve_options.h"
+#include "serve/web_arguments.h"
+
+#include <chrono>
+#include <semaphore>
+#include <string>
+#include <string_view>
+
+namespace zorcast {
+
+// One answer of the site: the HTTP status, the type and the body.
+struct WebAnswer {
+    int status = 200;
+    std::string contentType;
+    std::string body;
+};
+
+// Everything the server answers, apart from HTTP itself: the pages, the
+// API, the built-in assets, and "not found" for anything else. Every
+// answer is made by the command line's own code from the request's
+// parameters and the server's files; no request names a file.
+class WebSite {
+public:
+    explicit WebSite(ServeOptions options, int concurrentMaps);
+
+    WebAnswer forecastPage(const QueryParameters& query) const;
+    WebAnswer reportPage(const QueryParameters& query) const;
+    WebAnswer outlookPage(const QueryParameters& query) const;
+    // /api/forecast and the others: json by default, or the format asked
+    // for, byte for byte as `zorcast COMMAND ... --format F` writes it.
+    WebAnswer api(WebCommand command, const QueryParameters& query);
+    // The style sheet or the script; nothing for any other name.
+    static std::optional<WebAnswer> asset(std::string_view path);
+    // A page or, under /api/, JSON that says nothing is there.
+    static WebAnswer notFound(std::string_view path);
+    // What the server says when HTTP itself failed (a request too long, ...).
+    static WebAnswer httpError(std::string_view path, int status);
+
+private:
+    bool withOutlook() const { return options_.outlookFile.has_value(); }
+
+    ServeOptions options_;
+    // Maps take the most time: no more than this many are drawn at once,
+    // and a request that cannot get a turn within the wait is told so.
+    std::counting_semaphore<1024> mapTurns_;
+    std::chrono::seconds mapWait_{10};
+};
+
+}  // namespace zorcast
