@@ -1,0 +1,289 @@
+#include "serve/web_site.h"
+
+#include "support/command_line_run.h"
+
+#include <gtest/gtest.h>
+
+namespace zorcast {
+namespace {
+
+using testing::BatchRun;
+
+const std::string testData = ZORCAST_TEST_DATA;
+
+// The server of the tests: the fixture folder's home station and path list,
+// the prefix excerpt, the outlook table.
+ServeOptions testServer() {
+    ServeOptions options;
+    options.ctyFile = testData + "/cty_excerpt.dat";
+    options.outlookFile = testData + "/outlook_27do.txt";
+    return options;
+}
+
+const QueryParameters marchDay = {{"flux", "150"}, {"a-index", "10"}, {"k-index", "3"},
+                                  {"activity", "2"}, {"field", "4"},    {"date", "03/21/90"}};
+
+QueryParameters withDay(QueryParameters query) {
+    query.insert(query.begin(), marchDay.begin(), marchDay.end());
+    return query;
+}
+
+std::vector<std::string> asOptions(const QueryParameters& query) {
+    std::vector<std::string> options;
+    for (const auto& [name, value] : query) {
+        if (name == "long-path") {
+            options.push_back("--long-path");
+        } else {
+            options.push_back("--" + name);
+            options.push_back(value);
+        }
+    }
+    return options;
+}
+
+struct ApiCase {
+    WebCommand command;
+    const char* commandName;
+    QueryParameters query;  // the day's figures are added
+    const char* format;     // nothing: the default, json
+    const char* contentType;
+};
+
+// Each API answer is the command line's output for the same inputs, byte for byte.
+TEST(WebSiteApi, EachAnswerIsTheCommandLinesOutput) {
+    const ApiCase cases[] = {
+        {WebCommand::Forecast, "forecast", {{"to", "JO01"}}, nullptr, "application/json"},
+        {WebCommand::Forecast, "forecast", {{"to", "-33.9,-18.4"}, {"to-name", "CAPE TOWN \"<b>\""}, {"long-path", "on"}},
+         nullptr, "application/json"},
+        {WebCommand::Forecast, "forecast", {{"from", "EA8/DL1ABC"}, {"to", "JA1ABC"}}, nullptr, "application/json"},
+        {WebCommand::Forecast, "forecast", {{"to", "FN31pr"}}, "csv", "text/csv; charset=utf-8"},
+        {WebCommand::Report, "report", {}, nullptr, "application/json"},
+        {WebCommand::Report, "report", {{"long-path", "on"}}, "csv", "text/csv; charset=utf-8"},
+        {WebCommand::Report, "report", {}, "summary", "text/plain; charset=utf-8"},
+        {WebCommand::Map, "map", {{"hour", "6"}, {"step", "5"}}, nullptr, "application/json"},
+        {WebCommand::Map, "map", {{"hour", "18"}, {"step", "10"}, {"show", "band"}, {"band", "20m"}}, "csv",
+         "text/csv; charset=utf-8"},
+        {WebCommand::Map, "map", {{"hour", "0"}, {"step", "4"}, {"projection", "equirectangular"}}, "svg", "image/svg+xml"},
+    };
+    for (const ApiCase& c : cases) {
+        BatchRun batch;
+        std::vector<std::string> arguments = {c.commandName};
+        const std::vector<std::string> options = asOptions(c.query);
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        if (c.command != WebCommand::Report) arguments.insert(arguments.end(), {"--cty", *testServer().ctyFile});
+        arguments.insert(arguments.end(), {"--format", c.format ? c.format : "json"});
+        batch.run(arguments);
+        ASSERT_EQ(batch.status, 0) << batch.err;
+
+        WebSite site(testServer(), 2);
+        QueryParameters query = withDay(c.query);
+        if (c.format) query.emplace_back("format", c.format);
+        const WebAnswer answer = site.api(c.command, query);
+        EXPECT_EQ(answer.status, 200) << answer.body;
+        EXPECT_EQ(answer.contentType, c.contentType);
+        EXPECT_TRUE(answer.body == batch.out) << c.commandName << " " << (c.format ? c.format : "json");
+    }
+}
+
+TEST(WebSiteApi, TheOutlookIsTheCommandLinesToo) {
+    for (const char* format : {"json", "svg", "text"}) {
+        BatchRun batch;
+        batch.run({"outlook", "--outlook", *testServer().outlookFile, "--to", "JO01", "--activity", "2", "--band", "20m",
+                   "--format", format},
+                  false);
+        ASSERT_EQ(batch.status, 0) << batch.err;
+        WebSite site(testServer(), 1);
+        const WebAnswer answer =
+            site.api(WebCommand::Outlook, {{"to", "JO01"}, {"activity", "2"}, {"band", "20m"}, {"format", format}});
+        EXPECT_EQ(answer.status, 200) << answer.body;
+        EXPECT_TRUE(answer.body == batch.out) << format;
+    }
+}
+
+// The day's figures come from the server's bulletin when the request leaves them out.
+TEST(WebSiteApi, TheBulletinFillsInTheDay) {
+    BatchRun batch;
+    const std::string bulletin = testData + "/bulletins/current_wording.txt";
+    batch.run({"forecast", "--to", "JO01", "--activity", "2", "--date", "03/21/90", "--bulletin", bulletin, "--format",
+               "json"},
+              false);
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    ServeOptions options = testServer();
+    options.bulletinFile = bulletin;
+    WebSite site(options, 1);
+    const WebAnswer answer = site.api(WebCommand::Forecast, {{"to", "JO01"}, {"activity", "2"}, {"date", "03/21/90"}});
+    EXPECT_EQ(answer.status, 200) << answer.body;
+    EXPECT_TRUE(answer.body == batch.out);
+}
+
+struct BadCase {
+    WebCommand command;
+    QueryParameters query;  // with the day's figures, later ones given again replace them
+    const char* parameter;
+    const char* sentenceStart;
+};
+
+QueryParameters replacing(const QueryParameters& base, const QueryParameters& changes) {
+    QueryParameters query;
+    for (const auto& parameter : base) {
+        bool changed = false;
+        for (const auto& change : changes) changed = changed || change.first == parameter.first;
+        if (!changed) query.push_back(parameter);
+    }
+    query.insert(query.end(), changes.begin(), changes.end());
+    return query;
+}
+
+// Every parameter is checked as the command line checks it, and the answer
+// names it: 400 and JSON.
+TEST(WebSiteApi, BadInputIs400NamingTheParameter) {
+    const BadCase cases[] = {
+        {WebCommand::Forecast, {{"to", "JO01"}, {"flux", "500"}}, "flux", "--flux must be a number from 65 to 435"},
+        {WebCommand::Forecast, {{"to", "JO01"}, {"a-index", "lots"}}, "a-index", "--a-index must be a number"},
+        {WebCommand::Forecast, {{"to", "JO01"}, {"k-index", "10"}}, "k-index", "--k-index must be a number from 0 to 9"},
+        {WebCommand::Forecast, {{"to", "JO01"}, {"activity", "5"}}, "activity", "--activity must be a number"},
+        {WebCommand::Forecast, {{"to", "JO01"}, {"field", ""}}, "field", "--field must be a number"},
+        {WebCommand::Forecast, {{"to", "JO01"}, {"date", "02/30/99"}}, "date", "--date must be a date of the calendar"},
+        {WebCommand::Forecast, {{"to", "91,0"}}, "to", "--to"},
+        {WebCommand::Forecast, {{"to", "NOWHERE LAND"}}, "to", "--to"},
+        {WebCommand::Forecast, {{"to", "JO01"}, {"from", "0,400"}}, "from", "--from"},
+        {WebCommand::Forecast, {}, "to", "forecast needs --to"},
+        {WebCommand::Forecast, {{"to", "JO01"}, {"format", "xml"}}, "format", "format must be json or csv, not "},
+        {WebCommand::Report, {{"format", "bands"}}, "format", "format must be json, csv or summary"},
+        {WebCommand::Map, {{"hour", "24"}}, "hour", "--hour must be a UTC hour from 0 to 23"},
+        {WebCommand::Map, {{"show", "colour"}}, "show", "--show must be fot, muf, quality or band"},
+        {WebCommand::Map, {{"show", "band"}, {"band", "7m"}}, "band", "--band must be one of"},
+        {WebCommand::Map, {{"step", "0.9"}}, "step", "step must be a grid spacing in degrees from 1 to 10 here"},
+        {WebCommand::Map, {{"step", "11"}}, "step", "--step must be a grid spacing"},
+        {WebCommand::Map, {{"projection", "mercator"}}, "projection", "--projection must be azimuthal or"},
+        {WebCommand::Map, {{"hours", "some"}}, "hours", "--hours takes all"},
+        {WebCommand::Map, {{"to", "JO01"}}, "to", "is no parameter of the map"},
+    };
+    BatchRun batch;
+    WebSite site(testServer(), 1);
+    for (const BadCase& c : cases) {
+        const WebAnswer answer = site.api(c.command, replacing(marchDay, c.query));
+        EXPECT_EQ(answer.status, 400) << c.parameter;
+        EXPECT_EQ(answer.contentType, "application/json");
+        EXPECT_NE(answer.body.find("\"parameter\": \"" + std::string(c.parameter) + "\""), std::string::npos) << answer.body;
+        EXPECT_NE(answer.body.find(c.sentenceStart), std::string::npos) << answer.body;
+        EXPECT_TRUE(testing::JsonChecker(answer.body).valid()) << answer.body;
+    }
+}
+
+// A file of the server that cannot be read is the server's failure, not the request's.
+TEST(WebSiteApi, AMissingServerFileIs500) {
+    BatchRun batch;
+    ServeOptions options = testServer();
+    options.pathListFile = "NO_SUCH_LIST.DAT";
+    WebSite site(options, 1);
+    const WebAnswer answer = site.api(WebCommand::Report, marchDay);
+    EXPECT_EQ(answer.status, 500);
+    EXPECT_NE(answer.body.find("NO_SUCH_LIST.DAT"), std::string::npos) << answer.body;
+    EXPECT_NE(answer.body.find("\"parameter\": null"), std::string::npos);
+}
+
+TEST(WebSitePages, TheForecastPageShowsTheCommandLinesNumbers) {
+    BatchRun batch;
+    batch.run({"forecast", "--to", "JO01", "--format", "csv"});
+    WebSite site(testServer(), 1);
+    const WebAnswer page = site.forecastPage(withDay({{"to", "JO01"}, {"to-name", ""}, {"hour", "7"}}));
+    ASSERT_EQ(page.status, 200) << page.body;
+    EXPECT_EQ(page.contentType, "text/html; charset=utf-8");
+    const auto rows = testing::readCsv(batch.out);
+    ASSERT_EQ(rows.size(), 25u);
+    // Hour 13 of the csv: band low, band high, MUF, FOT in the table's row.
+    const std::string row = "<tr><td>13:00</td><td>" + rows[14][13] + ":00</td>";
+    EXPECT_NE(page.body.find(row), std::string::npos) << row;
+    EXPECT_NE(page.body.find("value=\"7\"><output id=\"map-hour-label\" for=\"map-hour\">07:00 UTC"), std::string::npos);
+    EXPECT_NE(page.body.find("/api/map?flux=150&amp;a-index=10"), std::string::npos);
+    EXPECT_NE(page.body.find("hour=7&amp;format=svg"), std::string::npos);
+}
+
+// Text of the request is escaped wherever a page shows it: in the form,
+// the summary, the chart, the links and the problem.
+TEST(WebSitePages, TheRequestsTextIsEscapedEverywhere) {
+    BatchRun batch;
+    WebSite site(testServer(), 1);
+    const std::string attack = "\"><script>alert(1)</script>";
+    const WebAnswer shown = site.forecastPage(withDay({{"to", "JO01"}, {"to-name", attack}}));
+    ASSERT_EQ(shown.status, 200);
+    const WebAnswer refused = site.forecastPage(withDay({{"to", attack}}));
+    EXPECT_EQ(refused.status, 400);
+    const WebAnswer report = site.reportPage(replacing(marchDay, {{"flux", attack}}));
+    EXPECT_EQ(report.status, 400);
+    for (const WebAnswer* page : {&shown, &refused, &report}) {
+        EXPECT_EQ(page->body.find("<script>alert"), std::string::npos);
+        EXPECT_NE(page->body.find("&lt;script&gt;alert"), std::string::npos);
+    }
+}
+
+TEST(WebSitePages, ABadFormIs400AndNamesTheParameter) {
+    BatchRun batch;
+    WebSite site(testServer(), 1);
+    struct Case {
+        QueryParameters query;
+        const char* parameter;
+    };
+    const Case cases[] = {
+        {{{"to", "JO01"}, {"flux", "9999"}}, "flux"},
+        {{{"to", ""}, {"flux", "150"}}, "to"},
+        {{{"to", "JO01"}, {"hour", "25"}}, "hour"},
+        {{{"to", "JO01"}, {"colour", "red"}}, "colour"},
+    };
+    for (const Case& c : cases) {
+        const WebAnswer page = site.forecastPage(replacing(marchDay, c.query));
+        EXPECT_EQ(page.status, 400);
+        EXPECT_EQ(page.contentType, "text/html; charset=utf-8");
+        EXPECT_NE(page.body.find("data-parameter=\"" + std::string(c.parameter) + "\""), std::string::npos) << page.body;
+        // The form comes back with what was typed.
+        EXPECT_NE(page.body.find("<form id=\"figures\""), std::string::npos);
+    }
+}
+
+TEST(WebSitePages, FirstVisitsShowTheFormOnly) {
+    BatchRun batch;
+    WebSite site(testServer(), 1);
+    const WebAnswer forecast = site.forecastPage({});
+    EXPECT_EQ(forecast.status, 200);
+    EXPECT_NE(forecast.body.find("placeholder=\"MY STATION\""), std::string::npos);
+    EXPECT_EQ(forecast.body.find("id=\"hours\""), std::string::npos);
+    EXPECT_EQ(site.reportPage({}).status, 200);
+    EXPECT_EQ(site.outlookPage({}).status, 200);
+}
+
+TEST(WebSitePages, TheReportAndTheOutlookAreTheCommandLinesText) {
+    BatchRun batch;
+    batch.run({"report", "--format", "summary"});
+    WebSite site(testServer(), 1);
+    const WebAnswer report = site.reportPage(marchDay);
+    ASSERT_EQ(report.status, 200);
+    // The quoted name of the path list is shown escaped; the lines are the same.
+    const std::size_t firstLineEnd = batch.out.find('\n');
+    EXPECT_NE(report.body.find(batch.out.substr(0, std::min<std::size_t>(firstLineEnd, 20))), std::string::npos);
+
+    const WebAnswer outlook = site.outlookPage({{"to", "JO01"}, {"activity", "2"}});
+    ASSERT_EQ(outlook.status, 200) << outlook.body;
+    EXPECT_NE(outlook.body.find("OUTLOOK FROM MY STATION TO JO01"), std::string::npos);
+    EXPECT_NE(outlook.body.find("<figure id=\"calendar\"><svg"), std::string::npos);
+
+    ServeOptions withoutOutlook = testServer();
+    withoutOutlook.outlookFile.reset();
+    WebSite noOutlook(withoutOutlook, 1);
+    EXPECT_EQ(noOutlook.outlookPage({{"to", "JO01"}}).status, 404);
+    EXPECT_EQ(noOutlook.forecastPage({}).body.find("/outlook"), std::string::npos);
+}
+
+TEST(WebSite, OnlyTheBuiltInAssetsAndNothingElse) {
+    EXPECT_EQ(WebSite::asset("/assets/zorcast.css")->contentType, "text/css; charset=utf-8");
+    EXPECT_EQ(WebSite::asset("/assets/map-slider.js")->contentType, "text/javascript; charset=utf-8");
+    for (const char* path : {"/assets/", "/assets/../CMakeLists.txt", "/assets/zorcast.css/", "/etc/passwd"}) {
+        EXPECT_FALSE(WebSite::asset(path)) << path;
+    }
+    EXPECT_EQ(WebSite::notFound("/api/nothing").contentType, "application/json");
+    EXPECT_EQ(WebSite::notFound("/nothing").contentType, "text/html; charset=utf-8");
+    EXPECT_EQ(WebSite::notFound("/nothing").status, 404);
+}
+
+}  // namespace
+}  // namespace zorcast
