@@ -11,6 +11,7 @@
 #include <atomic>
 #include <csignal>
 #include <pthread.h>
+#include <sys/socket.h>
 #include <thread>
 
 namespace zorcast {
@@ -127,6 +128,24 @@ int runServe(const std::vector<std::string>& arguments, int outputFd, int errorF
         return httplib::Server::HandlerResponse::Handled;
     };
     server.set_error_handler(errorPage);
+    // Every address answers GET alone; any other method is refused before
+    // a body is read.
+    server.set_pre_routing_handler([](const httplib::Request& q, httplib::Response& r) {
+        if (q.method == "GET" || q.method == "HEAD") return httplib::Server::HandlerResponse::Unhandled;
+        r.status = 405;
+        r.set_header("Allow", "GET, HEAD");
+        send(q, r, WebSite::httpError(q.path, 405));
+        return httplib::Server::HandlerResponse::Handled;
+    });
+
+    // One server a port: no SO_REUSEPORT, which would let a second server
+    // share the port unnoticed. The socket is kept to widen its backlog.
+    int listeningFd = -1;
+    server.set_socket_options([&listeningFd](int fd) {
+        const int yes = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listeningFd = fd;
+    });
 
     int port = options.port;
     const bool bound = port == 0 ? (port = server.bind_to_any_port(options.host)) > 0
@@ -137,6 +156,9 @@ int runServe(const std::vector<std::string>& arguments, int outputFd, int errorF
         say(errorFd, "zorcast: cannot listen on " + address + "; is another server there, or is the address not this machine's?");
         return 1;
     }
+    // The library listens with a backlog of 5, which drops the connections of
+    // a burst of requests; Linux takes a second listen() as the wider one.
+    if (listeningFd >= 0) ::listen(listeningFd, SOMAXCONN);
     if (!isLoopbackAddress(options.host)) {
         say(errorFd, "zorcast: warning: listening on " + address +
                          ", which other machines can reach; the page has no login, so anyone there can use it.");

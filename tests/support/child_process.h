@@ -79,6 +79,8 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     pid_t pid() const { return pid_; }
+    // The pipe of its standard error, read as it comes.
+    int errorFd() const { return errorFd_; }
     // The pipe of its standard output, when the test reads it.
     int outputFd() const { return outputFd_; }
     void closeOutputPipe() {

@@ -1,0 +1,257 @@
+#include "support/command_line_run.h"
+#include "support/server_process.h"
+
+#include <httplib.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <barrier>
+#include <csignal>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <thread>
+
+namespace zorcast {
+namespace {
+
+using testing::BatchRun;
+using testing::ServerProcess;
+using testing::rawExchange;
+using testing::rawGet;
+using testing::statusOf;
+
+const std::string weatherQuery = "flux=150&a-index=10&k-index=3&activity=2&field=4&date=03/21/90";
+
+std::string headerOf(const httplib::Result& result, const char* name) {
+    return result ? result->get_header_value(name) : std::string();
+}
+
+TEST(HttpServer, EveryAnswerCarriesItsTypeAndTheSafetyHeaders) {
+    BatchRun batch;
+    ServerProcess server;
+    ASSERT_NE(server.port(), 0) << server.said();
+    httplib::Client client("127.0.0.1", server.port());
+    struct Case {
+        const char* path;
+        int status;
+        const char* type;
+        const char* cache;
+    };
+    const Case cases[] = {
+        {"/", 200, "text/html; charset=utf-8", "no-store"},
+        {"/api/forecast?to=JO01", 400, "application/json", "no-store"},
+        {"/assets/zorcast.css", 200, "text/css; charset=utf-8", "max-age=3600"},
+        {"/assets/map-slider.js", 200, "text/javascript; charset=utf-8", "max-age=3600"},
+        {"/no/such/page", 404, "text/html; charset=utf-8", "no-store"},
+        {"/api/nothing", 404, "application/json", "no-store"},
+    };
+    for (const Case& c : cases) {
+        const httplib::Result result = client.Get(c.path);
+        ASSERT_TRUE(result) << c.path;
+        EXPECT_EQ(result->status, c.status) << c.path;
+        EXPECT_EQ(headerOf(result, "Content-Type"), c.type) << c.path;
+        EXPECT_EQ(headerOf(result, "Cache-Control"), c.cache) << c.path;
+        EXPECT_EQ(headerOf(result, "X-Content-Type-Options"), "nosniff") << c.path;
+        EXPECT_NE(headerOf(result, "Content-Security-Policy").find("default-src 'none'"), std::string::npos);
+    }
+}
+
+TEST(HttpServer, TheApiOverHttpIsTheCommandLinesOutput) {
+    BatchRun batch;
+    batch.run({"forecast", "--to", "JO01", "--to-name", "LONDON & CO", "--format", "json"});
+    ASSERT_EQ(batch.status, 0);
+    ServerProcess server;
+    httplib::Client client("127.0.0.1", server.port());
+    const httplib::Result result = client.Get("/api/forecast?" + weatherQuery + "&to=JO01&to-name=LONDON%20%26%20CO");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 200);
+    EXPECT_TRUE(result->body == batch.out);
+}
+
+// No file of the machine is ever served, however the address is written:
+// the server's own folder holds a file that no answer may show.
+TEST(HttpServer, NoAddressReachesAFile) {
+    BatchRun batch;
+    batch.folder.write("secret.txt", "THE SECRET WORD\n");
+    ServerProcess server;
+    ASSERT_NE(server.port(), 0);
+    const std::string folder = batch.folder.path().string();
+    const std::vector<std::string> targets = {
+        "/secret.txt",
+        "/../secret.txt",
+        "/../../../../../../etc/passwd",
+        "/%2e%2e/%2e%2e/%2e%2e/etc/passwd",
+        "/%2E%2E%2F%2E%2E%2Fetc%2Fpasswd",
+        "/assets/../secret.txt",
+        "/assets/%2e%2e/secret.txt",
+        "/assets/..%2fsecret.txt",
+        "/assets/zorcast.css/../../secret.txt",
+        "/api/../secret.txt",
+        "//etc/passwd",
+        "/etc/passwd",
+        "/" + folder + "/secret.txt",
+        folder + "/secret.txt",
+        "http://127.0.0.1" + folder + "/secret.txt",
+        "file:///etc/passwd",
+        "/ZOR_QTH.DAT",
+        "/.%2e/secret.txt",
+        "/%00/secret.txt",
+        "/?to=JO01&qth=/etc/passwd",
+        "/api/forecast?to=JO01&" + weatherQuery + "&qth=/etc/passwd",
+        "/api/report?" + weatherQuery + "&paths=/etc/passwd",
+        "/api/outlook?to=JO01&activity=2&outlook=/etc/passwd",
+        "/api/forecast?to=JO01&" + weatherQuery + "&output=" + folder + "/written.txt",
+        "/" + std::string(20000, 'a'),
+        "/api/forecast?to=" + std::string(20000, 'x'),
+    };
+    for (const std::string& target : targets) {
+        const std::string answer = rawGet(server.port(), target);
+        const int status = statusOf(answer);
+        EXPECT_TRUE(status == 400 || status == 404 || status == 414) << target.substr(0, 80) << ": " << status;
+        EXPECT_EQ(answer.find("THE SECRET WORD"), std::string::npos) << target;
+        EXPECT_EQ(answer.find("root:"), std::string::npos) << target;
+        EXPECT_EQ(answer.find("MY STATION\n44.5"), std::string::npos) << target;
+    }
+    EXPECT_FALSE(batch.folder.exists("written.txt"));
+    // Still answering after all of them.
+    EXPECT_EQ(statusOf(rawGet(server.port(), "/assets/zorcast.css")), 200);
+}
+
+TEST(HttpServer, ARequestTooLargeOrOfAnotherMethodIsRefusedAndTheServerGoesOn) {
+    BatchRun batch;
+    ServerProcess server;
+    ASSERT_NE(server.port(), 0);
+    const std::string bigHeader =
+        "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Filler: " + std::string(100000, 'f') + "\r\nConnection: close\r\n\r\n";
+    const int headerStatus = statusOf(rawExchange(server.port(), bigHeader));
+    EXPECT_TRUE(headerStatus == 0 || headerStatus >= 400) << headerStatus;
+    const std::string bigBody = "POST /api/forecast HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 10000000\r\n"
+                                "Connection: close\r\n\r\n" + std::string(100000, 'b');
+    EXPECT_EQ(statusOf(rawExchange(server.port(), bigBody)), 405);
+    for (const char* method : {"PUT", "DELETE", "OPTIONS"}) {
+        EXPECT_EQ(statusOf(rawExchange(server.port(), std::string(method) + " / HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                                                            "Connection: close\r\n\r\n")),
+                  405)
+            << method;
+    }
+    EXPECT_EQ(statusOf(rawGet(server.port(), "/")), 200);
+}
+
+TEST(HttpServer, SigintAndSigtermEndItWithStatusZero) {
+    for (const int signalNumber : {SIGINT, SIGTERM}) {
+        BatchRun batch;
+        ServerProcess server;
+        ASSERT_NE(server.port(), 0);
+        EXPECT_EQ(statusOf(rawGet(server.port(), "/")), 200);
+        server.child().signal(signalNumber);
+        EXPECT_EQ(server.child().wait(), std::optional<int>(0)) << signalNumber;
+    }
+}
+
+// A request in hand when the signal comes is answered whole before the
+// server ends: here one waits for its bulletin, a FIFO that the test fills
+// only after the signal.
+TEST(HttpServer, ARequestInFlightIsAnsweredBeforeTheEnd) {
+    BatchRun batch;
+    ASSERT_EQ(::mkfifo("wwv.fifo", 0600), 0);
+    ServerProcess server({"--bulletin", "wwv.fifo"});
+    ASSERT_NE(server.port(), 0);
+    std::future<std::string> answer = std::async(std::launch::async, [&] {
+        return rawGet(server.port(), "/api/forecast?to=JO01&activity=2&field=4&date=03/21/90");
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    server.child().signal(SIGTERM);
+    EXPECT_FALSE(server.child().wait(std::chrono::milliseconds(300))) << "it ended with a request in hand";
+    const int writer = ::open("wwv.fifo", O_WRONLY);
+    ASSERT_GE(writer, 0);
+    const std::string bulletin = testing::ScratchFolder::readFile(std::string(ZORCAST_TEST_DATA) +
+                                                                  "/bulletins/current_wording.txt");
+    ASSERT_EQ(::write(writer, bulletin.data(), bulletin.size()), static_cast<ssize_t>(bulletin.size()));
+    ::close(writer);
+    const std::string got = answer.get();
+    EXPECT_EQ(statusOf(got), 200) << got.substr(0, 300);
+    EXPECT_NE(got.find("\"fot_mhz\""), std::string::npos);
+    EXPECT_EQ(server.child().wait(), std::optional<int>(0));
+}
+
+TEST(HttpServer, AnotherAddressThanLoopbackOnlyWithAWarning) {
+    BatchRun batch;
+    testing::ChildProcess wide({"serve", "--listen", "0.0.0.0:0"}, {});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    wide.signal(SIGTERM);
+    ASSERT_EQ(wide.wait(), std::optional<int>(0));
+    const std::string said = wide.errors();
+    EXPECT_NE(said.find("warning"), std::string::npos) << said;
+    EXPECT_NE(said.find("the page has no login"), std::string::npos) << said;
+
+    ServerProcess local;
+    EXPECT_EQ(local.said().find("warning"), std::string::npos) << local.said();
+}
+
+TEST(HttpServer, ItSaysWhenItCannotStart) {
+    BatchRun batch;
+    ServerProcess first;
+    ASSERT_NE(first.port(), 0);
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"serve", "--listen", "127.0.0.1:" + std::to_string(first.port())}, 1, "cannot listen on 127.0.0.1:"},
+        {{"serve", "--qth", "NO_SUCH.DAT"}, 1, "cannot read the home-station file NO_SUCH.DAT"},
+        {{"serve", "--listen", "somewhere"}, 2, "--listen must be ADDRESS:PORT"},
+        {{"serve", "--output", "x"}, 2, "is no option of the serve command"},
+    };
+    for (const Case& c : cases) {
+        testing::ChildProcess second(c.arguments, {});
+        const std::optional<int> status = second.wait();
+        EXPECT_EQ(status, std::optional<int>(c.status)) << c.says;
+        if (!status) continue;  // its messages end only when it does
+        EXPECT_NE(second.errors().find(c.says), std::string::npos) << c.says;
+    }
+}
+
+// 200 requests at once, each on a connection of its own, each for its own
+// path: every one is answered, and with the command line's bytes.
+TEST(HttpServerLoad, TwoHundredConcurrentForecastsAllAnsweredCorrectly) {
+    BatchRun batch;
+    constexpr int requests = 200;
+    std::vector<std::string> expected(requests);
+    std::vector<std::string> targets(requests);
+    for (int i = 0; i < requests; ++i) {
+        const std::string to = std::to_string(-60 + (i * 7) % 120) + "," + std::to_string(-170 + (i * 13) % 340);
+        batch.run({"forecast", "--to", to, "--format", "json"});
+        ASSERT_EQ(batch.status, 0) << batch.err;
+        expected[i] = batch.out;
+        targets[i] = "/api/forecast?" + weatherQuery + "&to=" + to;
+    }
+    ServerProcess server;
+    ASSERT_NE(server.port(), 0);
+    std::vector<std::string> bodies(requests);
+    std::vector<int> statuses(requests, 0);
+    std::barrier start(requests);
+    std::vector<std::thread> clients;
+    for (int i = 0; i < requests; ++i) {
+        clients.emplace_back([&, i] {
+            httplib::Client client("127.0.0.1", server.port());
+            client.set_connection_timeout(30);
+            client.set_read_timeout(30);
+            start.arrive_and_wait();
+            if (const httplib::Result result = client.Get(targets[i])) {
+                statuses[i] = result->status;
+                bodies[i] = result->body;
+            }
+        });
+    }
+    for (std::thread& client : clients) client.join();
+    for (int i = 0; i < requests; ++i) {
+        EXPECT_EQ(statuses[i], 200) << targets[i];
+        EXPECT_TRUE(bodies[i] == expected[i]) << targets[i];
+    }
+}
+
+}  // namespace
+}  // namespace zorcast
