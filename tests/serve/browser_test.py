@@ -1,0 +1,301 @@
+#!/usr/bin/python3
+"""The web page in a real browser: Debian's chromium, headless, driven
+through WebDriver (chromedriver) with selenium.
+
+    browser_test.py ZORCAST_BINARY
+
+Exit status 77 (skipped) when chromium, chromedriver or selenium is missing,
+unless ZORCAST_REQUIRE_TEST_TOOLS is set: then a missing tool fails."""
+
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import urllib.request
+import zlib
+
+CHROMIUM = "/usr/bin/chromium"
+CHROMEDRIVER = "/usr/bin/chromedriver"
+WEATHER = {"flux": "150", "a-index": "10", "k-index": "3", "activity": "2", "field": "4", "date": "03/21/90"}
+HOME = "MY STATION\n44.5,100\n-5\n1\n"
+PATHS = "LONDON,51.5,.1\n\"HONOLULU, HAWAII\",21.3,157.9\nCAPE TOWN,-33.9,-18.4\n"
+
+try:
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+    from selenium.common.exceptions import StaleElementReferenceException
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
+    from selenium.webdriver.support.ui import WebDriverWait
+    HAVE_SELENIUM = True
+except ImportError:
+    HAVE_SELENIUM = False
+
+
+def missing_tools():
+    missing = []
+    if not HAVE_SELENIUM:
+        missing.append("python3-selenium")
+    for path, package in ((CHROMIUM, "chromium"), (CHROMEDRIVER, "chromium-driver")):
+        if not os.access(path, os.X_OK):
+            missing.append(package)
+    return missing
+
+
+def png_pixels(data):
+    """The RGB(A) rows of a PNG as chromium writes it: 8 bits a channel, not interlaced."""
+    assert data[:8] == b"\x89PNG\r\n\x1a\n"
+    at, idat = 8, b""
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            assert depth == 8 and colour in (2, 6) and interlace == 0
+        elif kind == b"IDAT":
+            idat += body
+        at += 12 + length
+    channels = 4 if colour == 6 else 3
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        start = y * (stride + 1)
+        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for x in range(stride):
+            left = line[x - channels] if x >= channels else 0
+            up = previous[x]
+            corner = previous[x - channels] if x >= channels else 0
+            if kind == 1:
+                line[x] = (line[x] + left) & 255
+            elif kind == 2:
+                line[x] = (line[x] + up) & 255
+            elif kind == 3:
+                line[x] = (line[x] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[x] = (line[x] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        rows.append(line)
+        previous = line
+    return width, height, channels, rows
+
+
+def fetch(address):
+    with urllib.request.urlopen(address, timeout=30) as answer:
+        return answer.read().decode("utf-8")
+
+
+class BrowserTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.mkdtemp(prefix="zorcast-browser-")
+        with open(os.path.join(cls.folder, "ZOR_QTH.DAT"), "w") as f:
+            f.write(HOME)
+        with open(os.path.join(cls.folder, "ZOR_PATH.DAT"), "w") as f:
+            f.write(PATHS)
+        cls.server = subprocess.Popen([ZORCAST, "serve", "--listen", "127.0.0.1:0"], cwd=cls.folder,
+                                      stderr=subprocess.PIPE, text=True)
+        line = cls.server.stderr.readline()
+        found = re.search(r"http://127\.0\.0\.1:(\d+)/", line)
+        if not found:
+            raise RuntimeError("the server did not start: " + line)
+        cls.base = "http://127.0.0.1:%s" % found.group(1)
+        cls.driver = cls.start_browser(javascript=True)
+
+    @classmethod
+    def start_browser(cls, javascript):
+        options = webdriver.ChromeOptions()
+        options.binary_location = CHROMIUM
+        for argument in ("--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
+                         "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                         "--disable-dev-shm-usage", "--window-size=1280,1000", "--force-device-scale-factor=1",
+                         "--user-data-dir=" + tempfile.mkdtemp(prefix="profile-", dir=cls.folder)):
+            options.add_argument(argument)
+        if os.geteuid() == 0:
+            options.add_argument("--no-sandbox")  # chromium refuses its sandbox to root
+        if not javascript:
+            options.add_experimental_option("prefs", {"profile.managed_default_content_settings.javascript": 2})
+        driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+        driver.set_page_load_timeout(60)
+        return driver
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.terminate()
+        cls.server.wait(timeout=20)
+        shutil.rmtree(cls.folder, ignore_errors=True)
+
+    def command_line(self, *arguments):
+        weather = []
+        for name, value in WEATHER.items():
+            weather += ["--" + name, value]
+        return subprocess.run([ZORCAST, arguments[0]] + weather + list(arguments[1:]), cwd=self.folder,
+                              capture_output=True, check=True).stdout.decode("utf-8")
+
+    def fill_form(self, driver, fields):
+        driver.get(self.base + "/")
+        for name, value in fields.items():
+            box = driver.find_element(By.NAME, name)
+            box.clear()
+            box.send_keys(value)
+        driver.find_element(By.CSS_SELECTOR, "#figures button[type=submit]").click()
+        WebDriverWait(driver, 30).until(lambda d: d.find_elements(By.ID, "hours") or d.find_elements(By.ID, "problem"))
+
+    def wait_for_map(self, driver):
+        WebDriverWait(driver, 30).until(lambda d: d.execute_script(
+            "var m = document.getElementById('map'); return m && m.complete && m.naturalWidth > 0;"))
+
+    def test_the_page_loads_with_nothing_from_outside(self):
+        self.driver.get(self.base + "/")
+        self.assertIn("zorcast", self.driver.title)
+        self.assertTrue(self.driver.find_element(By.ID, "figures").is_displayed())
+        self.fill_form(self.driver, dict(WEATHER, to="JO01"))
+        self.wait_for_map(self.driver)
+        loaded = self.driver.execute_script(
+            "return performance.getEntriesByType('resource').map(function (e) { return e.name; });")
+        self.assertTrue(loaded)
+        for address in loaded:
+            self.assertTrue(address.startswith(self.base + "/") or address.startswith("data:"), address)
+
+    def test_the_table_shows_the_numbers_of_zorcast_forecast(self):
+        self.fill_form(self.driver, dict(WEATHER, to="JO01", **{"to-name": "LONDON"}))
+        rows = self.driver.find_elements(By.CSS_SELECTOR, "#hours tbody tr")
+        shown = [[cell.text for cell in row.find_elements(By.TAG_NAME, "td")] for row in rows]
+        report = self.command_line("forecast", "--to", "JO01", "--to-name", "LONDON")
+        printed = [line.split() for line in report.splitlines() if re.match(r"^\s+\d+:00\s+\d+:00\s", line)]
+        self.assertEqual(len(printed), 24)
+        self.assertEqual(shown, [[p[0], p[1], p[2], p[4], p[5], p[6]] for p in printed])
+        summary = self.driver.find_element(By.ID, "summary").text
+        self.assertIn("RADIO PATH FROM MY STATION TO LONDON", summary)
+        self.assertIn(re.search(r"ESTIMATED OVERALL SIGNAL QUALITY: [^\r\n]*", report).group(0), summary)
+
+    def test_the_links_give_the_csv_and_json_of_what_is_shown(self):
+        self.fill_form(self.driver, dict(WEATHER, to="FN31pr"))
+        for link, format in (("csv-link", "csv"), ("json-link", "json")):
+            address = self.driver.find_element(By.ID, link).get_attribute("href")
+            self.assertEqual(fetch(address), self.command_line("forecast", "--to", "FN31pr", "--format", format))
+
+    def move_slider(self, driver):
+        """Two steps with the keyboard, up or down as there is room; the hour it then stands at."""
+        slider = driver.find_element(By.ID, "map-hour")
+        hour = int(slider.get_attribute("value"))
+        key, target = (Keys.ARROW_RIGHT, hour + 2) if hour <= 21 else (Keys.ARROW_LEFT, hour - 2)
+        slider.send_keys(key)
+        slider.send_keys(key)
+        return target
+
+    def test_the_slider_changes_the_maps_hour(self):
+        self.fill_form(self.driver, dict(WEATHER, to="JO01"))
+        self.wait_for_map(self.driver)
+        driver = self.driver
+        before = driver.find_element(By.ID, "map").get_attribute("data-hour")
+        self.assertEqual(before, driver.find_element(By.ID, "map-hour").get_attribute("value"))
+        hour = self.move_slider(driver)
+        WebDriverWait(driver, 10).until(lambda d: d.find_element(By.ID, "map").get_attribute("data-hour") == str(hour))
+        source = driver.find_element(By.ID, "map").get_attribute("src")
+        self.assertIn("hour=%d&" % hour, source)
+        self.assertEqual(driver.find_element(By.ID, "map-hour-label").text, "%02d:00 UTC" % hour)
+        self.assertIn("hour=%d" % hour, driver.find_element(By.ID, "map-json").get_attribute("href"))
+        self.wait_for_map(driver)
+        # The picture is the map of that hour.
+        title = fetch(source)
+        self.assertIn("03/21/90, %02d:00 UTC" % hour, title)
+
+    def test_a_screenshot_of_the_map_is_drawn(self):
+        self.fill_form(self.driver, dict(WEATHER, to="JO01"))
+        self.wait_for_map(self.driver)
+        driver = self.driver
+        picture = driver.find_element(By.ID, "map")
+        driver.execute_script("arguments[0].scrollIntoView();", picture)
+        time.sleep(0.2)
+        box = driver.execute_script("var r = arguments[0].getBoundingClientRect();"
+                                    "return [r.left, r.top, r.width, r.height, window.devicePixelRatio];", picture)
+        width, height, channels, rows = png_pixels(driver.get_screenshot_as_png())
+        scale = box[4]
+        left, top = int(box[0] * scale), int(box[1] * scale)
+        right, bottom = min(width, int((box[0] + box[2]) * scale)), min(height, int((box[1] + box[3]) * scale))
+        self.assertGreater(right - left, 200)
+        self.assertGreater(bottom - top, 200)
+        colours, coloured, seen = set(), 0, 0
+        for y in range(top, bottom, 3):
+            row = rows[y]
+            for x in range(left, right, 3):
+                pixel = tuple(row[x * channels:x * channels + 3])
+                colours.add(pixel)
+                seen += 1
+                if max(pixel) - min(pixel) > 40:
+                    coloured += 1
+        self.assertGreater(len(colours), 12)
+        self.assertGreater(coloured / seen, 0.2)
+
+    def test_bad_input_names_the_parameter(self):
+        self.fill_form(self.driver, dict(WEATHER, to="JO01", flux="999"))
+        problem = self.driver.find_element(By.ID, "problem")
+        self.assertEqual(problem.get_attribute("data-parameter"), "flux")
+        self.assertIn("flux", problem.text)
+        self.assertIn("from 65 to 435", problem.text)
+        # The form keeps what was typed.
+        self.assertEqual(self.driver.find_element(By.NAME, "flux").get_attribute("value"), "999")
+        self.fill_form(self.driver, dict(WEATHER, to="<b>NOWHERE</b>"))
+        problem = self.driver.find_element(By.ID, "problem")
+        self.assertEqual(problem.get_attribute("data-parameter"), "to")
+        self.assertIn("<b>NOWHERE</b>", problem.text)  # shown as text, not as markup
+        self.assertFalse(self.driver.find_elements(By.CSS_SELECTOR, "#problem b"))
+
+    def test_one_column_on_a_phone(self):
+        driver = self.driver
+        try:
+            driver.set_window_size(390, 844)
+            self.fill_form(driver, dict(WEATHER, to="JO01"))
+            layout = driver.execute_script(
+                "function left(id) { return Math.round(document.getElementById(id).getBoundingClientRect().left); }"
+                "return [left('figures'), left('summary-section'), left('hours-section'), left('map-section'),"
+                "document.documentElement.scrollWidth, window.innerWidth];")
+            self.assertEqual(len(set(layout[:4])), 1, layout)
+            self.assertLessEqual(layout[4], layout[5], "the page is wider than the phone")
+        finally:
+            driver.set_window_size(1280, 1000)
+
+    def test_the_general_report_is_the_summary_of_zorcast_report(self):
+        self.driver.get(self.base + "/report")
+        for name, value in WEATHER.items():
+            self.driver.find_element(By.NAME, name).send_keys(value)
+        self.driver.find_element(By.CSS_SELECTOR, "#figures button[type=submit]").click()
+        WebDriverWait(self.driver, 30).until(lambda d: d.find_elements(By.ID, "result"))
+        shown = self.driver.find_element(By.ID, "result").get_attribute("textContent")
+        self.assertEqual(shown, self.command_line("report", "--format", "summary"))
+
+    def test_the_form_works_without_javascript(self):
+        driver = self.start_browser(javascript=False)
+        try:
+            self.fill_form(driver, dict(WEATHER, to="JO01"))
+            self.assertEqual(len(driver.find_elements(By.CSS_SELECTOR, "#hours tbody tr")), 24)
+            self.wait_for_map(driver)
+            # The slider is part of the form: the page of another hour comes from the server.
+            hour = self.move_slider(driver)
+            driver.find_element(By.CSS_SELECTOR, "#figures button[type=submit]").click()
+            WebDriverWait(driver, 30, ignored_exceptions=[StaleElementReferenceException]).until(
+                lambda d: d.find_element(By.ID, "map").get_attribute("data-hour") == str(hour))
+            self.assertIn("hour=%d&" % hour, driver.find_element(By.ID, "map").get_attribute("src"))
+            self.assertEqual(len(driver.find_elements(By.CSS_SELECTOR, "#hours tbody tr")), 24)
+            self.wait_for_map(driver)
+        finally:
+            driver.quit()
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    ZORCAST = os.path.abspath(sys.argv.pop())
+    missing = missing_tools()
+    if missing:
+        print("the browser tests need " + ", ".join(missing), file=sys.stderr)
+        sys.exit(1 if os.environ.get("ZORCAST_REQUIRE_TEST_TOOLS") else 77)
+    unittest.main(verbosity=2)
