@@ -99,12 +99,17 @@ class BrowserTest(unittest.TestCase):
             f.write(HOME)
         with open(os.path.join(cls.folder, "ZOR_PATH.DAT"), "w") as f:
             f.write(PATHS)
+        cls.said = open(os.path.join(cls.folder, "serve.err"), "w+")
         cls.server = subprocess.Popen([ZORCAST, "serve", "--listen", "127.0.0.1:0"], cwd=cls.folder,
-                                      stderr=subprocess.PIPE, text=True)
-        line = cls.server.stderr.readline()
-        found = re.search(r"http://127\.0\.0\.1:(\d+)/", line)
+                                      stderr=cls.said)
+        deadline = time.time() + 30
+        found = None
+        while not found and time.time() < deadline and cls.server.poll() is None:
+            time.sleep(0.05)
+            cls.said.seek(0)
+            found = re.search(r"http://127\.0\.0\.1:(\d+)/", cls.said.read())
         if not found:
-            raise RuntimeError("the server did not start: " + line)
+            raise RuntimeError("the server did not start: " + cls.server_said())
         cls.base = "http://127.0.0.1:%s" % found.group(1)
         cls.driver = cls.start_browser(javascript=True)
 
@@ -126,11 +131,21 @@ class BrowserTest(unittest.TestCase):
         return driver
 
     @classmethod
+    def server_said(cls):
+        cls.said.seek(0)
+        return cls.said.read()
+
+    @classmethod
     def tearDownClass(cls):
         cls.driver.quit()
+        ended_early = cls.server.poll()
         cls.server.terminate()
-        cls.server.wait(timeout=20)
+        status = cls.server.wait(timeout=20)
+        said = cls.server_said()
         shutil.rmtree(cls.folder, ignore_errors=True)
+        # The server lived through every test and ends cleanly on SIGTERM.
+        if ended_early is not None or status != 0:
+            raise RuntimeError("the server ended with %s: %s" % (ended_early if ended_early is not None else status, said))
 
     def command_line(self, *arguments):
         weather = []
