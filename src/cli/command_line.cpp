@@ -154,6 +154,16 @@ std::string usage(const std::string& sentence) { return "zorcast: " + sentence +
 
 }  // namespace
 
+OptionWord splitOption(const std::string& argument) {
+    const std::size_t equals = argument.find('=');
+    if (!argument.starts_with("--") || equals == std::string::npos) return {argument, std::nullopt};
+    return {argument.substr(0, equals), argument.substr(equals + 1)};
+}
+
+std::string missingValueText(const std::string& name) {
+    return name.starts_with("--") ? excerpt(name) + " needs a value" : quotedExcerpt(name) + " is no option";
+}
+
 CommandLineParse parseCommandLine(const std::vector<std::string>& arguments) {
     CommandLineParse parse;
     CommandLine& line = parse.commandLine;
@@ -180,12 +190,7 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& arguments) {
     }
 
     for (std::size_t i = 1; i < arguments.size(); ++i) {
-        std::string name = arguments[i];
-        std::optional<std::string> value;
-        if (const std::size_t equals = name.find('='); name.starts_with("--") && equals != std::string::npos) {
-            value = name.substr(equals + 1);
-            name.resize(equals);
-        }
+        auto [name, value] = splitOption(arguments[i]);
         if (name == "--help" || name == "-h") {
             line.command = Command::Help;
             return parse;
@@ -200,8 +205,7 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& arguments) {
         }
         if (!value) {
             if (i + 1 >= arguments.size()) {
-                parse.usageError = usage(name.starts_with("--") ? excerpt(name) + " needs a value"
-                                                                : quotedExcerpt(name) + " is no option");
+                parse.usageError = usage(missingValueText(name));
                 return parse;
             }
             value = arguments[++i];

@@ -59,4 +59,15 @@ struct CommandLineParse {
 // The arguments after the program name.
 CommandLineParse parseCommandLine(const std::vector<std::string>& arguments);
 
+// An argument "--name=value" split at its first "="; any other argument is a name alone.
+struct OptionWord {
+    std::string name;
+    std::optional<std::string> value;
+};
+OptionWord splitOption(const std::string& argument);
+
+// What to say of an option that ends the line without its value, or of a
+// word that is no option.
+std::string missingValueText(const std::string& name);
+
 }  // namespace zorcast

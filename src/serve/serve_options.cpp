@@ -1,5 +1,6 @@
 #include "serve/serve_options.h"
 
+#include "cli/command_line.h"
 #include "text/printable_text.h"
 
 #include <arpa/inet.h>
@@ -42,20 +43,14 @@ ServeOptionsParse parseServeOptions(const std::vector<std::string>& arguments) {
     ServeOptionsParse parse;
     ServeOptions& options = parse.options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        std::string name = arguments[i];
-        std::optional<std::string> value;
-        if (const std::size_t equals = name.find('='); name.starts_with("--") && equals != std::string::npos) {
-            value = name.substr(equals + 1);
-            name.resize(equals);
-        }
+        auto [name, value] = splitOption(arguments[i]);
         if (name == "--help" || name == "-h") {
             options.help = true;
             return parse;
         }
         if (!value) {
             if (i + 1 >= arguments.size()) {
-                parse.usageError = usage(name.starts_with("--") ? excerpt(name) + " needs a value"
-                                                                : quotedExcerpt(name) + " is no option");
+                parse.usageError = usage(missingValueText(name));
                 return parse;
             }
             value = arguments[++i];
