@@ -11,7 +11,7 @@ header { display: flex; flex-wrap: wrap; align-items: baseline; gap: 0 1.5em; pa
 header h1 { margin: 0; font-size: 1.3em; letter-spacing: .05em; }
 header a { color: #fff; }
 header a[aria-current] { font-weight: bold; text-decoration: none; }
-main { display: grid; grid-template-columns: minmax(18em, 24em) 1fr; gap: 1em 2em; padding: 1em; }
+main { display: grid; grid-template-columns: minmax(18em, 24em) minmax(0, 1fr); gap: 1em 2em; padding: 1em; }
 main > section { grid-column: 2; min-width: 0; }
 main > form { grid-column: 1; grid-row: 1 / span 20; align-self: start; }
 form fieldset { border: 1px solid var(--rule); margin: 0 0 .8em; padding: .4em .8em .7em; }
@@ -47,7 +47,7 @@ dl.sun { display: grid; grid-template-columns: max-content 1fr; gap: .1em 1em; m
 dl.sun dt { font-weight: bold; }
 dl.sun dd { margin: 0; }
 @media (max-width: 600px) {
-  main { grid-template-columns: 1fr; padding: .6em; }
+  main { grid-template-columns: minmax(0, 1fr); padding: .6em; }
   main > form, main > section { grid-column: 1; grid-row: auto; }
   form label { grid-template-columns: 7em 1fr; }
 }
