@@ -2,6 +2,7 @@
 
 #include "cli/command_line.h"
 #include "cli/day_figures.h"
+#include "io/signal_watch.h"
 #include "io/write_all.h"
 #include "serve/serve_options.h"
 #include "serve/web_site.h"
@@ -69,6 +70,15 @@ void say(int fd, const std::string& text) {
 }  // namespace
 
 int runServe(const std::vector<std::string>& arguments, int outputFd, int errorFd) {
+    // The stopping signals wait for the thread that ends the server; every
+    // thread made from here on inherits the mask. One that came before the
+    // mask ends the program at once, as it would have.
+    sigset_t stopping;
+    sigemptyset(&stopping);
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&stopping, signalNumber);
+    ::pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
+    if (caughtSignal() != 0) return 128 + caughtSignal();
+
     const ServeOptionsParse parse = parseServeOptions(arguments);
     if (!parse.usageError.empty()) {
         say(errorFd, parse.usageError);
@@ -87,12 +97,6 @@ int runServe(const std::vector<std::string>& arguments, int outputFd, int errorF
         return 1;
     }
 
-    // The stopping signals wait for the thread that ends the server; every
-    // thread made from here on inherits the mask.
-    sigset_t stopping;
-    sigemptyset(&stopping);
-    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&stopping, signalNumber);
-    ::pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
 
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     WebSite site(options, cores);
@@ -152,7 +156,6 @@ int runServe(const std::vector<std::string>& arguments, int outputFd, int errorF
                                  : server.bind_to_port(options.host, port);
     const std::string address = urlHost(options.host) + ":" + std::to_string(options.port);
     if (!bound) {
-        ::pthread_sigmask(SIG_UNBLOCK, &stopping, nullptr);
         say(errorFd, "zorcast: cannot listen on " + address + "; is another server there, or is the address not this machine's?");
         return 1;
     }

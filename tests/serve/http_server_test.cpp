@@ -161,11 +161,17 @@ TEST(HttpServer, ARequestInFlightIsAnsweredBeforeTheEnd) {
     std::future<std::string> answer = std::async(std::launch::async, [&] {
         return rawGet(server.port(), "/api/forecast?to=JO01&activity=2&field=4&date=03/21/90");
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // A writer can open the FIFO without waiting once the server has it open
+    // for reading, that is once the request is in hand; it then waits to read.
+    int writer = -1;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while ((writer = ::open("wwv.fifo", O_WRONLY | O_NONBLOCK)) < 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_GE(writer, 0) << "the request never reached the bulletin";
+    ::fcntl(writer, F_SETFL, 0);
     server.child().signal(SIGTERM);
     EXPECT_FALSE(server.child().wait(std::chrono::milliseconds(300))) << "it ended with a request in hand";
-    const int writer = ::open("wwv.fifo", O_WRONLY);
-    ASSERT_GE(writer, 0);
     const std::string bulletin = testing::ScratchFolder::readFile(std::string(ZORCAST_TEST_DATA) +
                                                                   "/bulletins/current_wording.txt");
     ASSERT_EQ(::write(writer, bulletin.data(), bulletin.size()), static_cast<ssize_t>(bulletin.size()));
@@ -178,13 +184,12 @@ TEST(HttpServer, ARequestInFlightIsAnsweredBeforeTheEnd) {
 
 TEST(HttpServer, AnotherAddressThanLoopbackOnlyWithAWarning) {
     BatchRun batch;
-    testing::ChildProcess wide({"serve", "--listen", "0.0.0.0:0"}, {});
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    wide.signal(SIGTERM);
-    ASSERT_EQ(wide.wait(), std::optional<int>(0));
-    const std::string said = wide.errors();
-    EXPECT_NE(said.find("warning"), std::string::npos) << said;
-    EXPECT_NE(said.find("the page has no login"), std::string::npos) << said;
+    ServerProcess wide({}, "0.0.0.0:0");
+    ASSERT_NE(wide.port(), 0) << wide.said();
+    EXPECT_NE(wide.said().find("warning"), std::string::npos) << wide.said();
+    EXPECT_NE(wide.said().find("the page has no login"), std::string::npos) << wide.said();
+    wide.child().signal(SIGTERM);
+    EXPECT_EQ(wide.child().wait(), std::optional<int>(0));
 
     ServerProcess local;
     EXPECT_EQ(local.said().find("warning"), std::string::npos) << local.said();

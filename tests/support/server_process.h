@@ -13,11 +13,13 @@
 
 namespace zorcast::testing {
 
-// `zorcast serve` run as a child on a free port of loopback, in the current
-// folder; the port is read from the line it writes when it listens.
+// `zorcast serve` run as a child on a free port (of loopback unless told
+// otherwise), in the current folder; the port is read from the line it
+// writes once it listens, when it is also ready for signals.
 class ServerProcess {
 public:
-    explicit ServerProcess(std::vector<std::string> options = {}) : child_(withListen(std::move(options)), {}) {
+    explicit ServerProcess(std::vector<std::string> options = {}, const std::string& listen = "127.0.0.1:0")
+        : child_(withListen(std::move(options), listen), {}) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (port_ == 0 && std::chrono::steady_clock::now() < deadline) {
             pollfd wait{child_.errorFd(), POLLIN, 0};
@@ -26,9 +28,13 @@ public:
             const ssize_t n = ::read(child_.errorFd(), buffer, sizeof buffer);
             if (n <= 0) break;
             said_.append(buffer, static_cast<std::size_t>(n));
-            const std::size_t at = said_.find("http://127.0.0.1:");
-            const std::size_t end = at == std::string::npos ? at : said_.find('/', at + 17);
-            if (end != std::string::npos) port_ = std::stoi(said_.substr(at + 17, end - at - 17));
+            // "serving http://ADDRESS:PORT/ until ..."
+            const std::size_t at = said_.find("serving http://");
+            const std::size_t end = at == std::string::npos ? at : said_.find("/ until", at);
+            if (end != std::string::npos) {
+                const std::size_t colon = said_.rfind(':', end);
+                port_ = std::stoi(said_.substr(colon + 1, end - colon - 1));
+            }
         }
     }
 
@@ -38,8 +44,8 @@ public:
     ChildProcess& child() { return child_; }
 
 private:
-    static std::vector<std::string> withListen(std::vector<std::string> options) {
-        options.insert(options.begin(), {"serve", "--listen", "127.0.0.1:0"});
+    static std::vector<std::string> withListen(std::vector<std::string> options, const std::string& listen) {
+        options.insert(options.begin(), {"serve", "--listen", listen});
         return options;
     }
 
