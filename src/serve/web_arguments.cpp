@@ -37,6 +37,7 @@ bool takes(WebCommand command, std::string_view name) {
 }
 
 constexpr double smallestWebStepDeg = 1;
+constexpr double smallestAllHoursStepDeg = 2;
 
 }  // namespace
 
@@ -84,6 +85,16 @@ WebArguments webArguments(WebCommand command, const QueryParameters& query, cons
         }
         // One argument: a value that begins with dashes stays a value.
         web.arguments.push_back("--" + name + "=" + value);
+    }
+    // A map of every hour on the finest grid would be some 160 MB of json:
+    // the web draws all 24 hours on a grid of 2 degrees or more.
+    if (command == WebCommand::Map && seen.contains("hours")) {
+        for (const auto& [name, value] : query) {
+            const std::optional<float> step = name == "step" ? parseNumber(value) : std::nullopt;
+            if (step && *step < smallestAllHoursStepDeg) {
+                return refuse(name, "hours=all takes a step of at least 2 degrees here, not " + quotedExcerpt(value));
+            }
+        }
     }
     web.arguments.push_back("--qth=" + server.homeStationFile);
     if (command == WebCommand::Report) web.arguments.push_back("--paths=" + server.pathListFile);

@@ -65,6 +65,8 @@ TEST(WebArguments, RefusedBeforeTheCommandLineSeesThem) {
         {WebCommand::Forecast, {{"flux", "150"}, {"flux", "160"}}, "flux", "flux is given more than once"},
         {WebCommand::Forecast, {{"long-path", "maybe"}}, "long-path", "long-path must be on or off, not \"maybe\""},
         {WebCommand::Map, {{"step", "0.5"}}, "step", "step must be a grid spacing in degrees from 1 to 10 here, not \"0.5\""},
+        {WebCommand::Map, {{"hours", "all"}, {"step", "1.5"}}, "step",
+         "hours=all takes a step of at least 2 degrees here, not \"1.5\""},
     };
     for (const Case& c : cases) {
         const WebArguments web = webArguments(c.command, c.query, serverFiles(), "json", BlankValues::Checked);
