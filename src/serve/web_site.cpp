@@ -182,8 +182,14 @@ WebAnswer WebSite::api(WebCommand command, const QueryParameters& query) {
     if (map && !mapTurns_.try_acquire_for(mapWait_)) {
         return jsonProblem(503, {"the server is drawing as many maps as it may at once; ask again in a moment.", ""});
     }
+    // The turn goes back however the run ends.
+    struct Turn {
+        std::counting_semaphore<1024>* turns;
+        ~Turn() {
+            if (turns) turns->release();
+        }
+    } const turn{map ? &mapTurns_ : nullptr};
     CapturedRun run = runCaptured(web.arguments);
-    if (map) mapTurns_.release();
     if (run.status != 0) return jsonProblem(httpStatusOf(run.status), webProblem(command, run.errors));
     return {200, contentTypeOf(format), std::move(run.output)};
 }
