@@ -68,8 +68,8 @@ QueryParameters without(const QueryParameters& query, std::string_view name, std
 
 }  // namespace
 
-WebSite::WebSite(ServeOptions options, int concurrentMaps)
-    : options_(std::move(options)), mapTurns_(std::max(1, std::min(concurrentMaps, 1024))) {}
+WebSite::WebSite(ServeOptions options, int concurrentMaps, std::chrono::milliseconds mapWait)
+    : options_(std::move(options)), mapTurns_(std::max(1, std::min(concurrentMaps, 1024))), mapWait_(mapWait) {}
 
 WebAnswer WebSite::forecastPage(const QueryParameters& query) const {
     ForecastPageContent content;

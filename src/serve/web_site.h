@@ -23,7 +23,10 @@ struct WebAnswer {
 // parameters and the server's files; no request names a file.
 class WebSite {
 public:
-    explicit WebSite(ServeOptions options, int concurrentMaps);
+    // At most concurrentMaps maps are drawn at once; a request waits up to
+    // mapWait for its turn.
+    WebSite(ServeOptions options, int concurrentMaps,
+            std::chrono::milliseconds mapWait = std::chrono::seconds(10));
 
     WebAnswer forecastPage(const QueryParameters& query) const;
     WebAnswer reportPage(const QueryParameters& query) const;
@@ -45,7 +48,7 @@ private:
     // Maps take the most time: no more than this many are drawn at once,
     // and a request that cannot get a turn within the wait is told so.
     std::counting_semaphore<1024> mapTurns_;
-    std::chrono::seconds mapWait_{10};
+    std::chrono::milliseconds mapWait_;
 };
 
 }  // namespace zorcast

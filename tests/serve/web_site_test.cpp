@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <thread>
+
 namespace zorcast {
 namespace {
 
@@ -181,6 +187,36 @@ TEST(WebSiteApi, AMissingServerFileIs500) {
     EXPECT_EQ(answer.status, 500);
     EXPECT_NE(answer.body.find("NO_SUCH_LIST.DAT"), std::string::npos) << answer.body;
     EXPECT_NE(answer.body.find("\"parameter\": null"), std::string::npos);
+}
+
+// No more maps are drawn at once than the site allows; one more waits, then
+// is told to come back. The map in hand here waits for its home station, a
+// FIFO that the test fills only afterwards.
+TEST(WebSiteApi, MapsBeyondTheBoundAreTurnedAway) {
+    BatchRun batch;
+    ASSERT_EQ(::mkfifo("home.fifo", 0600), 0);
+    ServeOptions options = testServer();
+    options.homeStationFile = "home.fifo";
+    WebSite site(options, 1, std::chrono::milliseconds(50));
+    const QueryParameters map = withDay({{"hour", "12"}, {"step", "10"}});
+    std::future<WebAnswer> first = std::async(std::launch::async, [&] { return site.api(WebCommand::Map, map); });
+    int writer = -1;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while ((writer = ::open("home.fifo", O_WRONLY | O_NONBLOCK)) < 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_GE(writer, 0);
+    const WebAnswer turnedAway = site.api(WebCommand::Map, map);
+    EXPECT_EQ(turnedAway.status, 503);
+    EXPECT_NE(turnedAway.body.find("as many maps as it may at once"), std::string::npos);
+    const std::string home = testing::myStationFile;
+    ::fcntl(writer, F_SETFL, 0);
+    ASSERT_EQ(::write(writer, home.data(), home.size()), static_cast<ssize_t>(home.size()));
+    ::close(writer);
+    EXPECT_EQ(first.get().status, 200);
+    options.homeStationFile = "ZOR_QTH.DAT";
+    WebSite after(options, 1, std::chrono::milliseconds(50));
+    EXPECT_EQ(after.api(WebCommand::Map, map).status, 200);
 }
 
 TEST(WebSitePages, TheForecastPageShowsTheCommandLinesNumbers) {
