@@ -77,7 +77,10 @@ void showBandChart(Console& console, const Forecast& forecast) {
     // Under the grid, the best band of each UTC hour from 00 to 23 in metres
     // ("16" is 160 m, "--" no band), three columns an hour.
     std::string best = "BEST";
-    for (const HourRow& hour : forecast.hours) best += " " + bestBandLabel(hour);
+    for (const HourRow& hour : forecast.hours) {
+        best += ' ';
+        best += bestBandLabel(hour);
+    }
     console.writeLine(best);
     // The light at the ends, hour by hour: dark, or in twilight.
     if (const std::optional<SunAtEnds> sun = sunAtEnds(forecast)) {

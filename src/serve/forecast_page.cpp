@@ -18,7 +18,11 @@ std::string trimmed(std::string_view text) {
     return std::string(text);
 }
 
-std::string twoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string twoDigits(int value) {
+    std::string digits = value < 10 ? "0" : "";
+    digits += std::to_string(value);
+    return digits;
+}
 
 std::string pathForm(const ForecastPageContent& content) {
     const QueryParameters& query = content.query;

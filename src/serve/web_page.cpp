@@ -16,7 +16,10 @@ std::string pageStart(PageName current, std::string_view title, bool withOutlook
                        htmlText(title) + "</title>\n</head>\n<body>\n<header><h1>zorcast</h1><nav>" +
                        link(PageName::Forecast, "/", "Forecast") + " " +
                        link(PageName::Report, "/report", "General report");
-    if (withOutlook) html += " " + link(PageName::Outlook, "/outlook", "The month ahead");
+    if (withOutlook) {
+        html += ' ';
+        html += link(PageName::Outlook, "/outlook", "The month ahead");
+    }
     html += "</nav></header>\n<main>\n";
     return html;
 }
