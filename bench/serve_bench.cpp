@@ -1,14 +1,10 @@
+#include "support/concurrent_gets.h"
 #include "support/scratch_folder.h"
 #include "support/server_process.h"
-
-#include <httplib.h>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <barrier>
-#include <chrono>
-#include <thread>
 #include <vector>
 
 namespace zorcast {
@@ -26,33 +22,18 @@ void BM_Serve200ConcurrentForecasts(benchmark::State& state) {
         state.SkipWithError("the server did not start");
         return;
     }
-    constexpr int clients = 200;
+    std::vector<std::string> targets;
+    for (int i = 0; i < 200; ++i) {
+        targets.push_back("/api/forecast?flux=150&a-index=10&k-index=3&activity=2&field=4&date=03/21/90&to=" +
+                          testing::spreadPlace(i));
+    }
     std::vector<double> latenciesMs;
     int failures = 0;
     for (auto _ : state) {
-        std::vector<double> round(clients, 0);
-        std::vector<int> statuses(clients, 0);
-        std::barrier start(clients);
-        std::vector<std::thread> threads;
-        for (int i = 0; i < clients; ++i) {
-            threads.emplace_back([&, i] {
-                httplib::Client client("127.0.0.1", server.port());
-                client.set_connection_timeout(30);
-                client.set_read_timeout(30);
-                const std::string target = "/api/forecast?flux=150&a-index=10&k-index=3&activity=2&field=4&"
-                                           "date=03/21/90&to=" +
-                                           std::to_string(-60 + (i * 7) % 120) + "," +
-                                           std::to_string(-170 + (i * 13) % 340);
-                start.arrive_and_wait();
-                const auto began = std::chrono::steady_clock::now();
-                const httplib::Result result = client.Get(target);
-                round[i] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
-                statuses[i] = result ? result->status : 0;
-            });
+        for (const testing::TimedAnswer& answer : testing::getAllAtOnce(server.port(), targets)) {
+            latenciesMs.push_back(answer.milliseconds);
+            if (answer.status != 200) ++failures;
         }
-        for (std::thread& thread : threads) thread.join();
-        latenciesMs.insert(latenciesMs.end(), round.begin(), round.end());
-        failures += static_cast<int>(std::count_if(statuses.begin(), statuses.end(), [](int s) { return s != 200; }));
     }
     std::sort(latenciesMs.begin(), latenciesMs.end());
     const auto percentile = [&](double p) {

@@ -1,19 +1,13 @@
 #include "data/cty_file.h"
 
 #include "text/number_text.h"
+#include "text/printable_text.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace zorcast {
 namespace {
-
-std::string trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
-    const std::size_t last = text.find_last_not_of(" \t\r");
-    return std::string(text.substr(first, last - first + 1));
-}
 
 std::string upper(std::string_view text) {
     std::string big(text);

@@ -7,16 +7,11 @@
 #include "serve/html_text.h"
 #include "serve/web_page.h"
 #include "text/hour_text.h"
+#include "text/printable_text.h"
 #include "text/table_text.h"
 
 namespace zorcast {
 namespace {
-
-std::string trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return std::string(text);
-}
 
 std::string twoDigits(int value) {
     std::string digits = value < 10 ? "0" : "";

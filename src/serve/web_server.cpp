@@ -136,7 +136,6 @@ int runServe(const std::vector<std::string>& arguments, int outputFd, int errorF
     // a body is read.
     server.set_pre_routing_handler([](const httplib::Request& q, httplib::Response& r) {
         if (q.method == "GET" || q.method == "HEAD") return httplib::Server::HandlerResponse::Unhandled;
-        r.status = 405;
         r.set_header("Allow", "GET, HEAD");
         send(q, r, WebSite::httpError(q.path, 405));
         return httplib::Server::HandlerResponse::Handled;

@@ -53,23 +53,47 @@ int currentUtcHour() {
     return utc.tm_hour;
 }
 
-// The parameters but one, taken out and checked apart.
-QueryParameters without(const QueryParameters& query, std::string_view name, std::vector<std::string>& taken) {
+// The parameters of the name, taken out of the query to be read apart.
+QueryParameters takenOut(QueryParameters& query, std::string_view name) {
+    QueryParameters taken;
     QueryParameters rest;
-    for (const auto& parameter : query) {
-        if (parameter.first == name) {
-            taken.push_back(parameter.second);
-        } else {
-            rest.push_back(parameter);
-        }
-    }
-    return rest;
+    for (auto& parameter : query) (parameter.first == name ? taken : rest).push_back(std::move(parameter));
+    query = std::move(rest);
+    return taken;
+}
+
+// The command line of a page's form, run: its output, or the problem and
+// the status it comes with.
+struct PageRun {
+    int status = 200;
+    std::optional<WebProblem> problem;
+    std::string output;
+};
+
+PageRun runForPage(WebCommand command, const QueryParameters& query, const ServeOptions& options,
+                   const std::string& format) {
+    const WebArguments web = webArguments(command, query, options, format, BlankValues::LeftOut);
+    if (!web.problem.empty()) return {400, WebProblem{web.problem + ".", web.parameter}, {}};
+    CapturedRun run = runCaptured(web.arguments);
+    if (run.status != 0) return {httpStatusOf(run.status), webProblem(command, run.errors), {}};
+    return {200, std::nullopt, std::move(run.output)};
+}
+
+// The name of the home station, the FROM of a form left blank: read once.
+std::string homeStationName(const ServeOptions& options) {
+    CommandLine line;
+    line.homeStationFile = options.homeStationFile;
+    HomeStation home;
+    return readHomeForRun(line, true, home) ? std::string() : home.name;
 }
 
 }  // namespace
 
 WebSite::WebSite(ServeOptions options, int concurrentMaps, std::chrono::milliseconds mapWait)
-    : options_(std::move(options)), mapTurns_(std::max(1, std::min(concurrentMaps, 1024))), mapWait_(mapWait) {}
+    : options_(std::move(options)),
+      homeName_(homeStationName(options_)),
+      mapTurns_(std::max(1, std::min(concurrentMaps, 1024))),
+      mapWait_(mapWait) {}
 
 WebAnswer WebSite::forecastPage(const QueryParameters& query) const {
     ForecastPageContent content;
@@ -77,24 +101,21 @@ WebAnswer WebSite::forecastPage(const QueryParameters& query) const {
     content.fromBulletin = options_.bulletinFile.has_value();
     content.withOutlook = withOutlook();
     content.mapHour = currentUtcHour();
-    CommandLine homeLine;
-    homeLine.homeStationFile = options_.homeStationFile;
-    HomeStation home;
-    if (!readHomeForRun(homeLine, true, home)) content.homeName = home.name;
+    content.homeName = homeName_;
     const auto refuse = [&](int status, WebProblem problem) {
         content.problem = std::move(problem);
         return WebAnswer{status, htmlType, zorcast::forecastPage(content)};
     };
 
-    std::vector<std::string> hours;
-    const QueryParameters forecastQuery = without(query, "hour", hours);
-    if (hours.size() > 1) return refuse(400, {"hour is given more than once.", "hour"});
-    if (!hours.empty() && !hours[0].empty()) {
-        const std::string& hour = hours[0];
-        if (hour.size() > 2 || hour.find_first_not_of("0123456789") != std::string::npos || std::stoi(hour) > 23) {
-            return refuse(400, {"hour must be a UTC hour from 0 to 23, not " + quotedExcerpt(hour) + ".", "hour"});
-        }
-        content.mapHour = std::stoi(hour);
+    // The map's hour is read as zorcast map reads its --hour.
+    QueryParameters forecastQuery = query;
+    const QueryParameters hour = takenOut(forecastQuery, "hour");
+    if (!allBlank(hour)) {
+        const WebArguments web = webArguments(WebCommand::Map, hour, options_, "json", BlankValues::LeftOut);
+        if (!web.problem.empty()) return refuse(400, {web.problem + ".", web.parameter});
+        const CommandLineParse parse = parseCommandLine(web.arguments);
+        if (!parse.usageError.empty()) return refuse(400, webProblem(WebCommand::Map, parse.usageError));
+        content.mapHour = *parse.commandLine.map.hour;
     }
     if (allBlank(forecastQuery)) return {200, htmlType, zorcast::forecastPage(content)};
 
@@ -119,18 +140,10 @@ WebAnswer WebSite::reportPage(const QueryParameters& query) const {
     content.withOutlook = withOutlook();
     // With a bulletin the report can be made at once; without one the form comes first.
     if (allBlank(query) && !options_.bulletinFile) return {200, htmlType, zorcast::reportPage(content)};
-    const WebArguments web = webArguments(WebCommand::Report, query, options_, "summary", BlankValues::LeftOut);
-    if (!web.problem.empty()) {
-        content.problem = WebProblem{web.problem + ".", web.parameter};
-        return {400, htmlType, zorcast::reportPage(content)};
-    }
-    CapturedRun run = runCaptured(web.arguments);
-    if (run.status != 0) {
-        content.problem = webProblem(WebCommand::Report, run.errors);
-        return {httpStatusOf(run.status), htmlType, zorcast::reportPage(content)};
-    }
-    content.text = std::move(run.output);
-    return {200, htmlType, zorcast::reportPage(content)};
+    PageRun run = runForPage(WebCommand::Report, query, options_, "summary");
+    content.problem = std::move(run.problem);
+    if (!content.problem) content.text = std::move(run.output);
+    return {run.status, htmlType, zorcast::reportPage(content)};
 }
 
 WebAnswer WebSite::outlookPage(const QueryParameters& query) const {
@@ -139,42 +152,36 @@ WebAnswer WebSite::outlookPage(const QueryParameters& query) const {
     content.query = query;
     content.withOutlook = true;
     if (allBlank(query)) return {200, htmlType, zorcast::outlookPage(content)};
-    const auto run = [&](const std::string& format, std::string& text) -> std::optional<WebAnswer> {
-        const WebArguments web = webArguments(WebCommand::Outlook, query, options_, format, BlankValues::LeftOut);
-        if (!web.problem.empty()) {
-            content.problem = WebProblem{web.problem + ".", web.parameter};
-            return WebAnswer{400, htmlType, zorcast::outlookPage(content)};
-        }
-        CapturedRun captured = runCaptured(web.arguments);
-        if (captured.status != 0) {
-            content.problem = webProblem(WebCommand::Outlook, captured.errors);
-            return WebAnswer{httpStatusOf(captured.status), htmlType, zorcast::outlookPage(content)};
-        }
-        text = std::move(captured.output);
-        return std::nullopt;
-    };
-    std::string text;
-    if (std::optional<WebAnswer> refusal = run("text", text)) return *refusal;
-    if (std::optional<WebAnswer> refusal = run("svg", content.svg)) return *refusal;
-    content.text = std::move(text);
-    return {200, htmlType, zorcast::outlookPage(content)};
+    // The text and the calendar strip: two runs of the outlook, as the
+    // command line gives one format a run.
+    PageRun text = runForPage(WebCommand::Outlook, query, options_, "text");
+    if (!text.problem) {
+        PageRun svg = runForPage(WebCommand::Outlook, query, options_, "svg");
+        text.status = svg.status;
+        text.problem = std::move(svg.problem);
+        content.svg = std::move(svg.output);
+    }
+    content.problem = std::move(text.problem);
+    if (!content.problem) content.text = std::move(text.output);
+    return {text.status, htmlType, zorcast::outlookPage(content)};
 }
 
 WebAnswer WebSite::api(WebCommand command, const QueryParameters& query) {
-    std::vector<std::string> formats;
-    const QueryParameters rest = without(query, "format", formats);
+    QueryParameters rest = query;
+    const QueryParameters formats = takenOut(rest, "format");
     const std::vector<std::string> known = apiFormats(command);
     if (formats.size() > 1) return jsonProblem(400, {"format is given more than once.", "format"});
     std::string format = known.front();
     if (!formats.empty()) {
-        if (std::find(known.begin(), known.end(), formats[0]) == known.end()) {
+        if (std::find(known.begin(), known.end(), formats[0].second) == known.end()) {
             std::string names;
             for (std::size_t i = 0; i < known.size(); ++i) {
                 names += (i == 0 ? "" : i + 1 == known.size() ? " or " : ", ") + known[i];
             }
-            return jsonProblem(400, {"format must be " + names + ", not " + quotedExcerpt(formats[0]) + ".", "format"});
+            return jsonProblem(400,
+                               {"format must be " + names + ", not " + quotedExcerpt(formats[0].second) + ".", "format"});
         }
-        format = formats[0];
+        format = formats[0].second;
     }
     const WebArguments web = webArguments(command, rest, options_, format, BlankValues::Checked);
     if (!web.problem.empty()) return jsonProblem(400, {web.problem + ".", web.parameter});

@@ -45,6 +45,7 @@ private:
     bool withOutlook() const { return options_.outlookFile.has_value(); }
 
     ServeOptions options_;
+    std::string homeName_;  // as the home station was when the site began
     // Maps take the most time: no more than this many are drawn at once,
     // and a request that cannot get a turn within the wait is told so.
     std::counting_semaphore<1024> mapTurns_;

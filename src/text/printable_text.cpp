@@ -37,4 +37,11 @@ std::string quotedName(std::string_view text) { return betweenQuotes(printableTe
 
 std::string quotedExcerpt(std::string_view text) { return betweenQuotes(excerpt(text)); }
 
+std::string trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    const std::size_t last = text.find_last_not_of(" \t\r");
+    return std::string(text.substr(first, last - first + 1));
+}
+
 }  // namespace zorcast

@@ -21,4 +21,7 @@ std::string excerpt(std::string_view text);
 // The same between double quotes.
 std::string quotedExcerpt(std::string_view text);
 
+// The text without the blanks, tabs and carriage returns at its two ends.
+std::string trimmed(std::string_view text);
+
 }  // namespace zorcast

@@ -1,4 +1,5 @@
 #include "support/command_line_run.h"
+#include "support/concurrent_gets.h"
 #include "support/server_process.h"
 
 #include <httplib.h>
@@ -6,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <barrier>
 #include <csignal>
 #include <fcntl.h>
 #include <future>
@@ -227,7 +227,7 @@ TEST(HttpServerLoad, TwoHundredConcurrentForecastsAllAnsweredCorrectly) {
     std::vector<std::string> expected(requests);
     std::vector<std::string> targets(requests);
     for (int i = 0; i < requests; ++i) {
-        const std::string to = std::to_string(-60 + (i * 7) % 120) + "," + std::to_string(-170 + (i * 13) % 340);
+        const std::string to = testing::spreadPlace(i);
         batch.run({"forecast", "--to", to, "--format", "json"});
         ASSERT_EQ(batch.status, 0) << batch.err;
         expected[i] = batch.out;
@@ -235,26 +235,10 @@ TEST(HttpServerLoad, TwoHundredConcurrentForecastsAllAnsweredCorrectly) {
     }
     ServerProcess server;
     ASSERT_NE(server.port(), 0);
-    std::vector<std::string> bodies(requests);
-    std::vector<int> statuses(requests, 0);
-    std::barrier start(requests);
-    std::vector<std::thread> clients;
+    const std::vector<testing::TimedAnswer> answers = testing::getAllAtOnce(server.port(), targets);
     for (int i = 0; i < requests; ++i) {
-        clients.emplace_back([&, i] {
-            httplib::Client client("127.0.0.1", server.port());
-            client.set_connection_timeout(30);
-            client.set_read_timeout(30);
-            start.arrive_and_wait();
-            if (const httplib::Result result = client.Get(targets[i])) {
-                statuses[i] = result->status;
-                bodies[i] = result->body;
-            }
-        });
-    }
-    for (std::thread& client : clients) client.join();
-    for (int i = 0; i < requests; ++i) {
-        EXPECT_EQ(statuses[i], 200) << targets[i];
-        EXPECT_TRUE(bodies[i] == expected[i]) << targets[i];
+        EXPECT_EQ(answers[i].status, 200) << targets[i];
+        EXPECT_TRUE(answers[i].body == expected[i]) << targets[i];
     }
 }
 

@@ -190,31 +190,31 @@ TEST(WebSiteApi, AMissingServerFileIs500) {
 }
 
 // No more maps are drawn at once than the site allows; one more waits, then
-// is told to come back. The map in hand here waits for its home station, a
+// is told to come back. The map in hand here waits for its bulletin, a
 // FIFO that the test fills only afterwards.
 TEST(WebSiteApi, MapsBeyondTheBoundAreTurnedAway) {
     BatchRun batch;
-    ASSERT_EQ(::mkfifo("home.fifo", 0600), 0);
+    ASSERT_EQ(::mkfifo("wwv.fifo", 0600), 0);
     ServeOptions options = testServer();
-    options.homeStationFile = "home.fifo";
+    options.bulletinFile = "wwv.fifo";
     WebSite site(options, 1, std::chrono::milliseconds(50));
     const QueryParameters map = withDay({{"hour", "12"}, {"step", "10"}});
     std::future<WebAnswer> first = std::async(std::launch::async, [&] { return site.api(WebCommand::Map, map); });
     int writer = -1;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while ((writer = ::open("home.fifo", O_WRONLY | O_NONBLOCK)) < 0 && std::chrono::steady_clock::now() < deadline) {
+    while ((writer = ::open("wwv.fifo", O_WRONLY | O_NONBLOCK)) < 0 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ASSERT_GE(writer, 0);
     const WebAnswer turnedAway = site.api(WebCommand::Map, map);
     EXPECT_EQ(turnedAway.status, 503);
     EXPECT_NE(turnedAway.body.find("as many maps as it may at once"), std::string::npos);
-    const std::string home = testing::myStationFile;
+    const std::string bulletin = testing::ScratchFolder::readFile(testData + "/bulletins/current_wording.txt");
     ::fcntl(writer, F_SETFL, 0);
-    ASSERT_EQ(::write(writer, home.data(), home.size()), static_cast<ssize_t>(home.size()));
+    ASSERT_EQ(::write(writer, bulletin.data(), bulletin.size()), static_cast<ssize_t>(bulletin.size()));
     ::close(writer);
     EXPECT_EQ(first.get().status, 200);
-    options.homeStationFile = "ZOR_QTH.DAT";
+    options.bulletinFile.reset();
     WebSite after(options, 1, std::chrono::milliseconds(50));
     EXPECT_EQ(after.api(WebCommand::Map, map).status, 200);
 }
