@@ -1,0 +1,36 @@
+#include "serve/web_site.h"
+
+#include "support/command_line_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace zorcast {
+namespace {
+
+// The forecast page of a fixed request, byte for byte as kept under
+// tests/data/golden; ZORCAST_REWRITE_GOLDEN=1 writes it anew instead.
+const std::string testData = ZORCAST_TEST_DATA;
+
+TEST(PageGolden, TheForecastPageOfASummerDay) {
+    testing::BatchRun folder;
+    ServeOptions options;
+    options.ctyFile = testData + "/cty_excerpt.dat";
+    WebSite site(options, 1);
+    const WebAnswer page =
+        site.forecastPage({{"flux", "150"}, {"a-index", "10"}, {"k-index", "3"}, {"activity", "2"}, {"field", "4"},
+                           {"date", "07/04/90"}, {"to", "35.7,-139.7"}, {"to-name", "TOKYO"}, {"hour", "18"}});
+    ASSERT_EQ(page.status, 200) << page.body;
+    const std::string golden = testData + "/golden/forecast_page_tokyo.html";
+    const char* rewrite = std::getenv("ZORCAST_REWRITE_GOLDEN");
+    if (rewrite != nullptr && std::string(rewrite) == "1") {
+        std::ofstream(golden, std::ios::binary) << page.body;
+        return;
+    }
+    EXPECT_EQ(page.body, testing::ScratchFolder::readFile(golden));
+}
+
+}  // namespace
+}  // namespace zorcast
