@@ -1,3 +1,4 @@
+#include "cli/command_line.h"
 #include "cli/run_command_line.h"
 #include "console/console_choice.h"
 #include "dialogue/control_loop.h"
@@ -8,22 +9,27 @@
 #endif
 
 #include <cstdio>
-#include <string_view>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 int main(int argc, char** argv) {
     zorcast::reopenClosedStandardDescriptors();
     zorcast::installSignalWatch();
-    if (argc > 1 && std::string_view(argv[1]) == "serve") {
+    if (argc > 1) {
+        const std::vector<std::string> arguments(argv + 1, argv + argc);
+        const zorcast::CommandLineParse parse = zorcast::parseCommandLine(arguments);
+        if (parse.failure || parse.commandLine.command != zorcast::Command::Serve) {
+            return zorcast::runParsedCommandLine(parse, STDOUT_FILENO, STDERR_FILENO);
+        }
 #ifdef ZORCAST_HAVE_HTTPLIB
-        return zorcast::runServe({argv + 2, argv + argc}, STDOUT_FILENO, STDERR_FILENO);
+        return zorcast::runServe(parse.commandLine, STDERR_FILENO);
 #else
         std::fprintf(stderr, "zorcast: this zorcast was built without cpp-httplib (libcpp-httplib-dev), so it cannot "
                              "serve the page.\n");
         return 1;
 #endif
     }
-    if (argc > 1) return zorcast::runCommandLine({argv + 1, argv + argc}, STDOUT_FILENO, STDERR_FILENO);
     std::string startUpProblem;
     int status = 0;
     {

@@ -34,16 +34,15 @@ std::optional<Failure> runForecast(const CommandLine& line, const HomeStation& h
     bool written = true;
     switch (line.format) {
     case OutputFormat::Bands:
-        showBandChart(output.console(), forecast);
-        written = output.flushConsole();
+        written = output.write(bandChartText(forecast, output.colours()));
         break;
     case OutputFormat::Svg: written = output.write(svgDocumentStart(1) + svgChart(forecast, 0) + svgDocumentEnd()); break;
     case OutputFormat::Json:
         written = output.write(jsonDocumentStart(parameters) + jsonDestination(forecast, true) + jsonDocumentEnd());
         break;
-    default: written = output.write(formattedForecast(line.format, forecast, true)); break;
+    default: written = output.write(formattedForecast(line.format, forecast, !output.continuesText())); break;
     }
-    if (!written) return outputFailure(output);
+    if (!written) return output.refusal();
     return std::nullopt;
 }
 

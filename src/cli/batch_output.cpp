@@ -1,28 +1,45 @@
 #include "cli/batch_output.h"
 
 #include "console/console_choice.h"
-#include "console/plain_console.h"
 #include "io/write_all.h"
 #include "text/printable_text.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstring>
-#include <unistd.h>
 
 namespace zorcast {
 
-BatchOutput::BatchOutput(const CommandLine& line, int outputFd) : outputFd_(outputFd) {
-    if (!line.outputFile) return;
-    named_ = line.outputFile;
-    if (openOutputDevice(device_, *line.outputFile)) lengthAtStart_ = device_.length();
+BatchOutput::BatchOutput(const std::optional<std::string>& file, OutputKind kind, const char* what, int outputFd)
+    : outputFd_(outputFd), named_(file), kind_(kind), what_(what) {
+    if (!named_) return;
+    if (kind_ == OutputKind::WholeDocument) {
+        document_.emplace(*named_);
+    } else if (openOutputDevice(device_, *named_)) {
+        lengthAtStart_ = device_.length();
+    }
 }
 
-std::string BatchOutput::openProblem() const {
-    return "zorcast: cannot open " + printableText(*named_) + " for appending (" + device_.lastErrorText() + ").";
+bool BatchOutput::opened() const {
+    if (!named_) return true;
+    return document_ ? document_->fd() >= 0 : device_.isOpen();
 }
+
+Failure BatchOutput::openFailure() const {
+    if (document_) {
+        return fileFailure("cannot write beside " + printableText(*named_) + " (" + std::strerror(document_->error()) +
+                           "); check the folder and run again");
+    }
+    return fileFailure("cannot open " + printableText(*named_) + " for appending (" + device_.lastErrorText() + ")");
+}
+
+bool BatchOutput::colours() const { return !named_ && colourTerminal(outputFd_); }
 
 bool BatchOutput::write(std::string_view text) {
     if (error_ != 0) return false;
-    if (named_) {
+    if (document_) {
+        if (writeAll(document_->fd(), text, error_) != text.size() && error_ == 0) error_ = EIO;
+    } else if (named_) {
         device_.write(text);
         if (!device_.flush()) error_ = device_.lastError();
     } else if (writeAll(outputFd_, text, error_) != text.size()) {
@@ -31,29 +48,23 @@ bool BatchOutput::write(std::string_view text) {
     return error_ == 0;
 }
 
-Console& BatchOutput::console() {
-    if (!console_) {
-        if (named_) {
-            console_ = std::make_unique<PlainConsole>(-1, device_.descriptor(), false, false);
-        } else {
-            console_ = makeConsole(outputFd_, outputFd_);
-        }
-    }
-    return *console_;
-}
-
-bool BatchOutput::flushConsole() {
-    if (console_ && error_ == 0) error_ = console_->flushOutput();
-    return error_ == 0;
-}
-
-std::string BatchOutput::refusalText() const {
+Failure BatchOutput::refusal() const {
+    if (error_ == EPIPE) return Failure{128 + SIGPIPE, "", ""};
     const std::string where = named_ ? printableText(*named_) : std::string("standard output");
-    return "zorcast: " + where + " did not take the report (" + std::strerror(error_) + "); check it and run again.";
+    return fileFailure(where + " did not take " + what_ + " (" + std::strerror(error_ != 0 ? error_ : EIO) +
+                       "); check it and run again");
 }
 
 bool BatchOutput::finish(bool runFailed) {
-    console_.reset();
+    if (document_) {
+        if (runFailed || error_ != 0) {
+            document_.reset();  // the old file stays
+            return true;
+        }
+        if (document_->finish()) return true;
+        error_ = document_->error();
+        return false;
+    }
     if (!named_ || !device_.isOpen()) return true;
     if (runFailed && lengthAtStart_ >= 0) device_.cutBackTo(lengthAtStart_);
     if (closeOutputDevice(device_)) return true;

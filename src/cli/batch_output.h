@@ -1,49 +1,60 @@
 #pragma once
 
-#include "cli/command_line.h"
-#include "console/console.h"
+#include "cli/failure.h"
 #include "io/output_device.h"
+#include "io/whole_file.h"
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace zorcast {
 
-// Where a command-line run's text goes: appended to the --output file, or
-// written to the output descriptor. Every write is checked. A file is left
-// as it was before the run when the run fails, and a report the file could
-// not take whole is cut back off, so that a rerun repeats nothing.
+// How a run's --output file takes what the run writes. A whole document
+// (json, svg, png, a map) is written beside the file and renamed over it
+// once complete, so the file always holds one valid document; a stream (the
+// printer page, csv, the band grid, the summary, the outlook's text) is
+// appended, and what a failed run appended is cut back off.
+enum class OutputKind { Stream, WholeDocument };
+
+// Where a command-line run's text goes: the --output file, or the output
+// descriptor. Every write is checked; a file is left as it was before the
+// run when the run fails, so that a rerun repeats nothing.
 class BatchOutput {
 public:
-    BatchOutput(const CommandLine& line, int outputFd);
+    // what: the thing written, as a sentence names it ("the report", "the map").
+    BatchOutput(const std::optional<std::string>& file, OutputKind kind, const char* what, int outputFd);
     BatchOutput(const BatchOutput&) = delete;
     BatchOutput& operator=(const BatchOutput&) = delete;
 
-    bool opened() const { return !named_ || device_.isOpen(); }
-    std::string openProblem() const;
+    bool opened() const;
+    Failure openFailure() const;
+    // Whether a stream goes on after text the file already held: a csv
+    // appended to one then leaves out its header.
+    bool continuesText() const { return lengthAtStart_ > 0; }
+    // Whether text may carry colours: it goes to a colour terminal.
+    bool colours() const;
     // Writes the text and tells whether all of it went.
     bool write(std::string_view text);
-    // The console for the band chart: colour only on a terminal of standard output.
-    Console& console();
-    // Sends what the console holds; false when the output refused any of it.
-    bool flushConsole();
     // The system's error number of the first refusal, 0 when there was none.
     int error() const { return error_; }
-    // What to say of a refused write, and with which status; a broken pipe
-    // ends quietly, as the reader has simply stopped reading.
-    std::string refusalText() const;
-    // Ends the run's output: a failed run takes back what it appended to the
-    // file; the file is closed and its close checked. False when the close failed.
+    // The failure of a refused write; a broken pipe (the reader stopped
+    // reading, as `| head` does) ends quietly with 128 + SIGPIPE, the status
+    // a shell reports for a tool that the pipe stopped.
+    Failure refusal() const;
+    // Ends the run's output: a failed run takes back what it appended, or
+    // leaves a whole document's old file in place; the file is closed and its
+    // close checked. False when the file could not be completed.
     bool finish(bool runFailed);
 
 private:
     int outputFd_;
     std::optional<std::string> named_;
-    OutputDevice device_;
+    OutputKind kind_;
+    const char* what_;
+    OutputDevice device_;                // a stream's file
+    std::optional<WholeFile> document_;  // a whole document's file beside its name
     off_t lengthAtStart_ = -1;
-    std::unique_ptr<Console> console_;
     int error_ = 0;
 };
 

@@ -31,8 +31,8 @@ std::optional<Failure> forEachDestination(const CommandLine& line, const HomeSta
     PathListWalk walk;
     const std::string problem = walk.open(line.pathListFile);
     if (!problem.empty()) {
-        return Failure{1, "zorcast: cannot read the path list " + name + " in " + printableText(currentFolder()) +
-                              " (" + problem + ")."};
+        return fileFailure("cannot read the path list " + name + " in " + printableText(currentFolder()) +
+                              " (" + problem + ")");
     }
     Forecast forecast;
     for (;;) {
@@ -42,17 +42,17 @@ std::optional<Failure> forEachDestination(const CommandLine& line, const HomeSta
         if (std::optional<Failure> stopped = signalFailure()) return stopped;
         if (step == PathListWalk::Step::EndOfList) return std::nullopt;
         if (step == PathListWalk::Step::Cut) {
-            return Failure{1, "zorcast: the path list " + name + " stops short: " + walk.problem() + "; " +
+            return fileFailure("the path list " + name + " stops short: " + walk.problem() + "; " +
                                   std::to_string(before) +
-                                  (before == 1 ? " destination was" : " destinations were") + " forecast before it."};
+                                  (before == 1 ? " destination was" : " destinations were") + " forecast before it");
         }
         if (std::optional<Failure> failure = visit(forecast, before == 0)) return failure;
     }
 }
 
 Failure spoolFailure(const SpoolFile& spool) {
-    return Failure{1, std::string("zorcast: cannot keep the report in a scratch file (") + std::strerror(spool.error()) +
-                          "); make room in the folder TMPDIR names, or /tmp."};
+    return fileFailure(std::string("cannot keep the report in a scratch file (") + std::strerror(spool.error()) +
+                          "); make room in the folder TMPDIR names, or /tmp");
 }
 
 // Sends a spooled stretch to the output a chunk at a time.
@@ -60,7 +60,7 @@ std::optional<Failure> copySpool(SpoolFile& spool, std::uint64_t from, std::uint
     for (std::uint64_t at = from; at < to; at += copyChunkBytes) {
         const std::string chunk = spool.read(at, static_cast<std::size_t>(std::min<std::uint64_t>(copyChunkBytes, to - at)));
         if (!spool.ready()) return spoolFailure(spool);
-        if (!output.write(chunk)) return outputFailure(output);
+        if (!output.write(chunk)) return output.refusal();
     }
     return std::nullopt;
 }
@@ -92,12 +92,12 @@ std::optional<Failure> runSummary(const CommandLine& line, const HomeStation& ho
     for (const SpooledLine& spooled : lines) {
         batch += spool.read(spooled.offset, spooled.length);
         if (batch.size() >= copyChunkBytes) {
-            if (!output.write(batch)) return outputFailure(output);
+            if (!output.write(batch)) return output.refusal();
             batch.clear();
         }
     }
     if (!spool.ready()) return spoolFailure(spool);
-    if (!output.write(batch)) return outputFailure(output);
+    if (!output.write(batch)) return output.refusal();
     return failure;
 }
 
@@ -114,24 +114,20 @@ std::optional<Failure> runSvg(const CommandLine& line, const HomeStation& home, 
         })) {
         return failure;
     }
-    if (!output.write(svgDocumentStart(charts))) return outputFailure(output);
+    if (!output.write(svgDocumentStart(charts))) return output.refusal();
     if (std::optional<Failure> failure = copySpool(spool, 0, spool.size(), output)) return failure;
-    if (!output.write(svgDocumentEnd())) return outputFailure(output);
+    if (!output.write(svgDocumentEnd())) return output.refusal();
     return std::nullopt;
 }
 
 std::optional<Failure> runBands(const CommandLine& line, const HomeStation& home,
                                 const ForecastParameters& parameters, BatchOutput& output) {
-    Console& console = output.console();
-    std::optional<Failure> failure = forEachDestination(line, home, parameters, [&](const Forecast& f, bool first) {
-        if (!first) console.endLine();
-        showBandChart(console, f);
+    const bool colours = output.colours();
+    return forEachDestination(line, home, parameters, [&](const Forecast& f, bool first) {
         // Each chart goes out whole before the next; a refusal ends the run there.
-        if (!output.flushConsole()) return std::optional<Failure>(outputFailure(output));
+        if (!output.write((first ? "" : "\n") + bandChartText(f, colours))) return std::optional<Failure>(output.refusal());
         return std::optional<Failure>();
     });
-    if (!output.flushConsole()) return outputFailure(output);
-    return failure;
 }
 
 }  // namespace
@@ -142,14 +138,14 @@ std::optional<Failure> runReport(const CommandLine& line, const HomeStation& hom
     if (format == OutputFormat::Summary) return runSummary(line, home, parameters, output);
     if (format == OutputFormat::Svg) return runSvg(line, home, parameters, output);
     if (format == OutputFormat::Bands) return runBands(line, home, parameters, output);
-    if (format == OutputFormat::Json && !output.write(jsonDocumentStart(parameters))) return outputFailure(output);
+    if (format == OutputFormat::Json && !output.write(jsonDocumentStart(parameters))) return output.refusal();
     std::optional<Failure> failure =
         forEachDestination(line, home, parameters, [&](const Forecast& f, bool first) -> std::optional<Failure> {
-            if (!output.write(formattedForecast(format, f, first))) return outputFailure(output);
+            if (!output.write(formattedForecast(format, f, first && !output.continuesText()))) return output.refusal();
             return std::nullopt;
         });
     if (failure && failure->status != 1) return failure;
-    if (format == OutputFormat::Json && !output.write(jsonDocumentEnd())) return outputFailure(output);
+    if (format == OutputFormat::Json && !output.write(jsonDocumentEnd())) return output.refusal();
     return failure;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "maps/map_classes.h"
+#include "cli/failure.h"
+#include "report/map_classes.h"
 #include "maps/projection.h"
 
 #include <optional>
@@ -9,10 +10,12 @@
 
 namespace zorcast {
 
-enum class Command { Help, Version, Forecast, Report, Map, Outlook };
+enum class Command { Help, Version, Forecast, Report, Map, Outlook, Serve };
 enum class OutputFormat { Report, Csv, Json, Bands, Svg, Summary };
 enum class MapFormat { Terminal, Svg, Png, Csv, Json };
 enum class OutlookFormat { Text, Csv, Json, Svg };
+
+inline constexpr int defaultServePort = 8073;
 
 // What zorcast map draws.
 struct MapOptions {
@@ -25,10 +28,19 @@ struct MapOptions {
     std::optional<int> threads;       // the machine's cores when not given
 };
 
-// What the command line asks for. Numbers are checked against the same
-// ranges as the dialogue's questions; places are "LAT,LON" or a locator.
+// What zorcast serve listens on and how much it says.
+struct ServeSettings {
+    std::string host = "127.0.0.1";
+    int port = defaultServePort;  // 0: any free port, told at start
+    bool quiet = false;           // no line a request on standard error
+};
+
+// What the command line asks for, each option read and checked by its row
+// of the option table. Numbers are checked against the same ranges as the
+// dialogue's questions; places are kept as typed and read when the run needs them.
 struct CommandLine {
     Command command = Command::Help;
+    Command helpOf = Command::Help;  // with --help after a command: that command's options
     std::optional<float> solarFlux;
     std::optional<float> aIndex;
     std::optional<float> kIndex;
@@ -49,15 +61,27 @@ struct CommandLine {
     std::optional<std::string> outlookFile;  // NOAA's 27-day outlook table
     OutlookFormat outlookFormat = OutlookFormat::Text;
     MapOptions map;
+    ServeSettings serve;
 };
 
 struct CommandLineParse {
     CommandLine commandLine;
-    std::string usageError;  // one sentence naming the option; empty when the line is good
+    std::optional<Failure> failure;  // a usage error; none when the line is good
 };
 
-// The arguments after the program name.
+// The arguments after the program name. Every option is read by its row of
+// the option table; an option the command does not take, or one given twice,
+// is refused; then the options the command cannot do without are checked,
+// all before any file is opened.
 CommandLineParse parseCommandLine(const std::vector<std::string>& arguments);
+
+// The checks once every option is read: options that do not go together,
+// the options the command cannot do without, an --output that names a file
+// the run reads. Files are not opened.
+std::optional<Failure> checkCommandLine(const CommandLine& line);
+
+// The name the command is called by ("forecast"), empty for help and version.
+const char* commandName(Command command);
 
 // An argument "--name=value" split at its first "="; any other argument is a name alone.
 struct OptionWord {
@@ -65,9 +89,5 @@ struct OptionWord {
     std::optional<std::string> value;
 };
 OptionWord splitOption(const std::string& argument);
-
-// What to say of an option that ends the line without its value, or of a
-// word that is no option.
-std::string missingValueText(const std::string& name);
 
 }  // namespace zorcast

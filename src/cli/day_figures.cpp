@@ -1,7 +1,7 @@
 #include "cli/day_figures.h"
 
 #include "data/bulletin.h"
-#include "dialogue/parameter_entry.h"
+#include "data/forecast_day.h"
 #include "io/data_file.h"
 #include "io/system_date.h"
 #include "report/data_number.h"
@@ -24,22 +24,23 @@ const BulletinMisreading* misreadingOf(const BulletinReading& bulletin, std::str
 }  // namespace
 
 std::optional<Failure> fillParameters(const CommandLine& line, const HomeStation& home, ForecastParameters& p) {
+    DayFigures figures;
     BulletinReading bulletin;
     if (line.bulletinFile) {
         const std::string name = printableText(*line.bulletinFile);
         DataFile file;
         const std::string problem = file.open(*line.bulletinFile);
-        if (!problem.empty()) return Failure{1, "zorcast: cannot read the bulletin " + name + " (" + problem + ")."};
+        if (!problem.empty()) return fileFailure("cannot read the bulletin " + name + " (" + problem + ")");
         // A day's message is a few kilobytes; far more is no bulletin.
         std::string text(longestBulletin + 1, '\0');
         file.stream().read(text.data(), static_cast<std::streamsize>(text.size()));
         text.resize(static_cast<std::size_t>(file.stream().gcount()));
         if (file.readFailed()) {
-            return Failure{1, "zorcast: cannot read the bulletin " + name + " (" + file.readErrorText() + ")."};
+            return fileFailure("cannot read the bulletin " + name + " (" + file.readErrorText() + ")");
         }
         if (text.size() > longestBulletin) {
-            return Failure{1, "zorcast: the bulletin " + name + " is larger than 1 MB, which no Geophysical Alert "
-                                  "Message is; give the saved message itself."};
+            return fileFailure("the bulletin " + name + " is larger than 1 MB, which no Geophysical Alert "
+                                  "Message is; give the saved message itself");
         }
         bulletin = readBulletin(text);
         if (!bulletin.geomagneticField && bulletin.aIndex) bulletin.geomagneticField = fieldForAIndex(*bulletin.aIndex);
@@ -49,36 +50,33 @@ std::optional<Failure> fillParameters(const CommandLine& line, const HomeStation
         std::optional<float> fromBulletin;
         const char* option;
         const char* what;
-        float ForecastParameters::*field;
+        float DayFigures::*field;
     };
     const Needed needed[] = {
-        {line.solarFlux, bulletin.solarFlux, "--flux", "solar flux", &ForecastParameters::solarFlux},
-        {line.aIndex, bulletin.aIndex, "--a-index", "A index", &ForecastParameters::aIndex},
-        {line.kIndex, bulletin.kIndex, "--k-index", "K index", &ForecastParameters::kIndex},
-        {line.solarActivity, bulletin.solarActivity, "--activity", "solar activity", &ForecastParameters::solarActivity},
+        {line.solarFlux, bulletin.solarFlux, "--flux", "solar flux", &DayFigures::solarFlux},
+        {line.aIndex, bulletin.aIndex, "--a-index", "A index", &DayFigures::aIndex},
+        {line.kIndex, bulletin.kIndex, "--k-index", "K index", &DayFigures::kIndex},
+        {line.solarActivity, bulletin.solarActivity, "--activity", "solar activity", &DayFigures::solarActivity},
         {line.geomagneticField, bulletin.geomagneticField, "--field", "geomagnetic field",
-         &ForecastParameters::geomagneticField},
+         &DayFigures::geomagneticField},
     };
     for (const Needed& n : needed) {
         // A figure the option does not give is taken from the bulletin, which must not have misread it.
         if (const BulletinMisreading* misread = misreadingOf(bulletin, n.what); misread && !n.fromLine) {
-            return Failure{1, "zorcast: the bulletin " + printableText(*line.bulletinFile) + " gives " + n.what + " " +
+            return fileFailure("the bulletin " + printableText(*line.bulletinFile) + " gives " + n.what + " " +
                                   dataNumber(misread->value) + ", which is not from " + dataNumber(misread->lowest) +
-                                  " to " + dataNumber(misread->highest) + "; check the file or give " + n.option +
-                                  "."};
+                                  " to " + dataNumber(misread->highest) + "; check the file or give " + n.option);
         }
         const std::optional<float> value = n.fromLine ? n.fromLine : n.fromBulletin;
         if (!value) {
             const std::string source =
                 line.bulletinFile ? "the bulletin " + printableText(*line.bulletinFile) + " gives no " + n.what : "";
-            return Failure{2, std::string("zorcast: ") + (source.empty() ? "" : source + "; ") + "give the " + n.what +
-                                  " with " + n.option + "; see zorcast --help."};
+            return Failure{2, (source.empty() ? "" : source + "; ") + "give the " + n.what + " with " + n.option,
+                           n.option + 2};
         }
-        p.*n.field = *value;
+        figures.*n.field = *value;
     }
-    p.conditionPrefix = conditionPrefixFor(p.geomagneticField);
-    p.forecastDate = line.date ? *line.date : forecastDateFor(localSystemDate());
-    deriveDateValues(home, p);
+    p = forecastDay(figures, line.date ? *line.date : dateText(localSystemDate()), home);
     return std::nullopt;
 }
 
@@ -88,13 +86,13 @@ std::optional<Failure> readHomeForRun(const CommandLine& line, bool required, Ho
     const std::string problem = file.open(line.homeStationFile);
     if (!problem.empty()) {
         if (!required) return std::nullopt;
-        return Failure{1, "zorcast: cannot read the home-station file " + name + " in " +
-                              printableText(currentFolder()) + " (" + problem + "); give --qth FILE or --from PLACE."};
+        return fileFailure("cannot read the home-station file " + name + " in " +
+                              printableText(currentFolder()) + " (" + problem + "); give --qth FILE or --from PLACE");
     }
     HomeStationReading reading = readHomeStation(file.stream());
     if (file.readFailed()) reading.problem = "it cannot be read (" + file.readErrorText() + ")";
     if (!reading.problem.empty()) {
-        return Failure{1, "zorcast: the home-station file " + name + " is not usable: " + reading.problem + "."};
+        return fileFailure("the home-station file " + name + " is not usable: " + reading.problem);
     }
     home = std::move(reading.station);
     return std::nullopt;

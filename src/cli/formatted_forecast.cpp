@@ -5,9 +5,6 @@
 #include "report/device_report.h"
 #include "report/json_report.h"
 
-#include <cerrno>
-#include <csignal>
-
 namespace zorcast {
 
 std::string formattedForecast(OutputFormat format, const Forecast& forecast, bool first) {
@@ -19,14 +16,9 @@ std::string formattedForecast(OutputFormat format, const Forecast& forecast, boo
     }
 }
 
-Failure outputFailure(const BatchOutput& output) {
-    if (output.error() == EPIPE) return Failure{128 + SIGPIPE, ""};
-    return Failure{1, output.refusalText()};
-}
-
 std::optional<Failure> signalFailure() {
     if (caughtSignal() == 0) return std::nullopt;
-    return Failure{128 + caughtSignal(), ""};
+    return Failure{128 + caughtSignal(), "", ""};
 }
 
 }  // namespace zorcast

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "cli/batch_output.h"
 #include "cli/command_line.h"
 #include "cli/failure.h"
 #include "propagation/forecast.h"
 
+#include <optional>
 #include <string>
 
 namespace zorcast {
@@ -13,11 +13,6 @@ namespace zorcast {
 // time (report, csv, json); the first of a run carries the csv header and
 // a json destination without its leading comma.
 std::string formattedForecast(OutputFormat format, const Forecast& forecast, bool first);
-
-// The failure of an output that did not take all of the text. A broken pipe
-// (the reader stopped reading, as `| head` does) ends quietly with 128 +
-// SIGPIPE, the status a shell reports for a tool that the pipe stopped.
-Failure outputFailure(const BatchOutput& output);
 
 // The run ends here with 128 + the signal when a terminating signal has arrived.
 std::optional<Failure> signalFailure();

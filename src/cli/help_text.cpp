@@ -1,78 +1,105 @@
 #include "cli/help_text.h"
 
+#include "cli/option_table.h"
+
 namespace zorcast {
+namespace {
+
+struct CommandText {
+    Command command;
+    const char* synopsis;
+    const char* what;
+};
+
+constexpr CommandText commands[] = {
+    {Command::Forecast, "zorcast forecast --to PLACE [options]", "the forecast of one path"},
+    {Command::Report, "zorcast report [options]", "the general report of the path list"},
+    {Command::Map, "zorcast map [options]", "the coverage map from the home station"},
+    {Command::Outlook, "zorcast outlook --outlook FILE --to PLACE --activity N [options]",
+     "the path on each day of the 27-day outlook"},
+    {Command::Serve, "zorcast serve [options]", "the forecast as a local web page and a JSON API"},
+};
+
+constexpr const char* placeText =
+    "A PLACE is LAT,LON in decimal degrees (north and west positive, south and east\n"
+    "negative; latitude -90 to 90, longitude -360 to 360), a Maidenhead locator of\n"
+    "4 or 6 characters (JO01, FN31pr), or a callsign or prefix (JA1ABC, VK9,\n"
+    "EA8/DL1ABC) looked up in the prefix file cty.dat; a callsign names its end by\n"
+    "the prefix file's entity.\n";
+
+constexpr const char* exitText =
+    "Exit status: 0 done, 1 a file could not be read or written, 2 a usage error,\n"
+    "128 + the signal when a signal stopped the run (141: the reader of a pipe left).\n";
+
+constexpr const char* serveText =
+    "The pages: / (a forecast, its chart, bands, sun and map), /report, /outlook.\n"
+    "The API: /api/forecast, /api/report, /api/map, /api/outlook take the command\n"
+    "line's options without their dashes as query parameters (to=JO01&flux=150)\n"
+    "and give the command line's json, or format=csv (and svg for map and outlook).\n"
+    "SIGINT (Ctrl-C) or SIGTERM ends the server once the requests in hand are answered.\n";
+
+constexpr std::size_t helpColumn = 26;
+constexpr std::size_t lineWidth = 79;
+
+// The words of the text from the column on, wrapped at the line's width.
+std::string wrapped(const std::string& text, std::size_t column) {
+    std::string out;
+    std::size_t at = column;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start);
+        if (at > column && at + 1 + word.size() > lineWidth) {
+            out += "\n" + std::string(column, ' ');
+            at = column;
+        } else if (at > column) {
+            out += ' ';
+            ++at;
+        }
+        out += word;
+        at += word.size();
+        start = end + 1;
+    }
+    return out + "\n";
+}
+
+std::string optionLine(const OptionRow& row) {
+    std::string head = "  --" + std::string(row.name);
+    if (row.valueName != nullptr) head += " " + std::string(row.valueName);
+    if (head.size() + 1 >= helpColumn) return head + "\n" + std::string(helpColumn, ' ') + wrapped(row.help, helpColumn);
+    return head + std::string(helpColumn - head.size(), ' ') + wrapped(row.help, helpColumn);
+}
+
+}  // namespace
 
 std::string helpText() {
-    return R"(zorcast - HF radio propagation forecasts
+    std::string text = "zorcast - HF radio propagation forecasts\n\n"
+                       "Without arguments zorcast asks the day's space weather and the paths at the console.\n\n";
+    for (const CommandText& c : commands) {
+        const std::string synopsis = "  " + std::string(c.synopsis);
+        text += synopsis.size() + 2 > 42 ? synopsis + "\n" + std::string(42, ' ') : synopsis + std::string(42 - synopsis.size(), ' ');
+        text += std::string(c.what) + "\n";
+    }
+    text += "  zorcast --help | --version\n\n"
+            "zorcast COMMAND --help lists the options of that command.\n\n";
+    return text + placeText + "\n" + exitText;
+}
 
-Without arguments zorcast asks the day's space weather and the paths at the console.
-
-  zorcast forecast --to PLACE [options]   the forecast of one path
-  zorcast report [options]                the general report of the path list
-  zorcast map [options]                   the coverage map from the home station
-  zorcast outlook --outlook FILE --to PLACE --activity N [options]
-                                          the path on each day of the 27-day outlook
-  zorcast serve [options]                 the forecast as a local web page (zorcast serve --help)
-  zorcast --help | --version
-
-A PLACE is LAT,LON in decimal degrees (north and west positive, south and east
-negative; latitude -90 to 90, longitude -360 to 360), a Maidenhead locator of
-4 or 6 characters (JO01, FN31pr), or a callsign or prefix (JA1ABC, VK9,
-EA8/DL1ABC) looked up in the prefix file cty.dat; a callsign names its end by
-its DXCC entity.
-
-The day's space weather (required unless a bulletin gives it):
-  --flux N        solar flux, 65 to 435
-  --a-index N     A index
-  --k-index N     polar K index, 0 to 9
-  --activity N    solar activity, 0 very low, 1 low, 2 moderate, 3 high, 4 very high
-  --field N       geomagnetic field, 0 severe storm, 1 major storm, 2 minor storm,
-                  3 active, 4 unsettled, 5 quiet
-  --bulletin FILE take flux, A and K (and the activity and field words, if there)
-                  from a saved Geophysical Alert Message; options win over it; a
-                  field not stated there comes from the A index
-  --date MM/DD/YY the forecast date, a date of the calendar (default today)
-
-forecast:
-  --from PLACE    the transmitting end (default the home station)
-  --to PLACE      the receiving end
-  --from-name NAME, --to-name NAME   names for the ends
-  --cty FILE      the prefix file for callsigns (default
-                  /usr/share/hamradio-files/cty.dat, from Debian's hamradio-files)
-
-report:
-  --paths FILE    the path list (default ZOR_PATH.DAT)
-
-map:
-  --from PLACE, --from-name NAME      the map's centre (default the home station)
-  --hour H        the UTC hour, 0 to 23 (default the current hour)
-  --hours all     all 24 hours: 24 frames
-  --show S        fot (default), muf, quality, or band with --band
-  --band B        160m, 80m, 60m, 40m, 30m, 20m, 17m, 15m, 12m, 10m or 6m: where it
-                  is absorbed, good (band low to FOT), marginal (FOT to MUF), closed
-  --step DEG      grid spacing, 0.5 to 10 degrees (default 2)
-  --projection P  azimuthal (default, centred on the FROM end) or equirectangular
-  --format F      terminal (default on a terminal), svg (default otherwise), png,
-                  csv or json
-  --threads N     threads to compute with (default every core)
-  --output FILE   write the map to FILE, which appears only once it is whole
-
-outlook:
-  --outlook FILE  NOAA's 27-day outlook table (27DO.txt): a day's flux, A and Kp
-  --from PLACE, --to PLACE, --from-name NAME, --to-name NAME, --cty FILE as above
-  --format F      text (default; one line a day), csv, json, svg (day by hour)
-  --band B        with svg: colour where the band stands, not the FOT
-
-All commands:
-  --long-path     the other way round the world (the short path is the default)
-  --qth FILE      the home-station file (default ZOR_QTH.DAT)
-  --output FILE   append to FILE instead of writing to standard output
-  --format F      report (the printer page, default), csv, json, bands, svg,
-                  and for report also summary (one line a destination, best first)
-
-Exit status: 0 done, 1 a file could not be read or written, 2 a usage error,
-128 + the signal when a signal stopped the run (141: the reader of a pipe left).
-)";
+std::string commandHelpText(Command command) {
+    const CommandText* c = nullptr;
+    for (const CommandText& each : commands) {
+        if (each.command == command) c = &each;
+    }
+    if (c == nullptr) return helpText();
+    std::string text = "zorcast " + std::string(commandName(command)) + " - " + c->what + "\n\n  " + c->synopsis +
+                       "\n\nOptions:\n";
+    for (const OptionRow& row : optionTable()) {
+        if ((row.commands & commandBit(command)) != 0) text += optionLine(row);
+    }
+    text += "  --help                  this text\n\n";
+    if (command == Command::Serve) return text + serveText;
+    return text + placeText + "\n" + exitText;
 }
 
 }  // namespace zorcast

@@ -3,15 +3,25 @@
 #include "cli/command_line.h"
 #include "cli/failure.h"
 #include "data/home_station.h"
+#include "report/outlook_days.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace zorcast {
 
-// zorcast outlook: the path of --to (from --from or the home station) on
-// every day of NOAA's 27-day outlook, with that day's flux, A and Kp, the
-// solar activity given, and the field from the A index. The whole table is
-// read and checked before anything is written.
-std::optional<Failure> runOutlook(const CommandLine& line, const HomeStation& home, int outputFd);
+// The path of --to (from --from or the home station) on every day of NOAA's
+// 27-day outlook table, forecast.
+struct OutlookRun {
+    PathEnds ends;
+    std::vector<OutlookLine> days;
+};
+
+// Reads the path's ends and the whole table, checked before any of it is forecast.
+std::optional<Failure> readOutlookRun(const CommandLine& line, const HomeStation& home, OutlookRun& run);
+
+// The outlook in the format asked for; csvHeader: a csv begins with its header.
+std::string outlookDocument(const CommandLine& line, const OutlookRun& run, bool csvHeader);
 
 }  // namespace zorcast

@@ -15,15 +15,15 @@ const CtyTable* CtyLookup::table(std::optional<Failure>& failure) {
         const std::string problem = file.open(name);
         if (!problem.empty()) {
             if (line_.ctyFile) {
-                failure_ = Failure{1, "zorcast: cannot read the prefix file " + printableText(name) + " (" + problem +
-                                          "); give --cty FILE, a cty.dat of the CT format."};
+                failure_ = fileFailure("cannot read the prefix file " + printableText(name) + " (" + problem +
+                                          "); give --cty FILE, a cty.dat of the CT format");
             }
         } else {
             CtyReading reading = readCtyFile(file.stream());
             if (file.readFailed()) reading.problem = "it cannot be read (" + file.readErrorText() + ")";
             if (!reading.problem.empty()) {
-                failure_ = Failure{1, "zorcast: the prefix file " + printableText(name) + " is not usable: " +
-                                          reading.problem + "; give --cty FILE, a cty.dat of the CT format."};
+                failure_ = fileFailure("the prefix file " + printableText(name) + " is not usable: " +
+                                          reading.problem + "; give --cty FILE, a cty.dat of the CT format");
             } else {
                 table_ = std::move(reading.table);
             }
@@ -55,17 +55,17 @@ std::optional<Failure> readPlaceOption(const char* option, const char* example, 
                 return std::nullopt;
             }
         }
-        return Failure{2, std::string("zorcast: ") + option +
+        return Failure{2, std::string(option) +
                               " must be LAT,LON (latitude -90 to 90, longitude -360 to 360) or a locator such as " +
                               example + " or a callsign or prefix of " +
                               (table != nullptr ? printableText(cty.fileName())
                                                 : "a prefix file (none at " + printableText(cty.fileName()) +
                                                       "; install hamradio-files or give --cty FILE)") +
-                              ", not " + quotedExcerpt(text) + "; see zorcast --help."};
+                              ", not " + quotedExcerpt(text), option + 2};
     }
-    return Failure{2, std::string("zorcast: ") + option +
+    return Failure{2, std::string(option) +
                           " must be LAT,LON (latitude -90 to 90, longitude -360 to 360) or a locator such as " +
-                          example + ", not " + quotedExcerpt(text) + "; see zorcast --help."};
+                          example + ", not " + quotedExcerpt(text), option + 2};
 }
 
 std::optional<Failure> readFromEnd(const CommandLine& line, const HomeStation& home, CtyLookup& cty, PathEnd& end) {

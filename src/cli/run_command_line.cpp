@@ -8,14 +8,13 @@
 #include "cli/formatted_forecast.h"
 #include "cli/help_text.h"
 #include "cli/outlook_run.h"
-#include "io/data_file.h"
 #include "io/signal_watch.h"
 #include "io/write_all.h"
-#include "text/printable_text.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <unistd.h>
 
 namespace zorcast {
 namespace {
@@ -23,36 +22,13 @@ namespace {
 // Ends the run: the failure's sentence on the error descriptor, its status
 // returned. A terminating signal overrides any failure it caused (a FIFO's
 // wait cut short, a list read to its end too soon) and ends quietly.
-int fail(int errorFd, const Failure& failure) {
+int fail(int errorFd, const Failure& failure, Command command) {
     if (caughtSignal() != 0) return 128 + caughtSignal();
-    if (!failure.message.empty()) {
+    if (!failure.sentence.empty()) {
         int ignored = 0;
-        writeAll(errorFd, failure.message + "\n", ignored);
+        writeAll(errorFd, failureMessage(failure, command) + "\n", ignored);
     }
     return failure.status;
-}
-
-// The output may not be one of the files the run reads: the reports would be
-// appended into it.
-std::optional<Failure> outputIsAnInput(const CommandLine& line) {
-    if (!line.outputFile) return std::nullopt;
-    struct Input {
-        bool read;
-        const std::string* file;
-        const char* what;
-    };
-    const Input inputs[] = {
-        {line.command == Command::Report, &line.pathListFile, "the path list"},
-        {true, &line.homeStationFile, "the home-station file"},
-        {line.bulletinFile.has_value(), line.bulletinFile ? &*line.bulletinFile : nullptr, "the bulletin"},
-    };
-    for (const Input& input : inputs) {
-        if (input.read && sameFile(*line.outputFile, *input.file)) {
-            return Failure{2, "zorcast: --output " + printableText(*line.outputFile) + " is " + input.what +
-                                  " the run reads; name another file; see zorcast --help."};
-        }
-    }
-    return std::nullopt;
 }
 
 // Help and version go to standard output like any other text, and a
@@ -61,47 +37,98 @@ int writeText(const std::string& text, const char* what, int outputFd, int error
     int error = 0;
     if (writeAll(outputFd, text, error) == text.size()) return 0;
     if (error == EPIPE) return 128 + SIGPIPE;
-    return fail(errorFd, Failure{1, std::string("zorcast: standard output did not take the ") + what + " (" +
-                                        std::strerror(error) + ")."});
+    return fail(errorFd,
+                fileFailure(std::string("standard output did not take the ") + what + " (" + std::strerror(error) + ")"),
+                Command::Help);
+}
+
+// How the command's --output takes its text, by the kind of document.
+OutputKind outputKindOf(const CommandLine& line) {
+    switch (line.command) {
+    case Command::Map: return OutputKind::WholeDocument;
+    case Command::Outlook:
+        return line.outlookFormat == OutlookFormat::Json || line.outlookFormat == OutlookFormat::Svg
+                   ? OutputKind::WholeDocument
+                   : OutputKind::Stream;
+    default:
+        return line.format == OutputFormat::Json || line.format == OutputFormat::Svg ? OutputKind::WholeDocument
+                                                                                     : OutputKind::Stream;
+    }
+}
+
+const char* writtenThing(Command command) {
+    switch (command) {
+    case Command::Map: return "the map";
+    case Command::Outlook: return "the outlook";
+    default: return "the report";
+    }
 }
 
 }  // namespace
 
-int runBatch(const CommandLine& line, int outputFd, int errorFd) {
-    if (std::optional<Failure> failure = outputIsAnInput(line)) return fail(errorFd, *failure);
+std::string failureMessage(const Failure& failure, Command command) {
+    if (failure.status != 2) return "zorcast: " + failure.sentence + ".";
+    const std::string help = commandName(command);
+    return "zorcast: " + failure.sentence + "; see zorcast " + (help.empty() ? "" : help + " ") + "--help.";
+}
+
+std::optional<Failure> runCommand(const CommandLine& line, int outputFd) {
+    const bool map = line.command == Command::Map;
+    const MapFormat mapFormat = map ? mapFormatOf(line, outputFd) : MapFormat::Svg;
+    // A picture's bytes would only disturb a terminal.
+    if (map && mapFormat == MapFormat::Png && !line.outputFile && ::isatty(outputFd) == 1) {
+        return usageFailure("output", "a png map is no text for a terminal; give --output FILE");
+    }
     HomeStation home;
     const bool homeRequired = line.command == Command::Report || !line.from;
-    if (std::optional<Failure> failure = readHomeForRun(line, homeRequired, home)) return fail(errorFd, *failure);
+    if (std::optional<Failure> failure = readHomeForRun(line, homeRequired, home)) return failure;
+
+    BatchOutput output(line.outputFile, outputKindOf(line), writtenThing(line.command), outputFd);
+    std::optional<Failure> failure;
     if (line.command == Command::Outlook) {
-        if (std::optional<Failure> failure = runOutlook(line, home, outputFd)) return fail(errorFd, *failure);
-        return 0;
+        OutlookRun run;
+        if ((failure = readOutlookRun(line, home, run))) return failure;
+        if (!output.opened()) return output.openFailure();
+        if (!output.write(outlookDocument(line, run, !output.continuesText()))) failure = output.refusal();
+    } else {
+        ForecastParameters parameters;
+        if ((failure = fillParameters(line, home, parameters))) return failure;
+        if (!output.opened()) return output.openFailure();
+        if (map) {
+            failure = runMap(line, home, parameters, mapFormat, output);
+        } else if (line.command == Command::Report) {
+            failure = runReport(line, home, parameters, output);
+        } else {
+            failure = runForecast(line, home, parameters, output);
+        }
     }
-    ForecastParameters parameters;
-    if (std::optional<Failure> failure = fillParameters(line, home, parameters)) return fail(errorFd, *failure);
-    if (line.command == Command::Map) {
-        if (std::optional<Failure> failure = runMap(line, home, parameters, outputFd)) return fail(errorFd, *failure);
-        return caughtSignal() != 0 ? 128 + caughtSignal() : 0;
-    }
-    BatchOutput output(line, outputFd);
-    if (!output.opened()) return fail(errorFd, Failure{1, output.openProblem()});
-    std::optional<Failure> failure = line.command == Command::Report ? runReport(line, home, parameters, output)
-                                                                     : runForecast(line, home, parameters, output);
-    // A signal keeps the whole reports written before it; any other failure
-    // takes back all that the run appended.
-    const bool runFailed = failure.has_value() && failure->status < 128;
-    if (!output.finish(runFailed) && !failure) failure = outputFailure(output);
-    if (failure) return fail(errorFd, *failure);
-    return caughtSignal() != 0 ? 128 + caughtSignal() : 0;
+    // A signal keeps the whole reports of a stream written before it; a
+    // whole document stopped short, and any other failure, leaves the file
+    // as it was.
+    const bool runFailed = (failure && failure->status < 128) ||
+                           (caughtSignal() != 0 && outputKindOf(line) == OutputKind::WholeDocument);
+    if (!output.finish(runFailed) && !failure) failure = output.refusal();
+    if (failure) return failure;
+    return signalFailure();
 }
 
 int runCommandLine(const std::vector<std::string>& arguments, int outputFd, int errorFd) {
-    const CommandLineParse parse = parseCommandLine(arguments);
-    if (!parse.usageError.empty()) return fail(errorFd, Failure{2, parse.usageError});
-    switch (parse.commandLine.command) {
-    case Command::Help: return writeText(helpText(), "help text", outputFd, errorFd);
+    return runParsedCommandLine(parseCommandLine(arguments), outputFd, errorFd);
+}
+
+int runParsedCommandLine(const CommandLineParse& parse, int outputFd, int errorFd) {
+    const CommandLine& line = parse.commandLine;
+    if (parse.failure) return fail(errorFd, *parse.failure, line.command);
+    switch (line.command) {
+    case Command::Help:
+        return writeText(line.helpOf == Command::Help ? helpText() : commandHelpText(line.helpOf), "help text", outputFd,
+                         errorFd);
     case Command::Version: return writeText("zorcast " ZORCAST_VERSION "\n", "version", outputFd, errorFd);
-    default: return runBatch(parse.commandLine, outputFd, errorFd);
+    case Command::Serve: return fail(errorFd, usageFailure("", "serve is started by the program itself"), line.command);
+    default: break;
     }
+    if (std::optional<Failure> failure = runCommand(line, outputFd)) return fail(errorFd, *failure, line.command);
+    return 0;
 }
 
 }  // namespace zorcast

@@ -8,6 +8,20 @@
 #include <unistd.h>
 
 namespace zorcast {
+namespace {
+
+bool noColourAsked() {
+    const char* noColour = std::getenv("NO_COLOR");
+    return noColour != nullptr && *noColour != '\0';
+}
+
+}  // namespace
+
+bool colourTerminal(int outputFd) {
+    const char* term = std::getenv("TERM");
+    const std::string_view termName = term != nullptr ? term : "";
+    return ::isatty(outputFd) == 1 && !termName.empty() && termName != "dumb" && !noColourAsked();
+}
 
 std::unique_ptr<Console> makeConsole(int inputFd, int outputFd) {
     const char* term = std::getenv("TERM");
@@ -16,8 +30,7 @@ std::unique_ptr<Console> makeConsole(int inputFd, int outputFd) {
     const bool outputIsTerminal = ::isatty(outputFd) == 1;
     if (inputIsTerminal && outputIsTerminal && !termName.empty() && termName != "dumb") {
         TerminalConsole::Options options;
-        const char* noColour = std::getenv("NO_COLOR");
-        options.colour = noColour == nullptr || *noColour == '\0';
+        options.colour = !noColourAsked();
         options.linuxConsoleTone = termName == "linux" || termName.starts_with("linux-");
         return std::make_unique<TerminalConsole>(inputFd, outputFd, options);
     }

@@ -10,4 +10,8 @@ namespace zorcast {
 // dumb; otherwise the plain console.
 std::unique_ptr<Console> makeConsole(int inputFd, int outputFd);
 
+// Whether text written to the descriptor may carry colours: it is a
+// terminal, TERM names one that is not dumb, and NO_COLOR is not set.
+bool colourTerminal(int outputFd);
+
 }  // namespace zorcast

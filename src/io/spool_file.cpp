@@ -20,24 +20,20 @@ std::string scratchFolder() {
 
 SpoolFile::SpoolFile() {
     const std::string folder = scratchFolder();
-    fd_ = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (fd_ < 0) {
+    fd_ = OwnedFd(::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+    if (!fd_.valid()) {
         // A file system without unnamed files: make one and take its name away at once.
         std::string pattern = folder + "/zorcast-XXXXXX";
-        fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
-        if (fd_ >= 0) ::unlink(pattern.c_str());
+        fd_ = OwnedFd(::mkostemp(pattern.data(), O_CLOEXEC));
+        if (fd_.valid()) ::unlink(pattern.c_str());
     }
-    if (fd_ < 0) error_ = errno;
-}
-
-SpoolFile::~SpoolFile() {
-    if (fd_ >= 0) ::close(fd_);
+    if (!fd_.valid()) error_ = errno;
 }
 
 std::uint64_t SpoolFile::append(std::string_view text) {
     const std::uint64_t offset = size_;
     if (!ready()) return offset;
-    const std::size_t written = writeAll(fd_, text, error_);
+    const std::size_t written = writeAll(fd_.get(), text, error_);
     size_ += written;
     return offset;
 }
@@ -46,7 +42,7 @@ std::string SpoolFile::read(std::uint64_t offset, std::size_t length) {
     std::string bytes(length, '\0');
     std::size_t got = 0;
     while (got < length && ready()) {
-        const ssize_t n = ::pread(fd_, bytes.data() + got, length - got, static_cast<off_t>(offset + got));
+        const ssize_t n = ::pread(fd_.get(), bytes.data() + got, length - got, static_cast<off_t>(offset + got));
         if (n > 0) {
             got += static_cast<std::size_t>(n);
         } else if (n == 0) {

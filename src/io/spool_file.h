@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/owned_fd.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,12 +14,11 @@ namespace zorcast {
 class SpoolFile {
 public:
     SpoolFile();
-    ~SpoolFile();
     SpoolFile(const SpoolFile&) = delete;
     SpoolFile& operator=(const SpoolFile&) = delete;
 
     // False, with the system's error number in error(), when it cannot be made or written.
-    bool ready() const { return fd_ >= 0 && error_ == 0; }
+    bool ready() const { return fd_.valid() && error_ == 0; }
     int error() const { return error_; }
     // Appends the text; returns the offset it starts at.
     std::uint64_t append(std::string_view text);
@@ -26,7 +27,7 @@ public:
     std::uint64_t size() const { return size_; }
 
 private:
-    int fd_ = -1;
+    OwnedFd fd_;
     int error_ = 0;
     std::uint64_t size_ = 0;
 };

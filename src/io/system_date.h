@@ -1,12 +1,8 @@
 #pragma once
 
-namespace zorcast {
+#include "text/calendar_date.h"
 
-struct CalendarDate {
-    int month = 1;    // 1-12
-    int day = 1;      // 1-31
-    int year = 1970;  // four digits
-};
+namespace zorcast {
 
 // Today's date by the local clock.
 CalendarDate localSystemDate();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maps/map_classes.h"
+#include "report/map_classes.h"
 #include "maps/projection.h"
 #include "propagation/forecast_parameters.h"
 #include "propagation/great_circle.h"

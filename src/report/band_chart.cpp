@@ -1,6 +1,6 @@
 #include "report/band_chart.h"
 
-#include "report/amateur_bands.h"
+#include "console/sgr.h"
 #include "report/sun_at_ends.h"
 #include "text/printable_text.h"
 
@@ -27,22 +27,35 @@ OpeningLook lookOf(BandOpening opening) {
     return {'?', Colour::White, Colour::Black};
 }
 
-}  // namespace
-
-BandOpening bandOpening(float frequencyMHz, const HourRow& hour) {
-    if (frequencyMHz < hour.bandLowMHz) return BandOpening::BelowBandLow;
-    if (frequencyMHz <= hour.fotMHz) return BandOpening::Optimum;
-    if (frequencyMHz <= hour.mufMHz) return BandOpening::Marginal;
-    return BandOpening::Closed;
-}
-
-std::optional<AmateurBand> bestBand(const HourRow& hour) {
-    std::optional<AmateurBand> best;
-    for (const AmateurBand& band : amateurBands) {
-        if (bandOpening(band.frequencyMHz, hour) == BandOpening::Optimum) best = band;
+// The chart's text, with a colour change only where colours are asked for.
+class ChartText {
+public:
+    explicit ChartText(bool colours) : colours_(colours) {}
+    void colour(Colour foreground, Colour background) {
+        if (!colours_) return;
+        text_ += "\x1b[" + std::to_string(foregroundSgr(foreground)) + ";" +
+                 std::to_string(backgroundSgr(background)) + "m";
+        coloured_ = true;
     }
-    return best;
-}
+    void write(std::string_view text) { text_ += text; }
+    void endLine() {
+        if (coloured_) text_ += "\x1b[0m";
+        coloured_ = false;
+        text_ += '\n';
+    }
+    void writeLine(std::string_view text) {
+        write(text);
+        endLine();
+    }
+    std::string take() { return std::move(text_); }
+
+private:
+    bool colours_;
+    bool coloured_ = false;
+    std::string text_;
+};
+
+}  // namespace
 
 std::string bestBandLabel(const HourRow& hour) {
     const std::optional<AmateurBand> band = bestBand(hour);
@@ -51,28 +64,27 @@ std::string bestBandLabel(const HourRow& hour) {
     return metres;
 }
 
-void showBandChart(Console& console, const Forecast& forecast) {
-    console.setColours(Colour::White, Colour::Black);
-    console.writeLine("BANDS FROM " + printableText(forecast.ends.from.name) + " TO " +
-                      printableText(forecast.ends.to.name) + (forecast.kind == PathKind::Long ? " (LONG PATH)" : "") +
-                      ", " + printableText(forecast.parameters.forecastDate) + " (UTC HOURS)");
+std::string bandChartText(const Forecast& forecast, bool colours) {
+    ChartText chart(colours);
+    chart.writeLine("BANDS FROM " + printableText(forecast.ends.from.name) + " TO " +
+                    printableText(forecast.ends.to.name) + (forecast.kind == PathKind::Long ? " (LONG PATH)" : "") +
+                    ", " + printableText(forecast.parameters.forecastDate) + " (UTC HOURS)");
     std::string hours = "      ";
     for (int hour = 0; hour < hoursPerDay; hour += 2) {
         hours += std::to_string(hour / 10) + std::to_string(hour % 10) + "  ";
     }
-    console.writeLine(hours);
+    chart.writeLine(hours);
     for (const AmateurBand& band : amateurBands) {
         std::string name = band.name;
         name.resize(6, ' ');
-        console.setColours(Colour::White, Colour::Black);
-        console.write(name);
+        chart.colour(Colour::White, Colour::Black);
+        chart.write(name);
         for (int hour = 0; hour < hoursPerDay; ++hour) {
             const OpeningLook look = lookOf(bandOpening(band.frequencyMHz, forecast.hours[hour]));
-            console.setColours(look.foreground, look.background);
-            console.write(std::string(1, look.mark) + " ");
+            chart.colour(look.foreground, look.background);
+            chart.write(std::string(1, look.mark) + " ");
         }
-        console.setColours(Colour::White, Colour::Black);
-        console.endLine();
+        chart.endLine();
     }
     // Under the grid, the best band of each UTC hour from 00 to 23 in metres
     // ("16" is 160 m, "--" no band), three columns an hour.
@@ -81,18 +93,19 @@ void showBandChart(Console& console, const Forecast& forecast) {
         best += ' ';
         best += bestBandLabel(hour);
     }
-    console.writeLine(best);
+    chart.writeLine(best);
     // The light at the ends, hour by hour: dark, or in twilight.
     if (const std::optional<SunAtEnds> sun = sunAtEnds(forecast)) {
         for (const auto& [label, hours] : {std::pair{"FROM  ", &sun->fromHours}, std::pair{"TO    ", &sun->toHours}}) {
             std::string line = label;
             for (HourLight light : *hours) line += light == HourLight::Dark ? "= " : light == HourLight::Twilight ? "- " : "  ";
-            console.writeLine(line);
+            chart.writeLine(line);
         }
     }
-    console.writeLine("# FROM THE BAND LOW UP TO THE FOT (BEST)   + ABOVE THE FOT, UP TO THE MUF");
-    console.writeLine(". BELOW THE BAND LOW (ABSORBED)          BLANK ABOVE THE MUF (CLOSED)");
-    console.writeLine("= DARK AT THE END  - TWILIGHT (SUN UP TO 6 DEGREES BELOW THE HORIZON)");
+    chart.writeLine("# FROM THE BAND LOW UP TO THE FOT (BEST)   + ABOVE THE FOT, UP TO THE MUF");
+    chart.writeLine(". BELOW THE BAND LOW (ABSORBED)          BLANK ABOVE THE MUF (CLOSED)");
+    chart.writeLine("= DARK AT THE END  - TWILIGHT (SUN UP TO 6 DEGREES BELOW THE HORIZON)");
+    return chart.take();
 }
 
 }  // namespace zorcast

@@ -20,7 +20,7 @@ std::string eventText(SunEvents::Day day, int minutes) {
     return text;
 }
 
-std::array<HourLight, 24> hourLights(const CalendarDay& date, const PathEnd& end) {
+std::array<HourLight, 24> hourLights(const CalendarDate& date, const PathEnd& end) {
     std::array<HourLight, 24> lights{};
     for (int hour = 0; hour < 24; ++hour) {
         const double elevation = sunElevationDeg(date.year, date.month, date.day, hour * 60 + 30, end.latitude, end.longitude);
@@ -33,7 +33,7 @@ std::array<HourLight, 24> hourLights(const CalendarDay& date, const PathEnd& end
 }  // namespace
 
 std::optional<SunAtEnds> sunAtEnds(const Forecast& forecast) {
-    const std::optional<CalendarDay> date = calendarDay(forecast.parameters.forecastDate);
+    const std::optional<CalendarDate> date = calendarDay(forecast.parameters.forecastDate);
     if (!date) return std::nullopt;
     SunAtEnds sun;
     const PathEnd& from = forecast.ends.from;

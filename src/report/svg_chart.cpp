@@ -1,6 +1,6 @@
 #include "report/svg_chart.h"
 
-#include "report/amateur_bands.h"
+#include "propagation/amateur_bands.h"
 #include "report/path_summary.h"
 #include "report/sun_at_ends.h"
 #include "report/svg_text.h"

@@ -1,6 +1,6 @@
 #include "serve/forecast_page.h"
 
-#include "report/amateur_bands.h"
+#include "propagation/amateur_bands.h"
 #include "report/band_chart.h"
 #include "report/path_summary.h"
 #include "report/sun_at_ends.h"

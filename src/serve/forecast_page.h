@@ -1,7 +1,7 @@
 #pragma once
 
 #include "propagation/forecast.h"
-#include "serve/web_arguments.h"
+#include "serve/web_request.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serve/web_arguments.h"
+#include "serve/web_request.h"
 
 #include <string>
 #include <string_view>

@@ -1,33 +1,27 @@
 #pragma once
 
+#include "cli/command_line.h"
+
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace zorcast {
-
-inline constexpr int defaultServePort = 8073;
 
 // What zorcast serve is given: where it listens and the files that every
 // request reads (the same files, and the same defaults, as the command line's).
 struct ServeOptions {
     std::string host = "127.0.0.1";
     int port = defaultServePort;  // 0: any free port, told at start
+    bool quiet = false;           // no line a request on standard error
     std::string homeStationFile = "ZOR_QTH.DAT";
     std::string pathListFile = "ZOR_PATH.DAT";
     std::optional<std::string> ctyFile;
     std::optional<std::string> bulletinFile;
     std::optional<std::string> outlookFile;
-    bool help = false;
 };
 
-struct ServeOptionsParse {
-    ServeOptions options;
-    std::string usageError;  // one sentence naming the option; empty when good
-};
-
-// The arguments after "serve".
-ServeOptionsParse parseServeOptions(const std::vector<std::string>& arguments);
+// The server's options from its command line.
+ServeOptions serveOptionsOf(const CommandLine& line);
 
 // Whether the address reaches only this machine: 127.0.0.0/8, ::1 or localhost.
 bool isLoopbackAddress(const std::string& host);

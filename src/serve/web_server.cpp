@@ -2,9 +2,11 @@
 
 #include "cli/command_line.h"
 #include "cli/day_figures.h"
+#include "cli/run_command_line.h"
 #include "io/signal_watch.h"
 #include "io/write_all.h"
 #include "serve/serve_options.h"
+#include "serve/request_log.h"
 #include "serve/web_site.h"
 
 #include <httplib.h>
@@ -41,26 +43,11 @@ QueryParameters queryOf(const httplib::Request& request) {
     return QueryParameters(request.params.begin(), request.params.end());
 }
 
-constexpr const char* serveHelp = R"(zorcast serve - the forecast as a local web page
+using Clock = std::chrono::steady_clock;
 
-  zorcast serve [--listen ADDRESS:PORT] [--qth FILE] [--paths FILE] [--cty FILE]
-                [--bulletin FILE] [--outlook FILE]
-
-  --listen ADDRESS:PORT  where to listen (default 127.0.0.1:8073; port 0 takes
-                         any free port); an address other than loopback lets
-                         other machines in, and the page has no login
-  --qth FILE             the home-station file (default ZOR_QTH.DAT)
-  --paths FILE           the path list of the general report (default ZOR_PATH.DAT)
-  --cty FILE             the prefix file for callsigns
-  --bulletin FILE        the day's figures, read again at every request
-  --outlook FILE         NOAA's 27-day outlook for the month-ahead page
-
-The pages: / (a forecast, its chart, bands, sun and map), /report, /outlook.
-The API: /api/forecast, /api/report, /api/map, /api/outlook take the command
-line's options without their dashes as query parameters (to=JO01&flux=150)
-and give the command line's json, or format=csv (and svg for map and outlook).
-SIGINT (Ctrl-C) or SIGTERM ends the server once the requests in hand are answered.
-)";
+// When the request in hand on this thread reached the routing; the logger
+// runs on the same thread once it is answered.
+thread_local Clock::time_point requestStart = Clock::now();
 
 void say(int fd, const std::string& text) {
     int ignored = 0;
@@ -69,7 +56,7 @@ void say(int fd, const std::string& text) {
 
 }  // namespace
 
-int runServe(const std::vector<std::string>& arguments, int outputFd, int errorFd) {
+int runServe(const CommandLine& line, int errorFd) {
     // The stopping signals wait for the thread that ends the server; every
     // thread made from here on inherits the mask. One that came before the
     // mask ends the program at once, as it would have.
@@ -79,21 +66,12 @@ int runServe(const std::vector<std::string>& arguments, int outputFd, int errorF
     ::pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
     if (caughtSignal() != 0) return 128 + caughtSignal();
 
-    const ServeOptionsParse parse = parseServeOptions(arguments);
-    if (!parse.usageError.empty()) {
-        say(errorFd, parse.usageError);
-        return 2;
-    }
-    const ServeOptions& options = parse.options;
-    if (options.help) {
-        int error = 0;
-        return writeAll(outputFd, serveHelp, error) == std::string_view(serveHelp).size() ? 0 : 1;
-    }
+    const ServeOptions options = serveOptionsOf(line);
     CommandLine homeLine;
     homeLine.homeStationFile = options.homeStationFile;
     HomeStation home;
     if (const std::optional<Failure> failure = readHomeForRun(homeLine, true, home)) {
-        say(errorFd, failure->message);
+        say(errorFd, failureMessage(*failure, Command::Serve));
         return 1;
     }
 
@@ -135,11 +113,19 @@ int runServe(const std::vector<std::string>& arguments, int outputFd, int errorF
     // Every address answers GET alone; any other method is refused before
     // a body is read.
     server.set_pre_routing_handler([](const httplib::Request& q, httplib::Response& r) {
+        requestStart = Clock::now();
         if (q.method == "GET" || q.method == "HEAD") return httplib::Server::HandlerResponse::Unhandled;
         r.set_header("Allow", "GET, HEAD");
         send(q, r, WebSite::httpError(q.path, 405));
         return httplib::Server::HandlerResponse::Handled;
     });
+
+    // One line a request on standard error, unless asked to be quiet.
+    if (!options.quiet) {
+        server.set_logger([errorFd](const httplib::Request& q, const httplib::Response& r) {
+            say(errorFd, requestLogLine(q.method, q.path, r.status, Clock::now() - requestStart));
+        });
+    }
 
     // One server a port: no SO_REUSEPORT, which would let a second server
     // share the port unnoticed. The socket is kept to widen its backlog.

@@ -3,9 +3,10 @@
 #include "cli/batch_forecast.h"
 #include "cli/command_line.h"
 #include "cli/day_figures.h"
+#include "cli/run_command_line.h"
+#include "io/memory_file.h"
 #include "report/json_report.h"
 #include "report/svg_chart.h"
-#include "serve/captured_run.h"
 #include "serve/forecast_page.h"
 #include "serve/html_text.h"
 #include "serve/list_pages.h"
@@ -62,21 +63,30 @@ QueryParameters takenOut(QueryParameters& query, std::string_view name) {
     return taken;
 }
 
-// The command line of a page's form, run: its output, or the problem and
-// the status it comes with.
+// A request's command run into a file in memory, as the command line
+// runs it: its output, or the problem and the status it comes with.
 struct PageRun {
     int status = 200;
     std::optional<WebProblem> problem;
     std::string output;
 };
 
+PageRun runRequest(const CommandLine& line) {
+    const MemoryFile answer("zorcast-answer");
+    if (answer.fd() < 0) {
+        return {500, WebProblem{"the server could not make room for the answer.", ""}, {}};
+    }
+    if (const std::optional<Failure> failure = runCommand(line, answer.fd())) {
+        return {httpStatusOf(failure->status), webProblem(*failure), {}};
+    }
+    return {200, std::nullopt, answer.contents()};
+}
+
 PageRun runForPage(WebCommand command, const QueryParameters& query, const ServeOptions& options,
                    const std::string& format) {
-    const WebArguments web = webArguments(command, query, options, format, BlankValues::LeftOut);
-    if (!web.problem.empty()) return {400, WebProblem{web.problem + ".", web.parameter}, {}};
-    CapturedRun run = runCaptured(web.arguments);
-    if (run.status != 0) return {httpStatusOf(run.status), webProblem(command, run.errors), {}};
-    return {200, std::nullopt, std::move(run.output)};
+    const WebRequest request = webRequest(command, query, options, format, BlankValues::LeftOut);
+    if (request.failure) return {400, webProblem(*request.failure), {}};
+    return runRequest(request.line);
 }
 
 // The name of the home station, the FROM of a form left blank: read once.
@@ -111,22 +121,18 @@ WebAnswer WebSite::forecastPage(const QueryParameters& query) const {
     QueryParameters forecastQuery = query;
     const QueryParameters hour = takenOut(forecastQuery, "hour");
     if (!allBlank(hour)) {
-        const WebArguments web = webArguments(WebCommand::Map, hour, options_, "json", BlankValues::LeftOut);
-        if (!web.problem.empty()) return refuse(400, {web.problem + ".", web.parameter});
-        const CommandLineParse parse = parseCommandLine(web.arguments);
-        if (!parse.usageError.empty()) return refuse(400, webProblem(WebCommand::Map, parse.usageError));
-        content.mapHour = *parse.commandLine.map.hour;
+        const WebRequest map = webRequest(WebCommand::Map, hour, options_, std::nullopt, BlankValues::LeftOut);
+        if (map.failure && map.failure->parameter == "hour") return refuse(400, webProblem(*map.failure));
+        content.mapHour = *map.line.map.hour;
     }
     if (allBlank(forecastQuery)) return {200, htmlType, zorcast::forecastPage(content)};
 
-    const WebArguments web =
-        webArguments(WebCommand::Forecast, forecastQuery, options_, "json", BlankValues::LeftOut);
-    if (!web.problem.empty()) return refuse(400, {web.problem + ".", web.parameter});
-    const CommandLineParse parse = parseCommandLine(web.arguments);
-    if (!parse.usageError.empty()) return refuse(400, webProblem(WebCommand::Forecast, parse.usageError));
+    const WebRequest request =
+        webRequest(WebCommand::Forecast, forecastQuery, options_, std::nullopt, BlankValues::LeftOut);
+    if (request.failure) return refuse(400, webProblem(*request.failure));
     Forecast forecast;
-    if (const std::optional<Failure> failure = forecastOfCommandLine(parse.commandLine, forecast)) {
-        return refuse(httpStatusOf(failure->status), webProblem(WebCommand::Forecast, failure->message));
+    if (const std::optional<Failure> failure = forecastOfCommandLine(request.line, forecast)) {
+        return refuse(httpStatusOf(failure->status), webProblem(*failure));
     }
     content.chartSvg = svgDocumentStart(1) + svgChart(forecast, 0) + svgDocumentEnd();
     content.forecast = std::move(forecast);
@@ -183,8 +189,8 @@ WebAnswer WebSite::api(WebCommand command, const QueryParameters& query) {
         }
         format = formats[0].second;
     }
-    const WebArguments web = webArguments(command, rest, options_, format, BlankValues::Checked);
-    if (!web.problem.empty()) return jsonProblem(400, {web.problem + ".", web.parameter});
+    const WebRequest request = webRequest(command, rest, options_, format, BlankValues::Checked);
+    if (request.failure) return jsonProblem(400, webProblem(*request.failure));
     const bool map = command == WebCommand::Map;
     if (map && !mapTurns_.try_acquire_for(mapWait_)) {
         return jsonProblem(503, {"the server is drawing as many maps as it may at once; ask again in a moment.", ""});
@@ -196,8 +202,8 @@ WebAnswer WebSite::api(WebCommand command, const QueryParameters& query) {
             if (turns) turns->release();
         }
     } const turn{map ? &mapTurns_ : nullptr};
-    CapturedRun run = runCaptured(web.arguments);
-    if (run.status != 0) return jsonProblem(httpStatusOf(run.status), webProblem(command, run.errors));
+    PageRun run = runRequest(request.line);
+    if (run.problem) return jsonProblem(run.status, *run.problem);
     return {200, contentTypeOf(format), std::move(run.output)};
 }
 

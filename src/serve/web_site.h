@@ -1,7 +1,7 @@
 #pragma once
 
 #include "serve/serve_options.h"
-#include "serve/web_arguments.h"
+#include "serve/web_request.h"
 
 #include <chrono>
 #include <semaphore>

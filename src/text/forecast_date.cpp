@@ -1,7 +1,5 @@
 #include "text/forecast_date.h"
 
-#include <cstdio>
-
 namespace zorcast {
 namespace {
 
@@ -32,7 +30,7 @@ int daysInMonth(int month, int year) {
 
 }  // namespace
 
-std::optional<CalendarDay> calendarDay(std::string_view text) {
+std::optional<CalendarDate> calendarDay(std::string_view text) {
     const std::optional<int> month = takeDigits(text, 1, 2);
     if (!month || !takeSlash(text)) return std::nullopt;
     const std::optional<int> day = takeDigits(text, 1, 2);
@@ -41,15 +39,13 @@ std::optional<CalendarDay> calendarDay(std::string_view text) {
     if (!year || !text.empty()) return std::nullopt;
     const int fullYear = *year <= 68 ? 2000 + *year : 1900 + *year;
     if (*month < 1 || *month > 12 || *day < 1 || *day > daysInMonth(*month, fullYear)) return std::nullopt;
-    return CalendarDay{fullYear, *month, *day};
+    return CalendarDate{*month, *day, fullYear};
 }
 
 std::optional<std::string> calendarDateText(std::string_view text) {
-    const std::optional<CalendarDay> date = calendarDay(text);
+    const std::optional<CalendarDate> date = calendarDay(text);
     if (!date) return std::nullopt;
-    char normalized[32];
-    std::snprintf(normalized, sizeof normalized, "%02d/%02d/%02d", date->month, date->day, date->year % 100);
-    return std::string(normalized);
+    return dateText(*date);
 }
 
 }  // namespace zorcast

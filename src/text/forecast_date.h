@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/calendar_date.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,11 +18,6 @@ std::optional<std::string> calendarDateText(std::string_view text);
 // The year, month and day of a date text that is a date of the calendar as
 // calendarDateText takes it; nothing for any other text (the dialogue's
 // date is taken as typed and may be none).
-struct CalendarDay {
-    int year;
-    int month;
-    int day;
-};
-std::optional<CalendarDay> calendarDay(std::string_view text);
+std::optional<CalendarDate> calendarDay(std::string_view text);
 
 }  // namespace zorcast

@@ -169,12 +169,12 @@ TEST(BatchBulletin, MissingFiguresAreNamed) {
     batch.run({"forecast", "--bulletin", samples + "no_flux.txt", "--activity", "1", "--to", "JO01"}, false);
     EXPECT_EQ(batch.status, 2);
     EXPECT_EQ(batch.err, "zorcast: the bulletin " + samples +
-                             "no_flux.txt gives no solar flux; give the solar flux with --flux; see zorcast --help.\n");
+                             "no_flux.txt gives no solar flux; give the solar flux with --flux; see zorcast forecast --help.\n");
     batch.run({"forecast", "--bulletin", samples + "current_wording.txt", "--to", "JO01"}, false);
     EXPECT_EQ(batch.status, 2);
     EXPECT_NE(batch.err.find("gives no solar activity; give the solar activity with --activity"), std::string::npos);
     batch.run({"forecast", "--to", "JO01"}, false);
-    EXPECT_EQ(batch.err, "zorcast: give the solar flux with --flux; see zorcast --help.\n");
+    EXPECT_EQ(batch.err, "zorcast: give the solar flux with --flux; see zorcast forecast --help.\n");
 }
 
 TEST(BatchErrors, ExitStatusSaysWhatWentWrong) {

@@ -37,11 +37,12 @@ std::string run(std::vector<std::string> arguments) {
     testing::ScratchFolder folder;
     folder.write("ZOR_QTH.DAT", fileText(goldenFolder + "ZOR_QTH.DAT"));
     folder.write("ZOR_PATH.DAT", fileText(goldenFolder + "ZOR_PATH.DAT"));
-    const std::vector<std::string> weather = {"--activity", "2", "--date", "07/04/90"};
-    const std::vector<std::string> figures = {"--flux", "150", "--a-index", "10", "--k-index", "3", "--field", "4"};
-    arguments.insert(arguments.begin() + 1, weather.begin(), weather.end());
-    // The outlook takes each day's figures from its table.
-    if (arguments[0] != "outlook") arguments.insert(arguments.begin() + 1, figures.begin(), figures.end());
+    const std::vector<std::string> activity = {"--activity", "2"};
+    const std::vector<std::string> day = {"--flux", "150", "--a-index", "10", "--k-index", "3", "--field", "4",
+                                          "--date", "07/04/90"};
+    arguments.insert(arguments.begin() + 1, activity.begin(), activity.end());
+    // The outlook takes each day's figures and date from its table.
+    if (arguments[0] != "outlook") arguments.insert(arguments.begin() + 1, day.begin(), day.end());
     const int outFd = ::open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int errFd = ::open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int status = runCommandLine(arguments, outFd, errFd);

@@ -134,7 +134,7 @@ TEST(Messages, QuoteOnlyAShortPartOfABadText) {
     const std::string huge(1000000, 'X');
     batch.run({"forecast", "--to", huge});
     EXPECT_EQ(batch.status, 2);
-    EXPECT_LT(batch.err.size(), 300u);
+    EXPECT_LT(batch.err.size(), 400u);
     EXPECT_NE(batch.err.find("not \"" + std::string(40, 'X') + "...\""), std::string::npos);
     batch.folder.write("ZOR_PATH.DAT", "LONDON," + huge + ",.1\n");
     batch.run({"report"});

@@ -97,7 +97,7 @@ TEST(MapOptions, BadValuesAreUsageErrorsThatNameTheOption) {
         {{"--format", "pdf"}, "--format must be terminal, svg, png, csv or json, not \"pdf\""},
         {{"--threads", "0"}, "--threads must be a number of threads from 1 to 1024"},
         {{"--hour", "3", "--hours", "all"}, "--hour and --hours all do not go together"},
-        {{"--to", "JO01"}, "--to goes with the forecast and outlook commands only"},
+        {{"--to", "JO01"}, "\"--to\" is no option of the map command; it goes with forecast and outlook"},
     };
     for (const BadMapCase& c : cases) {
         BatchRun batch;

@@ -176,7 +176,7 @@ TEST(BoundedInput, EndlessFilesAreRefusedWithOneSentence) {
     EXPECT_EQ(bulletin.wait(), 1);
     EXPECT_EQ(bulletin.errors(), "zorcast: the bulletin /dev/zero is larger than 1 MB, which no Geophysical Alert "
                                  "Message is; give the saved message itself.\n");
-    ChildProcess home({"forecast", "--qth", "/dev/zero", "--to", "JO01", "--flux", "150"}, {});
+    ChildProcess home(withWeather({"forecast", "--qth", "/dev/zero", "--to", "JO01"}), {});
     EXPECT_EQ(home.wait(), 1);
     EXPECT_NE(home.errors().find("line 1 is longer than 65536 characters"), std::string::npos);
 }

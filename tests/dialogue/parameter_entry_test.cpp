@@ -109,9 +109,7 @@ struct DateCase {
 class ForecastDateTest : public ::testing::TestWithParam<DateCase> {};
 
 TEST_P(ForecastDateTest, MonthAndDayComeFromFixedPositions) {
-    ForecastParameters p;
-    p.forecastDate = GetParam().typed;
-    deriveDateValues(myStation(), p);
+    const ForecastParameters p = forecastDay(DayFigures{}, GetParam().typed, myStation());
     EXPECT_EQ(p.month, GetParam().month);
     EXPECT_EQ(p.day, GetParam().day);
     EXPECT_EQ(p.daylightInForce, GetParam().daylightInForce);
@@ -125,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(Dates, ForecastDateTest,
                                            DateCase{" 7/ 4", 7, 4, 1}));
 
 TEST(ForecastDate, AnEmptyAnswerTakesTheSystemDateWithLeadingZeros) {
-    EXPECT_EQ(forecastDateFor({10, 26, 1989}), "10/26/89");
-    EXPECT_EQ(forecastDateFor({3, 5, 2007}), "03/05/07");
+    EXPECT_EQ(dateText({10, 26, 1989}), "10/26/89");
+    EXPECT_EQ(dateText({3, 5, 2007}), "03/05/07");
     MemoryConsole screen;
     screen.setDate({7, 4, 2026});
     screen.typeLines({"150", "10", "3", "2", "4", ""});

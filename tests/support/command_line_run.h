@@ -3,6 +3,7 @@
 #include "cli/run_command_line.h"
 #include "support/scratch_folder.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <string>
 #include <string_view>
@@ -27,7 +28,16 @@ struct BatchRun {
         folder.write("ZOR_PATH.DAT", "LONDON,51.5,.1\n\"HONOLULU, HAWAII\",21.3,157.9\nCAPE TOWN,-33.9,-18.4\n");
     }
     BatchRun& run(std::vector<std::string> arguments, bool withWeather = true) {
-        if (withWeather) arguments.insert(arguments.begin() + 1, marchWeather.begin(), marchWeather.end());
+        // The day's figures, but those the arguments give themselves: an
+        // option is given once.
+        if (withWeather) {
+            std::vector<std::string> weather;
+            for (std::size_t i = 0; i + 1 < marchWeather.size(); i += 2) {
+                if (std::find(arguments.begin(), arguments.end(), marchWeather[i]) != arguments.end()) continue;
+                weather.insert(weather.end(), {marchWeather[i], marchWeather[i + 1]});
+            }
+            arguments.insert(arguments.begin() + 1, weather.begin(), weather.end());
+        }
         const int outFd = ::open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int errFd = ::open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
         status = runCommandLine(arguments, outFd, errFd);

@@ -1,4 +1,4 @@
-#include "report/band_chart.h"
+#include "propagation/band_opening.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "maps/map_classes.h"
+#include "report/map_classes.h"
 
-#include "report/amateur_bands.h"
-#include "report/band_chart.h"
+#include "propagation/amateur_bands.h"
+#include "propagation/band_opening.h"
 
 #include <cmath>
 

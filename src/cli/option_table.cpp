@@ -1,0 +1,439 @@
+#include "cli/option_table.h"
+
+#include "data/cty_file.h"
+#include "io/data_file.h"
+#include "text/forecast_date.h"
+#include "text/number_text.h"
+#include "text/printable_text.h"
+
+#include <arpa/inet.h>
+#include <limits>
+
+namespace zorcast {
+namespace {
+
+constexpr CommandSet forecast = commandBit(Command::Forecast);
+constexpr CommandSet report = commandBit(Command::Report);
+constexpr CommandSet map = commandBit(Command::Map);
+constexpr CommandSet outlook = commandBit(Command::Outlook);
+constexpr CommandSet serve = commandBit(Command::Serve);
+constexpr CommandSet dayCommands = forecast | report | map;
+
+using Problem = std::optional<std::string>;
+constexpr float unbounded = std::numeric_limits<float>::infinity();
+
+// A number from low to high, or the sentence that says what the option takes.
+Problem readNumber(const std::string& value, const char* option, float low, float high, const char* range,
+                   std::optional<float>& field) {
+    const std::optional<float> number = parseNumber(value);
+    if (!number || *number < low || *number > high) {
+        return std::string(option) + " must be a number " + range + ", not " + quotedExcerpt(value);
+    }
+    field = number;
+    return std::nullopt;
+}
+
+// A whole number from low to high, and nothing else.
+std::optional<int> wholeNumber(const std::string& text, int low, int high) {
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    const int value = std::stoi(text);
+    if (value < low || value > high) return std::nullopt;
+    return value;
+}
+
+Problem readOnOff(const std::string& value, const char* option, bool& field) {
+    if (value.empty() || value == "on" || value == "1" || value == "true") {
+        field = true;
+    } else if (value == "off" || value == "0" || value == "false") {
+        field = false;
+    } else {
+        return std::string(option) + " must be on or off, not " + quotedExcerpt(value);
+    }
+    return std::nullopt;
+}
+
+// ADDR:PORT, [ADDR]:PORT for IPv6; the address must be a numeric one or localhost.
+bool readListen(const std::string& text, ServeSettings& settings) {
+    std::string host;
+    std::string port;
+    if (text.starts_with('[')) {
+        const std::size_t close = text.find("]:");
+        if (close == std::string::npos) return false;
+        host = text.substr(1, close - 1);
+        port = text.substr(close + 2);
+        in6_addr address{};
+        if (::inet_pton(AF_INET6, host.c_str(), &address) != 1) return false;
+    } else {
+        const std::size_t colon = text.rfind(':');
+        if (colon == std::string::npos) return false;
+        host = text.substr(0, colon);
+        port = text.substr(colon + 1);
+        in_addr address{};
+        if (host != "localhost" && ::inet_pton(AF_INET, host.c_str(), &address) != 1) return false;
+    }
+    const std::optional<int> number = wholeNumber(port, 0, 65535);
+    if (!number || port.size() > 5) return false;
+    settings.host = host;
+    settings.port = *number;
+    return true;
+}
+
+constexpr const char* bandList = "160m, 80m, 60m, 40m, 30m, 20m, 17m, 15m, 12m, 10m, 6m";
+
+Problem readBand(const std::string& value, CommandLine& line) {
+    const std::optional<MapShow> band = bandShow(value);
+    if (!band) return std::string("--band must be one of ") + bandList + ", not " + quotedExcerpt(value);
+    line.map.show.bandMHz = band->bandMHz;
+    line.map.show.bandName = band->bandName;
+    return std::nullopt;
+}
+
+std::optional<std::string> noFile(const CommandLine&) { return std::nullopt; }
+
+const OptionRow rows[] = {
+    // The day's space weather.
+    {"flux", dayCommands, "N", "solar flux, 65 to 435", nullptr, true,
+     [](const std::string& v, CommandLine& l) { return readNumber(v, "--flux", 65, 435, "from 65 to 435", l.solarFlux); },
+     noFile},
+    {"a-index", dayCommands, "N", "A index", nullptr, true,
+     [](const std::string& v, CommandLine& l) {
+         return readNumber(v, "--a-index", -unbounded, unbounded, "of any size", l.aIndex);
+     },
+     noFile},
+    {"k-index", dayCommands, "N", "polar K index, 0 to 9", nullptr, true,
+     [](const std::string& v, CommandLine& l) { return readNumber(v, "--k-index", 0, 9, "from 0 to 9", l.kIndex); },
+     noFile},
+    {"activity", dayCommands | outlook, "N", "solar activity: 0 very low, 1 low, 2 moderate, 3 high, 4 very high",
+     nullptr, true,
+     [](const std::string& v, CommandLine& l) {
+         return readNumber(v, "--activity", 0, 4, "from 0 (very low) to 4 (very high)", l.solarActivity);
+     },
+     noFile},
+    {"field", dayCommands, "N",
+     "geomagnetic field: 0 severe storm, 1 major storm, 2 minor storm, 3 active, 4 unsettled, 5 quiet", nullptr, true,
+     [](const std::string& v, CommandLine& l) {
+         return readNumber(v, "--field", 0, 5, "from 0 (severe storm) to 5 (quiet)", l.geomagneticField);
+     },
+     noFile},
+    {"bulletin", dayCommands | serve, "FILE",
+     "take the flux, A and K (and the activity and field words, where it has them) from a saved Geophysical Alert "
+     "Message; options win over it; a field it does not state comes from the A index",
+     "the bulletin", false,
+     [](const std::string& v, CommandLine& l) {
+         l.bulletinFile = v;
+         return Problem();
+     },
+     [](const CommandLine& l) { return l.bulletinFile; }},
+    {"date", dayCommands, "MM/DD/YY", "the forecast date, a date of the calendar (default today)", nullptr, true,
+     [](const std::string& v, CommandLine& l) -> Problem {
+         // An empty date is today's, as an empty answer is in the dialogue.
+         if (v.empty()) {
+             l.date.reset();
+         } else if (std::optional<std::string> date = calendarDateText(v)) {
+             l.date = *date;
+         } else {
+             return "--date must be a date of the calendar as MM/DD/YY, not " + quotedExcerpt(v);
+         }
+         return std::nullopt;
+     },
+     noFile},
+    // The path.
+    {"from", forecast | map | outlook, "PLACE", "the transmitting end, the map's centre (default the home station)",
+     nullptr, true,
+     [](const std::string& v, CommandLine& l) {
+         l.from = v;
+         return Problem();
+     },
+     noFile},
+    {"from-name", forecast | map | outlook, "NAME", "the name of the FROM end", nullptr, true,
+     [](const std::string& v, CommandLine& l) {
+         l.fromName = v;
+         return Problem();
+     },
+     noFile},
+    {"to", forecast | outlook, "PLACE", "the receiving end", nullptr, true,
+     [](const std::string& v, CommandLine& l) {
+         l.to = v;
+         return Problem();
+     },
+     noFile},
+    {"to-name", forecast | outlook, "NAME", "the name of the TO end", nullptr, true,
+     [](const std::string& v, CommandLine& l) {
+         l.toName = v;
+         return Problem();
+     },
+     noFile},
+    {"long-path", forecast | report | map | outlook, nullptr,
+     "the other way round the world (the short path is the default)", nullptr, true,
+     [](const std::string& v, CommandLine& l) { return readOnOff(v, "--long-path", l.longPath); }, noFile},
+    // The files the run reads.
+    {"qth", forecast | report | map | outlook | serve, "FILE", "the home-station file (default ZOR_QTH.DAT)",
+     "the home-station file", false,
+     [](const std::string& v, CommandLine& l) {
+         l.homeStationFile = v;
+         return Problem();
+     },
+     [](const CommandLine& l) { return std::optional<std::string>(l.homeStationFile); }},
+    {"paths", report | serve, "FILE", "the path list of the general report (default ZOR_PATH.DAT)", "the path list",
+     false,
+     [](const std::string& v, CommandLine& l) {
+         l.pathListFile = v;
+         return Problem();
+     },
+     [](const CommandLine& l) { return std::optional<std::string>(l.pathListFile); }},
+    {"cty", forecast | map | outlook | serve, "FILE",
+     "the prefix file for callsigns as places (default /usr/share/hamradio-files/cty.dat, from Debian's "
+     "hamradio-files)",
+     "the prefix file", false,
+     [](const std::string& v, CommandLine& l) {
+         l.ctyFile = v;
+         return Problem();
+     },
+     [](const CommandLine& l) { return std::optional<std::string>(l.ctyFile.value_or(defaultCtyFile)); }},
+    {"outlook", outlook | serve, "FILE", "NOAA's 27-day outlook table (27DO.txt): each day's flux, A and Kp",
+     "the outlook table", false,
+     [](const std::string& v, CommandLine& l) {
+         l.outlookFile = v;
+         return Problem();
+     },
+     [](const CommandLine& l) { return l.outlookFile; }},
+    // What comes out.
+    {"format", forecast | report, "F",
+     "report (the printer page, default), csv, json, bands, svg, and for report also summary (a line a "
+     "destination, best first)",
+     nullptr, false,
+     [](const std::string& v, CommandLine& l) -> Problem {
+         const bool report = l.command == Command::Report;
+         if (v == "report") {
+             l.format = OutputFormat::Report;
+         } else if (v == "csv") {
+             l.format = OutputFormat::Csv;
+         } else if (v == "json") {
+             l.format = OutputFormat::Json;
+         } else if (v == "bands") {
+             l.format = OutputFormat::Bands;
+         } else if (v == "svg") {
+             l.format = OutputFormat::Svg;
+         } else if (v == "summary" && report) {
+             l.format = OutputFormat::Summary;
+         } else {
+             return std::string("--format must be report, csv, json, bands or svg") + (report ? " or summary" : "") +
+                    ", not " + quotedExcerpt(v);
+         }
+         return std::nullopt;
+     },
+     noFile},
+    {"format", map, "F", "terminal (default on a terminal), svg (default otherwise), png, csv or json", nullptr, false,
+     [](const std::string& v, CommandLine& l) -> Problem {
+         if (v == "terminal") {
+             l.map.format = MapFormat::Terminal;
+         } else if (v == "svg") {
+             l.map.format = MapFormat::Svg;
+         } else if (v == "png") {
+             l.map.format = MapFormat::Png;
+         } else if (v == "csv") {
+             l.map.format = MapFormat::Csv;
+         } else if (v == "json") {
+             l.map.format = MapFormat::Json;
+         } else {
+             return "--format must be terminal, svg, png, csv or json, not " + quotedExcerpt(v);
+         }
+         return std::nullopt;
+     },
+     noFile},
+    {"format", outlook, "F", "text (default; a line a day), csv, json or svg (a calendar strip, day by hour)", nullptr,
+     false,
+     [](const std::string& v, CommandLine& l) -> Problem {
+         if (v == "text") {
+             l.outlookFormat = OutlookFormat::Text;
+         } else if (v == "csv") {
+             l.outlookFormat = OutlookFormat::Csv;
+         } else if (v == "json") {
+             l.outlookFormat = OutlookFormat::Json;
+         } else if (v == "svg") {
+             l.outlookFormat = OutlookFormat::Svg;
+         } else {
+             return "--format must be text, csv, json or svg, not " + quotedExcerpt(v);
+         }
+         return std::nullopt;
+     },
+     noFile},
+    {"output", forecast | report | map | outlook, "FILE",
+     "write to FILE instead of standard output: a whole document (json, svg, png, a map, the outlook's json and "
+     "svg) replaces FILE once it is complete; a stream (the printer page, csv, bands, summary, the outlook's "
+     "text) is appended to it",
+     nullptr, false,
+     [](const std::string& v, CommandLine& l) {
+         l.outputFile = v;
+         return Problem();
+     },
+     noFile},
+    // The map.
+    {"hour", map, "H", "the UTC hour, 0 to 23 (default the current hour)", nullptr, true,
+     [](const std::string& v, CommandLine& l) -> Problem {
+         const std::optional<int> hour = wholeNumber(v, 0, 23);
+         if (!hour) return "--hour must be a UTC hour from 0 to 23, not " + quotedExcerpt(v);
+         l.map.hour = hour;
+         return std::nullopt;
+     },
+     noFile},
+    {"hours", map, "all", "all 24 hours: 24 frames", nullptr, true,
+     [](const std::string& v, CommandLine& l) -> Problem {
+         if (v != "all") return "--hours takes all (the 24 hours), not " + quotedExcerpt(v);
+         l.map.allHours = true;
+         return std::nullopt;
+     },
+     noFile},
+    {"show", map, "S", "fot (default), muf, quality, or band with --band", nullptr, true,
+     [](const std::string& v, CommandLine& l) -> Problem {
+         if (v == "fot") {
+             l.map.show.quantity = MapQuantity::Fot;
+         } else if (v == "muf") {
+             l.map.show.quantity = MapQuantity::Muf;
+         } else if (v == "quality") {
+             l.map.show.quantity = MapQuantity::Quality;
+         } else if (v == "band") {
+             l.map.show.quantity = MapQuantity::Band;
+         } else {
+             return "--show must be fot, muf, quality or band, not " + quotedExcerpt(v);
+         }
+         return std::nullopt;
+     },
+     noFile},
+    {"band", map | outlook, "B",
+     "160m, 80m, 60m, 40m, 30m, 20m, 17m, 15m, 12m, 10m or 6m: colour where that band stands against the band low, "
+     "the FOT and the MUF (the map with --show band, the outlook's svg)",
+     nullptr, true, readBand, noFile},
+    {"step", map, "DEG", "grid spacing, 0.5 to 10 degrees (default 2)", nullptr, true,
+     [](const std::string& v, CommandLine& l) -> Problem {
+         const std::optional<float> step = parseNumber(v);
+         if (!step || *step < 0.5f || *step > 10) {
+             return "--step must be a grid spacing in degrees from 0.5 to 10, not " + quotedExcerpt(v);
+         }
+         l.map.stepDeg = *step;
+         return std::nullopt;
+     },
+     noFile},
+    {"projection", map, "P", "azimuthal (default, centred on the FROM end) or equirectangular", nullptr, true,
+     [](const std::string& v, CommandLine& l) -> Problem {
+         if (v == "azimuthal") {
+             l.map.projection = Projection::Azimuthal;
+         } else if (v == "equirectangular") {
+             l.map.projection = Projection::Equirectangular;
+         } else {
+             return "--projection must be azimuthal or equirectangular, not " + quotedExcerpt(v);
+         }
+         return std::nullopt;
+     },
+     noFile},
+    {"threads", map, "N", "threads to compute with (default every core)", nullptr, false,
+     [](const std::string& v, CommandLine& l) -> Problem {
+         const std::optional<int> threads = wholeNumber(v, 1, 1024);
+         if (!threads) return "--threads must be a number of threads from 1 to 1024, not " + quotedExcerpt(v);
+         l.map.threads = threads;
+         return std::nullopt;
+     },
+     noFile},
+    // The server.
+    {"listen", serve, "ADDRESS:PORT",
+     "where to listen (default 127.0.0.1:8073; port 0 takes any free port); an address other than loopback lets "
+     "other machines in, and the page has no login",
+     nullptr, false,
+     [](const std::string& v, CommandLine& l) -> Problem {
+         if (readListen(v, l.serve)) return std::nullopt;
+         return "--listen must be ADDRESS:PORT, as 127.0.0.1:8073 or [::1]:8073, not " + quotedExcerpt(v);
+     },
+     noFile},
+    {"quiet", serve, nullptr, "no line on standard error for each request", nullptr, false,
+     [](const std::string& v, CommandLine& l) { return readOnOff(v, "--quiet", l.serve.quiet); }, noFile},
+};
+
+// The commands that take the name, as a sentence lists them.
+std::string commandsTaking(std::string_view name) {
+    std::vector<const char*> names;
+    for (const Command command : {Command::Forecast, Command::Report, Command::Map, Command::Outlook, Command::Serve}) {
+        if (optionRow(name, command) != nullptr) names.push_back(commandName(command));
+    }
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + std::string(names[i]);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::span<const OptionRow> optionTable() { return rows; }
+
+const OptionRow* optionRow(std::string_view name, Command command) {
+    for (const OptionRow& row : rows) {
+        if (name == row.name && (row.commands & commandBit(command)) != 0) return &row;
+    }
+    return nullptr;
+}
+
+std::string notTakenSentence(std::string_view given, std::string_view name, Command command) {
+    std::string sentence = quotedExcerpt(given) + " is no option of the " + commandName(command) + " command";
+    const std::string others = commandsTaking(name);
+    if (!others.empty()) sentence += "; it goes with " + others;
+    return sentence;
+}
+
+std::string repeatedSentence(std::string_view given) {
+    return excerpt(given) + " is given more than once; give each option once";
+}
+
+std::optional<Failure> missingOption(const CommandLine& line) {
+    switch (line.command) {
+    case Command::Forecast:
+        if (!line.to) return usageFailure("to", "forecast needs --to PLACE");
+        break;
+    case Command::Outlook:
+        if (!line.outlookFile) {
+            return usageFailure("outlook", "outlook needs --outlook FILE, NOAA's 27-day outlook table (27DO.txt)");
+        }
+        if (!line.to) return usageFailure("to", "outlook needs --to PLACE");
+        if (!line.solarActivity) {
+            return usageFailure("activity", "give the solar activity with --activity; the outlook does not say it");
+        }
+        return std::nullopt;
+    case Command::Report:
+    case Command::Map: break;
+    default: return std::nullopt;
+    }
+    // Without a bulletin every figure of the day must be given.
+    if (line.bulletinFile) return std::nullopt;
+    struct Figure {
+        const std::optional<float>& value;
+        const char* option;
+        const char* what;
+    };
+    const Figure figures[] = {{line.solarFlux, "flux", "solar flux"},
+                              {line.aIndex, "a-index", "A index"},
+                              {line.kIndex, "k-index", "K index"},
+                              {line.solarActivity, "activity", "solar activity"},
+                              {line.geomagneticField, "field", "geomagnetic field"}};
+    for (const Figure& figure : figures) {
+        if (!figure.value) {
+            return usageFailure(figure.option, std::string("give the ") + figure.what + " with --" + figure.option);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Failure> outputNamesAnInput(const CommandLine& line) {
+    if (!line.outputFile) return std::nullopt;
+    for (const OptionRow& row : rows) {
+        if (row.readsFile == nullptr || (row.commands & commandBit(line.command)) == 0) continue;
+        const std::optional<std::string> input = row.file(line);
+        if (input && sameFile(*line.outputFile, *input)) {
+            return usageFailure("output", "--output " + printableText(*line.outputFile) + " is " + row.readsFile +
+                                              " the run reads; name another file");
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace zorcast

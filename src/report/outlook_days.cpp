@@ -1,0 +1,43 @@
+#include "report/outlook_days.h"
+
+#include "data/bulletin.h"
+#include "data/forecast_day.h"
+#include "propagation/band_opening.h"
+#include "text/calendar_date.h"
+
+namespace zorcast {
+namespace {
+
+constexpr float modelFloorFlux = 65;  // the lowest flux the model takes
+
+
+}  // namespace
+
+OutlookLine outlookLine(const OutlookDay& day, const HomeStation& home, const PathEnds& ends, float activity,
+                        PathKind kind) {
+    OutlookLine line;
+    line.day = day;
+    line.fluxRaised = day.solarFlux < modelFloorFlux;
+    DayFigures figures;
+    figures.solarFlux = line.fluxRaised ? modelFloorFlux : day.solarFlux;
+    figures.aIndex = day.aIndex;
+    figures.kIndex = day.kIndex;
+    figures.solarActivity = activity;
+    figures.geomagneticField = fieldForAIndex(day.aIndex);
+    const ForecastParameters p = forecastDay(figures, dateText({day.month, day.day, day.year}), home);
+    line.forecast = computeForecast(p, ends, home.timeZoneOffset, kind);
+    for (const HourRow& hour : line.forecast.hours) {
+        if (hour.fotMHz > line.bestFotMHz) {
+            line.bestFotMHz = hour.fotMHz;
+            line.bestFotHour = hour.utcHour;
+        }
+        for (std::size_t b = 0; b < amateurBands.size(); ++b) {
+            if (bandOpening(amateurBands[b].frequencyMHz, hour) == BandOpening::Optimum) {
+                line.usableHours[b].push_back(hour.utcHour);
+            }
+        }
+    }
+    return line;
+}
+
+}  // namespace zorcast

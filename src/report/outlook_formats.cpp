@@ -1,0 +1,166 @@
+#include "report/outlook_formats.h"
+
+#include "report/map_classes.h"
+#include "propagation/signal_quality.h"
+#include "report/data_number.h"
+#include "report/json_report.h"
+#include "report/svg_text.h"
+#include "text/printable_text.h"
+
+#include <cstdio>
+
+namespace zorcast {
+namespace {
+
+// Hours as runs: "06-09,14,20-23".
+std::string hourRuns(const std::vector<int>& hours, const char* separator) {
+    std::string text;
+    for (std::size_t i = 0; i < hours.size();) {
+        std::size_t end = i;
+        while (end + 1 < hours.size() && hours[end + 1] == hours[end] + 1) ++end;
+        char run[16];
+        if (end == i) {
+            std::snprintf(run, sizeof run, "%02d", hours[i]);
+        } else {
+            std::snprintf(run, sizeof run, "%02d-%02d", hours[i], hours[end]);
+        }
+        if (!text.empty()) text += separator;
+        text += run;
+        i = end + 1;
+    }
+    return text;
+}
+
+std::string dayLine(const OutlookLine& line) {
+    char head[160];
+    std::snprintf(head, sizeof head, "%s  FLUX %3d%s A %3d  KP %s  %3d %%  FOT %s MHZ AT %02d UTC",
+                  line.forecast.parameters.forecastDate.c_str(), static_cast<int>(line.day.solarFlux),
+                  line.fluxRaised ? "*" : " ", static_cast<int>(line.day.aIndex), dataNumber(line.day.kIndex).c_str(),
+                  qualityPercent(line.forecast.lossScore), dataNumber(line.bestFotMHz).c_str(), line.bestFotHour);
+    std::string text = head;
+    for (std::size_t b = 0; b < amateurBands.size(); ++b) {
+        if (line.usableHours[b].empty()) continue;
+        text += "  " + std::string(amateurBands[b].name) + " " + hourRuns(line.usableHours[b], ",");
+    }
+    return text + "\n";
+}
+
+}  // namespace
+
+std::string outlookText(const std::vector<OutlookLine>& lines, const PathEnds& ends, PathKind kind) {
+    std::string text = "OUTLOOK FROM " + printableText(ends.from.name) + " TO " + printableText(ends.to.name) +
+                       (kind == PathKind::Long ? " (LONG PATH)" : "") + "\n";
+    for (const OutlookLine& l : lines) text += dayLine(l);
+    for (const OutlookLine& l : lines) {
+        if (l.fluxRaised) {
+            text += "* THE OUTLOOK'S FLUX WAS BELOW 65, THE MODEL'S FLOOR, AND IS TAKEN AS 65.\n";
+            break;
+        }
+    }
+    return text;
+}
+
+std::string outlookCsv(const std::vector<OutlookLine>& lines, bool withHeader) {
+    std::string text = "date,solar_flux,flux_raised_to_65,a_index,k_index,geomagnetic_field,quality_percent,"
+                       "best_fot_mhz,best_fot_utc_hour";
+    for (const AmateurBand& band : amateurBands) text += std::string(",usable_utc_hours_") + band.name;
+    text += "\r\n";
+    if (!withHeader) text.clear();
+    for (const OutlookLine& line : lines) {
+        const ForecastParameters& p = line.forecast.parameters;
+        text += p.forecastDate + "," + dataNumber(line.day.solarFlux) + "," + (line.fluxRaised ? "yes" : "no") + "," +
+                dataNumber(p.aIndex) + "," + dataNumber(p.kIndex) + "," + dataNumber(p.geomagneticField) + "," +
+                std::to_string(qualityPercent(line.forecast.lossScore)) + "," + dataNumber(line.bestFotMHz) + "," +
+                std::to_string(line.bestFotHour);
+        for (const std::vector<int>& hours : line.usableHours) {
+            text += ',';
+            text += hourRuns(hours, " ");
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::string outlookJson(const std::vector<OutlookLine>& lines, const PathEnds& ends, float activity, PathKind kind) {
+    std::string text = "{\n  \"program\": {\"name\": \"zorcast\", \"version\": " + jsonString(ZORCAST_VERSION) + "},";
+    text += "\n  \"path\": {\"from\": {\"name\": " + jsonString(ends.from.name) + ", \"latitude\": " +
+            dataNumber(ends.from.latitude) + ", \"longitude\": " + dataNumber(ends.from.longitude) +
+            "}, \"to\": {\"name\": " + jsonString(ends.to.name) + ", \"latitude\": " + dataNumber(ends.to.latitude) +
+            ", \"longitude\": " + dataNumber(ends.to.longitude) + "}, \"path\": " +
+            jsonString(kind == PathKind::Long ? "LONG PATH" : "SHORT PATH") + ", \"solar_activity\": " + dataNumber(activity) + "},";
+    text += "\n  \"days\": [";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const OutlookLine& line = lines[i];
+        const ForecastParameters& p = line.forecast.parameters;
+        text += std::string(i ? "," : "") + "\n    {\"date\": " + jsonString(p.forecastDate) +
+                ", \"solar_flux\": " + dataNumber(line.day.solarFlux) +
+                ", \"flux_raised_to_65\": " + (line.fluxRaised ? "true" : "false") +
+                ", \"a_index\": " + dataNumber(p.aIndex) + ", \"k_index\": " + dataNumber(p.kIndex) +
+                ", \"geomagnetic_field\": " + dataNumber(p.geomagneticField) +
+                ", \"quality_percent\": " + std::to_string(qualityPercent(line.forecast.lossScore)) +
+                ", \"best_fot_mhz\": " + dataNumber(line.bestFotMHz) +
+                ", \"best_fot_utc_hour\": " + std::to_string(line.bestFotHour) + ", \"usable_utc_hours\": {";
+        for (std::size_t b = 0; b < amateurBands.size(); ++b) {
+            text += std::string(b ? ", " : "") + jsonString(amateurBands[b].name) + ": [";
+            for (std::size_t h = 0; h < line.usableHours[b].size(); ++h) {
+                text += (h ? ", " : "") + std::to_string(line.usableHours[b][h]);
+            }
+            text += "]";
+        }
+        text += "}}";
+    }
+    return text + "\n  ]\n}\n";
+}
+
+// A calendar strip: a row a day, a column an hour, coloured by the FOT or
+// by how a band stands.
+std::string outlookSvg(const std::vector<OutlookLine>& lines, const MapShow& show, const PathEnds& ends, PathKind kind) {
+    constexpr int cell = 22;
+    constexpr int left = 90;
+    constexpr int top = 60;
+    const int width = left + 24 * cell + 20;
+    const int height = top + static_cast<int>(lines.size()) * cell + 80;
+    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                      std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " +
+                      std::to_string(width) + " " + std::to_string(height) +
+                      "\" font-family=\"sans-serif\" font-size=\"11\">\n<rect width=\"100%\" height=\"100%\" "
+                      "fill=\"#ffffff\"/>\n";
+    svg += "<text x=\"10\" y=\"22\" font-size=\"15\" font-weight=\"bold\">" + zorcast::svgText(mapQuantityName(show)) +
+           " FROM " + zorcast::svgText(ends.from.name) + " TO " + zorcast::svgText(ends.to.name) +
+           (kind == PathKind::Long ? " (LONG PATH)" : "") + ", THE 27 DAYS AHEAD (UTC HOURS)</text>\n";
+    for (int hour = 0; hour < 24; hour += 2) {
+        svg += "<text x=\"" + std::to_string(left + hour * cell + cell / 2) + "\" y=\"" + std::to_string(top - 6) +
+               "\" text-anchor=\"middle\">" + std::to_string(hour) + "</text>\n";
+    }
+    const std::vector<MapClass>& classes = mapClasses(show);
+    for (std::size_t d = 0; d < lines.size(); ++d) {
+        const OutlookLine& line = lines[d];
+        const int y = top + static_cast<int>(d) * cell;
+        svg += "<text x=\"10\" y=\"" + std::to_string(y + 15) + "\">" + line.forecast.parameters.forecastDate +
+               (line.fluxRaised ? "*" : "") + "</text>\n";
+        const int percent = qualityPercent(line.forecast.lossScore);
+        for (const HourRow& hour : line.forecast.hours) {
+            svg += "<rect x=\"" + std::to_string(left + hour.utcHour * cell) + "\" y=\"" + std::to_string(y) +
+                   "\" width=\"" + std::to_string(cell - 1) + "\" height=\"" + std::to_string(cell - 1) +
+                   "\" fill=\"" + classes[static_cast<std::size_t>(mapClassOf(show, hour, percent))].svgColour +
+                   "\"/>\n";
+        }
+    }
+    int x = 10;
+    const int legendY = top + static_cast<int>(lines.size()) * cell + 20;
+    for (const MapClass& c : classes) {
+        svg += "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(legendY) + "\" width=\"12\" height=\"12\" "
+               "fill=\"" + c.svgColour + "\" stroke=\"#000000\" stroke-width=\"0.5\"/><text x=\"" +
+               std::to_string(x + 16) + "\" y=\"" + std::to_string(legendY + 10) + "\">" + zorcast::svgText(c.label) +
+               "</text>\n";
+        x += 30 + 6 * static_cast<int>(c.label.size());
+        if (x > width - 120) {
+            x = 10;
+        }
+    }
+    svg += "<text x=\"10\" y=\"" + std::to_string(legendY + 36) + "\">" + zorcast::svgText(mapUnit(show)) +
+           "  * THE OUTLOOK'S FLUX WAS BELOW 65, THE MODEL'S FLOOR, AND IS TAKEN AS 65</text>\n</svg>\n";
+    return svg;
+}
+
+}  // namespace zorcast

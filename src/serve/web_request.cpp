@@ -1,0 +1,108 @@
+#include "serve/web_request.h"
+
+#include "cli/option_table.h"
+#include "text/printable_text.h"
+
+#include <set>
+
+namespace zorcast {
+namespace {
+
+constexpr double smallestWebStepDeg = 1;
+constexpr double smallestAllHoursStepDeg = 2;
+
+// A row the command takes and that a request may give.
+const OptionRow* requestRow(WebCommand command, const std::string& name) {
+    const OptionRow* row = optionRow(name, commandOf(command));
+    return row != nullptr && row->request ? row : nullptr;
+}
+
+Failure refusal(const std::string& parameter, std::string sentence) {
+    return usageFailure(parameter, std::move(sentence));
+}
+
+}  // namespace
+
+Command commandOf(WebCommand command) {
+    switch (command) {
+    case WebCommand::Forecast: return Command::Forecast;
+    case WebCommand::Report: return Command::Report;
+    case WebCommand::Map: return Command::Map;
+    case WebCommand::Outlook: return Command::Outlook;
+    }
+    return Command::Forecast;
+}
+
+std::vector<std::string> apiFormats(WebCommand command) {
+    switch (command) {
+    case WebCommand::Forecast: return {"json", "csv"};
+    case WebCommand::Report: return {"json", "csv", "summary"};
+    case WebCommand::Map: return {"json", "csv", "svg"};
+    case WebCommand::Outlook: return {"json", "csv", "svg", "text"};
+    }
+    return {};
+}
+
+WebRequest webRequest(WebCommand command, const QueryParameters& query, const ServeOptions& server,
+                      const std::optional<std::string>& format, BlankValues blanks) {
+    WebRequest request;
+    CommandLine& line = request.line;
+    line.command = commandOf(command);
+    const auto refuse = [&](const std::string& parameter, std::string sentence) {
+        request.failure = refusal(parameter, std::move(sentence));
+        return request;
+    };
+    std::set<std::string> seen;
+    for (const auto& [name, value] : query) {
+        const OptionRow* row = requestRow(command, name);
+        if (row == nullptr) {
+            if (const OptionRow* own = optionRow(name, line.command)) {
+                const bool file = own->readsFile != nullptr || name == "output";
+                return refuse(name, quotedExcerpt(name) + " is not taken from a request: the server " +
+                                        (file ? "names its own files" : "chooses it"));
+            }
+            return refuse(name, notTakenSentence(name, name, line.command));
+        }
+        if (!seen.insert(name).second) return refuse(name, repeatedSentence(name));
+        if (value.empty() && blanks == BlankValues::LeftOut) continue;
+        if (std::optional<std::string> problem = row->read(value, line)) return refuse(name, *problem);
+        if (name == "step" && line.map.stepDeg < smallestWebStepDeg) {
+            return refuse(name, "step must be a grid spacing in degrees from 1 to 10 here, not " + quotedExcerpt(value));
+        }
+    }
+    // A map of every hour on the finest grid would be some 160 MB of json:
+    // the web draws all 24 hours on a grid of 2 degrees or more.
+    if (line.map.allHours && line.map.stepDeg < smallestAllHoursStepDeg) {
+        for (const auto& [name, value] : query) {
+            if (name == "step") {
+                return refuse(name, "hours=all takes a step of at least 2 degrees here, not " + quotedExcerpt(value));
+            }
+        }
+    }
+    if (format) {
+        if (std::optional<std::string> problem = optionRow("format", line.command)->read(*format, line)) {
+            return refuse("format", *problem);
+        }
+    }
+    line.homeStationFile = server.homeStationFile;
+    line.pathListFile = server.pathListFile;
+    if (command != WebCommand::Report) line.ctyFile = server.ctyFile;
+    if (command != WebCommand::Outlook) line.bulletinFile = server.bulletinFile;
+    if (command == WebCommand::Outlook) line.outlookFile = server.outlookFile;
+    // The map is drawn on one thread: the server answers many requests at once.
+    if (command == WebCommand::Map) line.map.threads = 1;
+    request.failure = checkCommandLine(line);
+    return request;
+}
+
+QueryParameters givenParameters(WebCommand command, const QueryParameters& query) {
+    QueryParameters given;
+    for (const auto& [name, value] : query) {
+        if (requestRow(command, name) != nullptr && !value.empty()) given.emplace_back(name, value);
+    }
+    return given;
+}
+
+WebProblem webProblem(const Failure& failure) { return {failure.sentence + ".", failure.parameter}; }
+
+}  // namespace zorcast
