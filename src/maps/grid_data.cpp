@@ -1,5 +1,7 @@
 #include "maps/grid_data.h"
 
+#include "report/path_labels.h"
+
 #include "maps/coverage_grid.h"
 #include "propagation/signal_quality.h"
 #include "report/data_number.h"
@@ -79,7 +81,7 @@ bool writeGridJson(const MapRequest& request, const MapSink& sink) {
     start += ",\n  \"from\": {\"name\": " + jsonString(request.from.name) +
              ", \"latitude\": " + dataNumber(request.from.latitude) +
              ", \"longitude\": " + dataNumber(request.from.longitude) + "}";
-    if (request.kind == PathKind::Long) start += ",\n  \"path\": \"LONG PATH\"";
+    if (request.kind == PathKind::Long) start += ",\n  \"path\": \"" + std::string(longPathName) + "\"";
     start += ",\n  \"grid\": {\"step_degrees\": " + dataNumber(static_cast<float>(request.stepDeg)) +
              ", \"rows\": " + std::to_string(grid.rows()) + ", \"columns\": " + std::to_string(grid.columns()) + "}";
     start += ",\n  \"utc_hours\": [";

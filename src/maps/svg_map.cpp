@@ -1,5 +1,7 @@
 #include "maps/svg_map.h"
 
+#include "report/path_labels.h"
+
 #include "maps/coverage_grid.h"
 #include "maps/land_outlines.h"
 #include "propagation/signal_quality.h"
@@ -152,7 +154,7 @@ std::string title(const MapRequest& request) {
     std::string hours = request.hours.size() == 1 ? figure(static_cast<float>(request.hours[0])) + ":00 UTC"
                                                   : "EVERY HOUR, UTC";
     return "<text x=\"" + svgNumber(margin) + "\" y=\"28\" font-size=\"18\" font-weight=\"bold\">" +
-           svgText(mapQuantityName(request.show)) + (request.kind == PathKind::Long ? " (LONG PATH)" : "") + " FROM " +
+           svgText(mapQuantityName(request.show)) + longPathMark(request.kind) + " FROM " +
            svgText(request.from.name) + ", " +
            svgText(p.forecastDate) + ", " + hours + "</text>\n<text x=\"" + svgNumber(margin) +
            "\" y=\"50\" font-size=\"12\">SOLAR FLUX " + figure(p.solarFlux) + " / A-INDEX " + figure(p.aIndex) +

@@ -1,5 +1,7 @@
 #include "maps/terminal_map.h"
 
+#include "report/path_labels.h"
+
 #include "console/sgr.h"
 #include "maps/coverage_grid.h"
 #include "maps/land_outlines.h"
@@ -62,7 +64,7 @@ std::string legend(const MapRequest& request, int hour, bool colour) {
     const std::vector<MapClass>& classes = mapClasses(request.show);
     std::string text = hour < 10 ? "0" : "";
     text += std::to_string(hour) + "Z " + mapQuantityName(request.show);
-    if (request.kind == PathKind::Long) text += " LONG PATH";
+    if (request.kind == PathKind::Long) text += std::string(" ") + longPathName;
     const std::string unit = mapUnit(request.show);
     if (!unit.empty()) text += " " + unit;
     text += ":";

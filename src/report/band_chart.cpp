@@ -1,5 +1,7 @@
 #include "report/band_chart.h"
 
+#include "report/path_labels.h"
+
 #include "console/sgr.h"
 #include "report/sun_at_ends.h"
 #include "text/printable_text.h"
@@ -67,7 +69,7 @@ std::string bestBandLabel(const HourRow& hour) {
 std::string bandChartText(const Forecast& forecast, bool colours) {
     ChartText chart(colours);
     chart.writeLine("BANDS FROM " + printableText(forecast.ends.from.name) + " TO " +
-                    printableText(forecast.ends.to.name) + (forecast.kind == PathKind::Long ? " (LONG PATH)" : "") +
+                    printableText(forecast.ends.to.name) + longPathMark(forecast.kind) +
                     ", " + printableText(forecast.parameters.forecastDate) + " (UTC HOURS)");
     std::string hours = "      ";
     for (int hour = 0; hour < hoursPerDay; hour += 2) {

@@ -1,5 +1,7 @@
 #include "report/csv_report.h"
 
+#include "report/path_labels.h"
+
 #include "propagation/signal_quality.h"
 #include "report/data_number.h"
 #include "report/sun_at_ends.h"
@@ -29,7 +31,7 @@ std::string csvHeader() {
 std::string csvRows(const Forecast& forecast) {
     const PathEnds& ends = forecast.ends;
     const PathGeometry& geometry = forecast.geometry;
-    std::string common = csvField(validUtf8(printableText(ends.from.name))) + "," + csvField(validUtf8(printableText(ends.to.name)) + (forecast.kind == PathKind::Long ? " (LONG PATH)" : "")) + "," +
+    std::string common = csvField(validUtf8(printableText(ends.from.name))) + "," + csvField(validUtf8(printableText(ends.to.name)) + longPathMark(forecast.kind)) + "," +
                          dataNumber(ends.from.latitude) + "," + dataNumber(ends.from.longitude) + "," +
                          dataNumber(ends.to.latitude) + "," + dataNumber(ends.to.longitude) + "," +
                          dataNumber(geometry.azimuthDeg) + "," + dataNumber(geometry.distanceMiles) + "," +

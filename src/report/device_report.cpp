@@ -1,5 +1,7 @@
 #include "report/device_report.h"
 
+#include "report/path_labels.h"
+
 #include "report/fixed_columns.h"
 #include "report/path_summary.h"
 #include "text/hour_text.h"
@@ -46,7 +48,7 @@ void composeDeviceReport(const Forecast& forecast, Emit&& emit) {
 
     emit(headingIndent);
     emit("U.T.C.  ");
-    emit(forecast.parameters.daylightInForce == 0 ? "L.S.T." : "L.D.T.");
+    emit(localTimeHeading(forecast.parameters));
     emit(headingRest);
     emit(lineEnd);
     emit(lineEnd);

@@ -1,5 +1,7 @@
 #include "report/json_report.h"
 
+#include "report/path_labels.h"
+
 #include "propagation/signal_quality.h"
 #include "report/data_number.h"
 #include "report/sun_at_ends.h"
@@ -77,7 +79,7 @@ std::string jsonDestination(const Forecast& forecast, bool first) {
     std::string text = first ? "\n    {" : ",\n    {";
     text += member("from", place(ends.from.name, ends.from.latitude, ends.from.longitude)) + ", ";
     text += member("to", place(ends.to.name, ends.to.latitude, ends.to.longitude)) + ",\n     ";
-    if (forecast.kind == PathKind::Long) text += member("path", jsonString("LONG PATH")) + ", ";
+    if (forecast.kind == PathKind::Long) text += member("path", jsonString(longPathName)) + ", ";
     text += member("azimuth_degrees", number(geometry.azimuthDeg)) + ", ";
     text += member("distance_miles", number(geometry.distanceMiles)) + ", ";
     text += member("distance_km", number(wholeKilometres(geometry.distanceMiles))) + ", ";

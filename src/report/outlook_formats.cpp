@@ -1,5 +1,7 @@
 #include "report/outlook_formats.h"
 
+#include "report/path_labels.h"
+
 #include "report/map_classes.h"
 #include "propagation/signal_quality.h"
 #include "report/data_number.h"
@@ -49,7 +51,7 @@ std::string dayLine(const OutlookLine& line) {
 
 std::string outlookText(const std::vector<OutlookLine>& lines, const PathEnds& ends, PathKind kind) {
     std::string text = "OUTLOOK FROM " + printableText(ends.from.name) + " TO " + printableText(ends.to.name) +
-                       (kind == PathKind::Long ? " (LONG PATH)" : "") + "\n";
+                       longPathMark(kind) + "\n";
     for (const OutlookLine& l : lines) text += dayLine(l);
     for (const OutlookLine& l : lines) {
         if (l.fluxRaised) {
@@ -87,7 +89,7 @@ std::string outlookJson(const std::vector<OutlookLine>& lines, const PathEnds& e
             dataNumber(ends.from.latitude) + ", \"longitude\": " + dataNumber(ends.from.longitude) +
             "}, \"to\": {\"name\": " + jsonString(ends.to.name) + ", \"latitude\": " + dataNumber(ends.to.latitude) +
             ", \"longitude\": " + dataNumber(ends.to.longitude) + "}, \"path\": " +
-            jsonString(kind == PathKind::Long ? "LONG PATH" : "SHORT PATH") + ", \"solar_activity\": " + dataNumber(activity) + "},";
+            jsonString(kind == PathKind::Long ? longPathName : "SHORT PATH") + ", \"solar_activity\": " + dataNumber(activity) + "},";
     text += "\n  \"days\": [";
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const OutlookLine& line = lines[i];
@@ -127,7 +129,7 @@ std::string outlookSvg(const std::vector<OutlookLine>& lines, const MapShow& sho
                       "fill=\"#ffffff\"/>\n";
     svg += "<text x=\"10\" y=\"22\" font-size=\"15\" font-weight=\"bold\">" + zorcast::svgText(mapQuantityName(show)) +
            " FROM " + zorcast::svgText(ends.from.name) + " TO " + zorcast::svgText(ends.to.name) +
-           (kind == PathKind::Long ? " (LONG PATH)" : "") + ", THE 27 DAYS AHEAD (UTC HOURS)</text>\n";
+           longPathMark(kind) + ", THE 27 DAYS AHEAD (UTC HOURS)</text>\n";
     for (int hour = 0; hour < 24; hour += 2) {
         svg += "<text x=\"" + std::to_string(left + hour * cell + cell / 2) + "\" y=\"" + std::to_string(top - 6) +
                "\" text-anchor=\"middle\">" + std::to_string(hour) + "</text>\n";

@@ -1,5 +1,7 @@
 #include "report/path_summary.h"
 
+#include "report/path_labels.h"
+
 #include "propagation/signal_quality.h"
 #include "text/number_text.h"
 #include "text/printable_text.h"
@@ -8,7 +10,6 @@ namespace zorcast {
 namespace {
 
 constexpr int summaryColumn = 9;
-constexpr const char* longPathMark = " (LONG PATH)";
 constexpr int quickHeaderColumn = 19;
 // "FORCAST" is the header as operators have always seen it; kept on purpose.
 constexpr const char* quickForecastHeader = "*** Q U I C K   F O R C A S T   ***";
@@ -25,7 +26,7 @@ std::array<std::string, 6> pathSummaryLines(const Forecast& forecast) {
         for (std::string_view item : items) line += item;
     };
     compose(lines[0], {"RADIO PATH FROM ", printableText(ends.from.name), " TO ", printableText(ends.to.name),
-                       forecast.kind == PathKind::Long ? longPathMark : ""});
+                       longPathMark(forecast.kind)});
     compose(lines[1], {"LONGITUDE/LATITUDE: ", formatNumber(ends.from.latitude), formatNumber(ends.from.longitude),
                        " TO ", formatNumber(ends.to.latitude), formatNumber(ends.to.longitude)});
     compose(lines[2], {"PATH AZIMUTH IS", formatNumber(geometry.azimuthDeg), "DEGREES TRUE,",

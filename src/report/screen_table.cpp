@@ -1,5 +1,7 @@
 #include "report/screen_table.h"
 
+#include "report/path_labels.h"
+
 #include "report/fixed_columns.h"
 #include "text/hour_text.h"
 #include "text/table_text.h"
@@ -7,10 +9,6 @@
 namespace zorcast {
 namespace {
 
-constexpr const char* standardTimeHeader =
-    " UTC    LST    BANDWIDTH    MUF    FOT    UTC    LST    BANDWIDTH    MUF    FOT ";
-constexpr const char* daylightTimeHeader =
-    " UTC    LDT    BANDWIDTH    MUF    FOT    UTC    LDT    BANDWIDTH    MUF    FOT ";
 constexpr int rowsOnScreen = hoursPerDay / 2;
 
 // Column (from 1) of each five-character field in a half row of 40 columns.
@@ -39,7 +37,9 @@ void showFrequencyTable(Console& console, const Forecast& forecast) {
     console.endLine();
     console.setColours(Colour::LightGreen, Colour::LightBlue);
     // Any daylight offset in force heads the local column LDT.
-    console.writeLine(forecast.parameters.daylightInForce == 0 ? standardTimeHeader : daylightTimeHeader);
+    const std::string local = localTimeShortHeading(forecast.parameters);
+    const std::string half = " UTC    " + local + "    BANDWIDTH    MUF    FOT ";
+    console.writeLine(half + "  " + half);
     console.setForeground(Colour::Yellow);
     std::string row(80, ' ');
     for (int r = 0; r < rowsOnScreen; ++r) {

@@ -1,5 +1,7 @@
 #include "report/summary_line.h"
 
+#include "report/path_labels.h"
+
 #include "propagation/signal_quality.h"
 #include "text/printable_text.h"
 #include "text/table_text.h"
@@ -40,7 +42,7 @@ SummaryLine summaryLineFor(const Forecast& forecast) {
     char percent[32];
     std::snprintf(percent, sizeof percent, " %3d %%  FOT ", line.qualityPercent);
     const std::string name =
-        printableText(forecast.ends.to.name) + (forecast.kind == PathKind::Long ? " (LONG PATH)" : "");
+        printableText(forecast.ends.to.name) + longPathMark(forecast.kind);
     line.text = padded(name) + numbers + padded(forecast.qualityText) + percent +
                 bestFotText + " MHZ AT " + bestHours + " UTC";
     return line;

@@ -1,5 +1,7 @@
 #include "serve/forecast_page.h"
 
+#include "report/path_labels.h"
+
 #include "propagation/amateur_bands.h"
 #include "report/band_chart.h"
 #include "report/path_summary.h"
@@ -42,7 +44,8 @@ std::string summarySection(const Forecast& forecast) {
 
 std::string hoursSection(const Forecast& forecast) {
     std::string html = "<section id=\"hours-section\">\n<h2>The 24 hours (MHz)</h2>\n<div class=\"scroll\">"
-                       "<table class=\"hours\" id=\"hours\">\n<thead><tr><th>U.T.C.</th><th>L.S.T.</th>"
+                       "<table class=\"hours\" id=\"hours\">\n<thead><tr><th>U.T.C.</th><th>" +
+                       std::string(localTimeHeading(forecast.parameters)) + "</th>"
                        "<th>Band low</th><th>Band high</th><th>M.U.F.</th><th>F.O.T.</th></tr></thead>\n<tbody>\n";
     for (const HourRow& hour : forecast.hours) {
         html += "<tr><td>" + trimmed(hourLabel(hour.utcHour)) + "</td><td>" + trimmed(hourLabel(hour.localHour)) +

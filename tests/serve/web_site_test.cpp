@@ -236,6 +236,20 @@ TEST(WebSitePages, TheForecastPageShowsTheCommandLinesNumbers) {
     EXPECT_NE(page.body.find("hour=7&amp;format=svg"), std::string::npos);
 }
 
+// The local column is headed as the printer page heads it: daylight time
+// from April to October at a station that keeps it.
+TEST(WebSitePages, TheLocalColumnIsHeadedAsThePrinterPageHeadsIt) {
+    BatchRun batch;
+    WebSite site(testServer(), 1);
+    for (const auto& [date, heading] : {std::pair{"03/21/90", "L.S.T."}, std::pair{"07/04/90", "L.D.T."}}) {
+        const WebAnswer page = site.forecastPage(replacing(withDay({{"to", "JO01"}}), {{"date", date}}));
+        ASSERT_EQ(page.status, 200) << page.body;
+        EXPECT_NE(page.body.find(std::string("<th>U.T.C.</th><th>") + heading + "</th>"), std::string::npos) << date;
+        batch.run({"forecast", "--to", "JO01", "--date", date});
+        EXPECT_NE(batch.out.find(std::string("U.T.C.  ") + heading), std::string::npos) << date;
+    }
+}
+
 // Text of the request is escaped wherever a page shows it: in the form,
 // the summary, the chart, the links and the problem.
 TEST(WebSitePages, TheRequestsTextIsEscapedEverywhere) {
