@@ -6,10 +6,13 @@
 
 namespace zorcast {
 
-// A file written under a name of its own beside its final one and renamed
-// to that only once it is whole, so that the name always holds one whole
-// document: the old one until the new one is complete. A file that is not
-// finished is taken away.
+// A whole document for a named file. A regular file (or none yet) is
+// written under a name of its own beside it and renamed over it only once
+// it is whole, so that the name always holds one whole document: the old one
+// until the new one is complete; the replaced file keeps its mode. A link is
+// followed, and the file it names is replaced, the link kept. Anything else
+// (a device, a FIFO, a terminal) is never replaced: the document is written
+// into it.
 class WholeFile {
 public:
     explicit WholeFile(const std::string& name);
@@ -17,8 +20,10 @@ public:
     WholeFile(const WholeFile&) = delete;
     WholeFile& operator=(const WholeFile&) = delete;
 
-    // The descriptor to write to; -1 when the file beside could not be made.
+    // The descriptor to write to; -1 when the file could not be made or opened.
     int fd() const { return fd_.get(); }
+    // Whether the document goes straight into what the name names.
+    bool direct() const { return direct_; }
     // The system's error number of the first failure, 0 when there was none.
     int error() const { return error_; }
     // Puts the whole file under its name; false (the old file kept) when it cannot.
@@ -28,6 +33,7 @@ private:
     std::string name_;
     std::string partial_;
     OwnedFd fd_;
+    bool direct_ = false;
     int error_ = 0;
 };
 

@@ -181,3 +181,34 @@ TEST(Outputs, JsonHoldsNoBareInfinity) {
 
 }  // namespace
 }  // namespace zorcast
+
+namespace zorcast {
+namespace {
+
+// What a command cannot do without is named before any file is read: in a
+// folder with no home station, the missing option is the usage error.
+TEST(UsageBeforeFiles, TheMissingOptionIsNamedFirst) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* named;
+    };
+    const Case cases[] = {
+        {{"outlook", "--activity", "2"}, "outlook needs --outlook FILE"},
+        {{"outlook", "--outlook", "27DO.txt", "--activity", "2"}, "outlook needs --to PLACE"},
+        {{"forecast", "--flux", "150"}, "forecast needs --to PLACE"},
+        {{"forecast", "--to", "JO01", "--flux", "150"}, "give the A index with --a-index"},
+        {{"report", "--flux", "150", "--a-index", "5"}, "give the K index with --k-index"},
+        {{"map", "--bulletin", "wwv.txt", "--hour", "25"}, "--hour must be a UTC hour"},
+    };
+    for (const Case& c : cases) {
+        testing::BatchRun batch;
+        std::filesystem::remove(batch.folder.path() / "ZOR_QTH.DAT");
+        batch.run(c.arguments, false);
+        EXPECT_EQ(batch.status, 2) << c.named;
+        EXPECT_NE(batch.err.find(c.named), std::string::npos) << batch.err;
+        EXPECT_EQ(batch.err.find("ZOR_QTH.DAT"), std::string::npos) << batch.err;
+    }
+}
+
+}  // namespace
+}  // namespace zorcast

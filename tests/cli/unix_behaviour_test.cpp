@@ -121,6 +121,14 @@ TEST(Failures, ARefusedWriteIsNeverSuccess) {
         {withWeather({"report", "--format", "summary"}), "closed",
          "zorcast: standard output did not take the report (Bad file descriptor); check it and run again.\n"},
         {{"--help"}, "/dev/full", "zorcast: standard output did not take the help text (No space left on device).\n"},
+        {{"serve", "--help"}, "/dev/full",
+         "zorcast: standard output did not take the help text (No space left on device).\n"},
+        {{"map", "--help"}, "/dev/full", "zorcast: standard output did not take the help text (No space left on device).\n"},
+        // A whole document to a device is written into it: the device is never replaced.
+        {withWeather({"report", "--format", "json", "--output", "/dev/full"}), "/dev/null",
+         "zorcast: /dev/full did not take the report (No space left on device); check it and run again.\n"},
+        {withWeather({"map", "--step", "10", "--output", "/dev/full"}), "/dev/null",
+         "zorcast: /dev/full did not take the map (No space left on device); check it and run again.\n"},
         {{"--version"}, "closed", "zorcast: standard output did not take the version (Bad file descriptor).\n"},
         {withWeather({"report", "--output", "/dev/full"}), "/dev/null",
          "zorcast: /dev/full did not take the report (No space left on device); check it and run again.\n"},
@@ -133,6 +141,9 @@ TEST(Failures, ARefusedWriteIsNeverSuccess) {
         EXPECT_EQ(child.wait(), 1) << c.arguments[0] << " to " << c.output;
         EXPECT_EQ(child.errors(), c.said) << c.arguments[0] << " to " << c.output;
     }
+    struct stat device {};
+    ASSERT_EQ(::stat("/dev/full", &device), 0);
+    EXPECT_TRUE(S_ISCHR(device.st_mode));
 }
 
 // `zorcast report | head -1`: the reader went away, and the run ends quietly

@@ -104,6 +104,39 @@ TEST(WebRequest, RefusedWithTheCommandLinesWords) {
     }
 }
 
+// An option a command does not take, and one given twice, are refused in
+// the same words on the command line and in a request, the option named as
+// it was given there.
+TEST(OneRule, TheCommandLineAndARequestRefuseAlike) {
+    struct Case {
+        WebCommand command;
+        QueryParameters query;
+    };
+    const Case cases[] = {
+        {WebCommand::Outlook, {{"flux", "150"}}},       {WebCommand::Outlook, {{"k-index", "3"}}},
+        {WebCommand::Outlook, {{"field", "4"}}},        {WebCommand::Outlook, {{"date", "03/21/90"}}},
+        {WebCommand::Report, {{"to", "JO01"}}},         {WebCommand::Report, {{"hour", "3"}}},
+        {WebCommand::Map, {{"to", "JO01"}}},            {WebCommand::Map, {{"to-name", "X"}}},
+        {WebCommand::Forecast, {{"step", "5"}}},        {WebCommand::Forecast, {{"colour", "red"}}},
+        {WebCommand::Forecast, {{"flux", "150"}, {"flux", "160"}}},
+        {WebCommand::Map, {{"hour", "1"}, {"hour", "2"}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = {commandName(commandOf(c.command))};
+        for (const auto& [name, value] : c.query) arguments.insert(arguments.end(), {"--" + name, value});
+        const CommandLineParse parse = parseCommandLine(arguments);
+        const WebRequest request = webRequest(c.command, c.query, serverFiles(), std::nullopt, BlankValues::Checked);
+        ASSERT_TRUE(parse.failure.has_value()) << arguments[1];
+        ASSERT_TRUE(request.failure.has_value()) << arguments[1];
+        const std::string name = c.query.back().first;
+        EXPECT_EQ(parse.failure->parameter, name);
+        EXPECT_EQ(request.failure->parameter, name);
+        std::string cli = parse.failure->sentence;
+        cli.erase(cli.find("--" + name), 2);  // "--flux" as the request names it: "flux"
+        EXPECT_EQ(request.failure->sentence, cli);
+    }
+}
+
 TEST(WebRequest, TheFormsBlankFieldsAreNotGivenButTheApisAreChecked) {
     const QueryParameters query = withDay({{"flux", ""}, {"to", "JO01"}, {"long-path", ""}});
     QueryParameters once = query;

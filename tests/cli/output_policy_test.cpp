@@ -1,0 +1,250 @@
+#include "support/command_line_run.h"
+#include "support/test_tools.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zorcast {
+namespace {
+
+using testing::BatchRun;
+
+const std::string testData = ZORCAST_TEST_DATA;
+const std::string outlookTable = testData + "/outlook_27do.txt";
+
+// Whether an independent reader takes the file as one document of its kind:
+// Python's json and csv modules, librsvg's rsvg-convert.
+bool readsAs(const std::string& kind, const std::string& file) {
+    std::string command;
+    if (kind == "json") {
+        command = "python3 -c 'import json,sys; json.load(open(sys.argv[1]))' " + file;
+    } else if (kind == "csv") {
+        // Every row has the header's fields, and no row is the header again.
+        command = "python3 -c 'import csv,sys; r=list(csv.reader(open(sys.argv[1], newline=\"\"))); "
+                  "sys.exit(0 if r and all(len(x)==len(r[0]) and x!=r[0] for x in r[1:]) else 1)' " + file;
+    } else {
+        command = "rsvg-convert " + file + " >/dev/null";
+    }
+    return std::system((command + " 2>/dev/null").c_str()) == 0;
+}
+
+struct TwiceCase {
+    std::vector<std::string> arguments;
+    const char* kind;  // what reads the file after two runs
+};
+
+// A whole document replaces its file, so two runs into one --output leave
+// one valid document; a csv stream appends its rows without a second header.
+TEST(OutputPolicy, TwoRunsIntoOneFileLeaveOneValidDocument) {
+    ZORCAST_NEEDS_TOOL("python3");
+    ZORCAST_NEEDS_TOOL("rsvg-convert");
+    const std::vector<std::string> tokyo = {"--to", "PM95"};
+    const auto forecast = [&](const char* format) {
+        return std::vector<std::string>{"forecast", "--to", "PM95", "--format", format};
+    };
+    const auto outlook = [&](const char* format) {
+        return std::vector<std::string>{"outlook", "--outlook", outlookTable, "--to", "PM95", "--format", format};
+    };
+    const auto map = [](const char* format) {
+        return std::vector<std::string>{"map", "--step", "10", "--hour", "12", "--format", format};
+    };
+    const TwiceCase cases[] = {
+        {forecast("json"), "json"},
+        {forecast("svg"), "svg"},
+        {forecast("csv"), "csv"},
+        {{"report", "--format", "json"}, "json"},
+        {{"report", "--format", "svg"}, "svg"},
+        {{"report", "--format", "csv"}, "csv"},
+        {map("json"), "json"},
+        {map("svg"), "svg"},
+        {outlook("json"), "json"},
+        {outlook("svg"), "svg"},
+        {outlook("csv"), "csv"},
+    };
+    for (const TwiceCase& c : cases) {
+        BatchRun batch;
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"--output", "out.file"});
+        const bool outlookRun = arguments[0] == "outlook";
+        for (int run = 0; run < 2; ++run) {
+            if (outlookRun) {
+                std::vector<std::string> withActivity = arguments;
+                withActivity.insert(withActivity.end(), {"--activity", "2"});
+                batch.run(withActivity, false);
+            } else {
+                batch.run(arguments);
+            }
+            ASSERT_EQ(batch.status, 0) << arguments[0] << " " << c.kind << ": " << batch.err;
+        }
+        EXPECT_TRUE(readsAs(c.kind, (batch.folder.path() / "out.file").string())) << arguments[0] << " " << c.kind;
+    }
+}
+
+// The streams go on where they stood: the printer page and the summary twice over.
+TEST(OutputPolicy, StreamsAppend) {
+    for (const char* format : {"report", "summary", "bands"}) {
+        BatchRun batch;
+        batch.run({"report", "--format", format});
+        const std::string once = batch.out;
+        batch.run({"report", "--format", format, "--output", "out.txt"});
+        batch.run({"report", "--format", format, "--output", "out.txt"});
+        EXPECT_EQ(batch.folder.read("out.txt"), once + once) << format;
+    }
+    BatchRun batch;
+    const std::vector<std::string> text = {"outlook", "--outlook", outlookTable, "--to", "PM95", "--activity", "2"};
+    batch.run(text, false);
+    const std::string once = batch.out;
+    std::vector<std::string> toFile = text;
+    toFile.insert(toFile.end(), {"--output", "out.txt"});
+    batch.run(toFile, false);
+    batch.run(toFile, false);
+    EXPECT_EQ(batch.folder.read("out.txt"), once + once);
+}
+
+// A whole document that fails keeps the file that was there.
+TEST(OutputPolicy, AFailedDocumentKeepsTheOldFile) {
+    BatchRun batch;
+    batch.folder.write("out.json", "{\"kept\": true}\n");
+    batch.folder.write("ZOR_PATH.DAT", "LONDON,51.5,.1\nCUT SHORT\n");
+    batch.run({"report", "--format", "json", "--output", "out.json"});
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_EQ(batch.folder.read("out.json"), "{\"kept\": true}\n");
+}
+
+// A replaced file keeps its mode, and a link stays a link to the file it names.
+TEST(OutputPolicy, AReplacedFileKeepsItsModeAndItsLink) {
+    BatchRun batch;
+    batch.folder.write("kept.json", "old\n");
+    ASSERT_EQ(::chmod("kept.json", 0600), 0);
+    ASSERT_EQ(::symlink("kept.json", "link.json"), 0);
+    batch.run({"forecast", "--to", "PM95", "--format", "json", "--output", "link.json"});
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    struct stat link {};
+    ASSERT_EQ(::lstat("link.json", &link), 0);
+    EXPECT_TRUE(S_ISLNK(link.st_mode));
+    struct stat kept {};
+    ASSERT_EQ(::stat("kept.json", &kept), 0);
+    EXPECT_EQ(kept.st_mode & 07777, 0600u);
+    EXPECT_TRUE(batch.folder.read("kept.json").starts_with("{\n  \"program\""));
+}
+
+struct InputCase {
+    std::vector<std::string> arguments;  // without --output
+    const char* input;                   // the file --output names
+    const char* what;                    // as the sentence names it
+};
+
+// --output may not name any file the run reads: the run would write into its own input.
+TEST(OutputPolicy, TheOutputIsNeverAnInput) {
+    const InputCase cases[] = {
+        {{"forecast", "--to", "PM95"}, "ZOR_QTH.DAT", "the home-station file"},
+        {{"forecast", "--to", "PM95", "--qth", "HOME.DAT"}, "HOME.DAT", "the home-station file"},
+        {{"forecast", "--to", "JA1ABC", "--cty", "CTY.DAT"}, "CTY.DAT", "the prefix file"},
+        {{"forecast", "--to", "PM95", "--bulletin", "WWV.TXT", "--activity", "2"}, "WWV.TXT", "the bulletin"},
+        {{"report"}, "ZOR_PATH.DAT", "the path list"},
+        {{"report", "--paths", "LIST.DAT"}, "LIST.DAT", "the path list"},
+        {{"map", "--cty", "CTY.DAT"}, "CTY.DAT", "the prefix file"},
+        {{"outlook", "--outlook", "27DO.TXT", "--to", "PM95", "--activity", "2"}, "27DO.TXT", "the outlook table"},
+        {{"outlook", "--outlook", "27DO.TXT", "--to", "PM95", "--activity", "2", "--cty", "CTY.DAT"}, "CTY.DAT",
+         "the prefix file"},
+    };
+    for (const InputCase& c : cases) {
+        BatchRun batch;
+        for (const char* name : {"HOME.DAT", "CTY.DAT", "WWV.TXT", "LIST.DAT", "27DO.TXT"}) {
+            batch.folder.write(name, "the input\n");
+        }
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"--output", std::string("./") + c.input});
+        batch.run(arguments, arguments[0] != "outlook");
+        EXPECT_EQ(batch.status, 2) << c.input;
+        EXPECT_NE(batch.err.find(std::string("is ") + c.what + " the run reads"), std::string::npos) << batch.err;
+        if (std::string(c.input) != "ZOR_QTH.DAT" && std::string(c.input) != "ZOR_PATH.DAT") {
+            EXPECT_EQ(batch.folder.read(c.input), "the input\n") << c.input;
+        }
+    }
+}
+
+// A pseudo-terminal for the run's standard output; what the run wrote to it is read back.
+class Terminal {
+public:
+    Terminal() {
+        master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (master_ >= 0 && ::grantpt(master_) == 0 && ::unlockpt(master_) == 0) {
+            terminal_ = ::open(::ptsname(master_), O_RDWR | O_NOCTTY);
+        }
+    }
+    ~Terminal() {
+        if (terminal_ >= 0) ::close(terminal_);
+        if (master_ >= 0) ::close(master_);
+    }
+    int fd() const { return terminal_; }
+    // What the terminal has been sent so far.
+    std::string shown() const {
+        std::string text;
+        char buffer[65536];
+        for (;;) {
+            pollfd ready{master_, POLLIN, 0};
+            if (::poll(&ready, 1, 100) <= 0) break;
+            const ssize_t n = ::read(master_, buffer, sizeof buffer);
+            if (n <= 0) break;
+            text.append(buffer, static_cast<std::size_t>(n));
+        }
+        return text;
+    }
+
+private:
+    int master_ = -1;
+    int terminal_ = -1;
+};
+
+int runOn(const Terminal& terminal, std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin() + 1, testing::marchWeather.begin(), testing::marchWeather.end());
+    const int errors = ::open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int status = runCommandLine(arguments, terminal.fd(), errors);
+    ::close(errors);
+    return status;
+}
+
+// Bytes of a picture would only disturb a terminal.
+TEST(OutputPolicy, APngGoesToAFileOnly) {
+    BatchRun batch;
+    const Terminal terminal;
+    ASSERT_GE(terminal.fd(), 0);
+    EXPECT_EQ(runOn(terminal, {"map", "--format", "png", "--step", "10"}), 2);
+    EXPECT_EQ(batch.folder.read("stderr.txt"),
+              "zorcast: a png map is no text for a terminal; give --output FILE; see zorcast map --help.\n");
+}
+
+// The band grid on a terminal is its text in colour, written as it is:
+// nothing of the interactive console (its modes, its cursor) comes with it.
+TEST(OutputPolicy, TheBandGridOnATerminalIsTextInColourOnly) {
+    BatchRun batch;
+    const Terminal terminal;
+    ASSERT_GE(terminal.fd(), 0);
+    termios before{};
+    ASSERT_EQ(::tcgetattr(terminal.fd(), &before), 0);
+    ::setenv("TERM", "xterm", 1);
+    ::unsetenv("NO_COLOR");
+    ASSERT_EQ(runOn(terminal, {"forecast", "--to", "JO01", "--format", "bands"}), 0) << batch.folder.read("stderr.txt");
+    const std::string shown = terminal.shown();
+    termios after{};
+    ASSERT_EQ(::tcgetattr(terminal.fd(), &after), 0);
+    EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+    ASSERT_NE(shown.find("BANDS FROM MY STATION TO JO01"), std::string::npos);
+    EXPECT_NE(shown.find("\x1b[30;102m# "), std::string::npos);  // a best cell, black on light green
+    for (std::size_t at = shown.find('\x1b'); at != std::string::npos; at = shown.find('\x1b', at + 1)) {
+        const std::size_t end = shown.find_first_not_of("0123456789;", at + 2);
+        EXPECT_TRUE(shown.compare(at, 2, "\x1b[") == 0 && end != std::string::npos && shown[end] == 'm')
+            << "a sequence other than a colour at " << at << ": " << shown.substr(at, 8);
+    }
+}
+
+}  // namespace
+}  // namespace zorcast
