@@ -29,14 +29,16 @@ constexpr const char* placeText =
 
 constexpr const char* exitText =
     "Exit status: 0 done, 1 a file could not be read or written, 2 a usage error,\n"
-    "128 + the signal when a signal stopped the run (141: the reader of a pipe left).\n";
+    "128 + the signal when a signal stopped the run (141: the reader of a pipe\n"
+    "left).\n";
 
 constexpr const char* serveText =
     "The pages: / (a forecast, its chart, bands, sun and map), /report, /outlook.\n"
     "The API: /api/forecast, /api/report, /api/map, /api/outlook take the command\n"
     "line's options without their dashes as query parameters (to=JO01&flux=150)\n"
     "and give the command line's json, or format=csv (and svg for map and outlook).\n"
-    "SIGINT (Ctrl-C) or SIGTERM ends the server once the requests in hand are answered.\n";
+    "SIGINT (Ctrl-C) or SIGTERM ends the server once the requests in hand are\n"
+    "answered.\n";
 
 constexpr std::size_t helpColumn = 26;
 constexpr std::size_t lineWidth = 79;
