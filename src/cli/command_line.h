@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cli/failure.h"
-#include "report/map_classes.h"
 #include "maps/projection.h"
+#include "report/map_classes.h"
 
 #include <optional>
 #include <string>

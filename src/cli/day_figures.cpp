@@ -7,7 +7,6 @@
 #include "report/data_number.h"
 #include "text/printable_text.h"
 
-
 namespace zorcast {
 namespace {
 

@@ -1,11 +1,10 @@
 #include "maps/grid_data.h"
 
-#include "report/path_labels.h"
-
 #include "maps/coverage_grid.h"
 #include "propagation/signal_quality.h"
 #include "report/data_number.h"
 #include "report/json_report.h"
+#include "report/path_labels.h"
 
 #include <string>
 #include <vector>
@@ -74,44 +73,56 @@ bool writeGridCsv(const MapRequest& request, const MapSink& sink) {
 }
 
 bool writeGridJson(const MapRequest& request, const MapSink& sink) {
+    using Layout = JsonWriter::Layout;
     const CoverageGrid grid(request.stepDeg);
-    std::string start = jsonDocumentStart(request.parameters);
-    // The document start ends in the forecast's list of destinations; a map has its own members.
-    start.resize(start.rfind(",\n  \"destinations\": ["));
-    start += ",\n  \"from\": {\"name\": " + jsonString(request.from.name) +
-             ", \"latitude\": " + dataNumber(request.from.latitude) +
-             ", \"longitude\": " + dataNumber(request.from.longitude) + "}";
-    if (request.kind == PathKind::Long) start += ",\n  \"path\": \"" + std::string(longPathName) + "\"";
-    start += ",\n  \"grid\": {\"step_degrees\": " + dataNumber(static_cast<float>(request.stepDeg)) +
-             ", \"rows\": " + std::to_string(grid.rows()) + ", \"columns\": " + std::to_string(grid.columns()) + "}";
-    start += ",\n  \"utc_hours\": [";
-    for (std::size_t i = 0; i < request.hours.size(); ++i) start += (i ? ", " : "") + std::to_string(request.hours[i]);
-    start += "],\n  \"points\": [";
-    if (!sink(start)) return false;
+    JsonWriter json;
+    json.beginObject(Layout::LineAnItem);
+    writeProgramAndInputs(json, request.parameters);
+    json.key("from");
+    writePlace(json, request.from.name, request.from.latitude, request.from.longitude);
+    if (request.kind == PathKind::Long) json.key("path").string(longPathName);
+    json.key("grid")
+        .beginObject()
+        .key("step_degrees").number(static_cast<float>(request.stepDeg))
+        .key("rows").whole(grid.rows())
+        .key("columns").whole(grid.columns())
+        .endObject();
+    json.key("utc_hours").beginArray();
+    for (const int hour : request.hours) json.whole(hour);
+    json.endArray();
+    json.key("points").beginArray(Layout::LineAnItem);
+    if (!sink(json.take())) return false;
     const bool written = streamRows(
         request, grid,
         [&](int row) {
-            std::string text;
+            JsonWriter points = JsonWriter::insideDocumentList(row == 0);
             for (int column = 0; column < grid.columns(); ++column) {
                 const auto [point, f] = pointForecast(request, grid, row, column);
-                text += (row == 0 && column == 0) ? "\n    {" : ",\n    {";
-                text += "\"latitude\": " + dataNumber(point.latitude) + ", \"longitude\": " + dataNumber(point.longitude) +
-                        ", \"azimuth_degrees\": " + dataNumber(f.geometry.azimuthDeg) +
-                        ", \"distance_miles\": " + dataNumber(f.geometry.distanceMiles) +
-                        ", \"quality_percent\": " + std::to_string(qualityPercent(f.lossScore)) + ", \"hours\": [";
-                for (std::size_t i = 0; i < request.hours.size(); ++i) {
-                    const HourRow& h = f.hours[request.hours[i]];
-                    text += std::string(i ? ", " : "") + "{\"utc_hour\": " + std::to_string(request.hours[i]) +
-                            ", \"muf_mhz\": " + dataNumber(h.mufMHz) + ", \"fot_mhz\": " + dataNumber(h.fotMHz) +
-                            ", \"band_low_mhz\": " + dataNumber(h.bandLowMHz) +
-                            ", \"band_high_mhz\": " + dataNumber(h.bandHighMHz) + "}";
+                points.beginObject()
+                    .key("latitude").number(point.latitude)
+                    .key("longitude").number(point.longitude)
+                    .key("azimuth_degrees").number(f.geometry.azimuthDeg)
+                    .key("distance_miles").number(f.geometry.distanceMiles)
+                    .key("quality_percent").whole(qualityPercent(f.lossScore))
+                    .key("hours")
+                    .beginArray();
+                for (const int hour : request.hours) {
+                    const HourRow& h = f.hours[hour];
+                    points.beginObject()
+                        .key("utc_hour").whole(hour)
+                        .key("muf_mhz").number(h.mufMHz)
+                        .key("fot_mhz").number(h.fotMHz)
+                        .key("band_low_mhz").number(h.bandLowMHz)
+                        .key("band_high_mhz").number(h.bandHighMHz)
+                        .endObject();
                 }
-                text += "]}";
+                points.endArray().endObject();
             }
-            return text;
+            return points.take();
         },
         sink);
-    return written && sink("\n  ]\n}\n");
+    json.itemsWrittenApart().endArray().endObject();
+    return written && sink(json.take() + "\n");
 }
 
 }  // namespace zorcast

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "report/map_classes.h"
 #include "maps/projection.h"
 #include "propagation/forecast_parameters.h"
 #include "propagation/great_circle.h"
 #include "propagation/path_ends.h"
+#include "report/map_classes.h"
 
 #include <functional>
 #include <string_view>

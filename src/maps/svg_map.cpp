@@ -1,10 +1,10 @@
 #include "maps/svg_map.h"
 
-#include "report/path_labels.h"
-
 #include "maps/coverage_grid.h"
 #include "maps/land_outlines.h"
 #include "propagation/signal_quality.h"
+#include "report/path_labels.h"
+#include "report/svg_document.h"
 #include "report/svg_text.h"
 #include "text/number_text.h"
 
@@ -209,11 +209,9 @@ bool writeSvgMap(const MapRequest& request, const MapSink& sink) {
     const double width = std::max(columns * cellWidth + margin, 760.0);
     const double height = titleHeight + rows * cellHeight + legendHeight;
 
-    std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
-                       "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"" +
-                       svgNumber(width) + "\" height=\"" + svgNumber(height) + "\" viewBox=\"0 0 " + svgNumber(width) + " " +
-                       svgNumber(height) + "\" font-family=\"sans-serif\">\n";
-    head += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n" + title(request);
+    std::string head =
+        svgDocumentHead({svgNumber(width), svgNumber(height), "font-family=\"sans-serif\"", "#ffffff", true});
+    head += title(request);
     // What every frame shares, drawn once.
     head += "<defs>\n<g id=\"land\">\n" + landOutlines(projection, frame) + "</g>\n<g id=\"overlay\">\n";
     if (projection.kind() == Projection::Azimuthal) head += ringsAndCompass(frame);
@@ -237,7 +235,7 @@ bool writeSvgMap(const MapRequest& request, const MapSink& sink) {
         svg += "<use xlink:href=\"#land\"/>\n<use xlink:href=\"#overlay\"/>\n</g>\n";
         if (!sink(svg)) return false;
     }
-    return sink(legend(request, titleHeight + rows * cellHeight, width) + "</svg>\n");
+    return sink(legend(request, titleHeight + rows * cellHeight, width) + std::string(svgDocumentTail));
 }
 
 }  // namespace zorcast

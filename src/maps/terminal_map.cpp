@@ -1,11 +1,10 @@
 #include "maps/terminal_map.h"
 
-#include "report/path_labels.h"
-
 #include "console/sgr.h"
 #include "maps/coverage_grid.h"
 #include "maps/land_outlines.h"
 #include "propagation/signal_quality.h"
+#include "report/path_labels.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,7 @@
 #include "report/band_chart.h"
 
-#include "report/path_labels.h"
-
 #include "console/sgr.h"
+#include "report/path_labels.h"
 #include "report/sun_at_ends.h"
 #include "text/printable_text.h"
 

@@ -1,9 +1,8 @@
 #include "report/csv_report.h"
 
-#include "report/path_labels.h"
-
 #include "propagation/signal_quality.h"
 #include "report/data_number.h"
+#include "report/path_labels.h"
 #include "report/sun_at_ends.h"
 #include "text/printable_text.h"
 #include "text/utf8_text.h"

@@ -1,8 +1,7 @@
 #include "report/device_report.h"
 
-#include "report/path_labels.h"
-
 #include "report/fixed_columns.h"
+#include "report/path_labels.h"
 #include "report/path_summary.h"
 #include "text/hour_text.h"
 #include "text/table_text.h"

@@ -1,112 +1,100 @@
 #include "report/json_report.h"
 
-#include "report/path_labels.h"
-
 #include "propagation/signal_quality.h"
 #include "report/data_number.h"
+#include "report/path_labels.h"
 #include "report/sun_at_ends.h"
-#include "text/utf8_text.h"
-
-#include <cstdio>
-#include <initializer_list>
 
 namespace zorcast {
 namespace {
 
-std::string member(const char* name, const std::string& value) { return jsonString(name) + ": " + value; }
+using Layout = JsonWriter::Layout;
 
-// A number member's value; null where the value is no finite number.
-std::string number(float value) {
-    std::string text = dataNumber(value);
-    return text.empty() ? "null" : text;
-}
-
-// An object of the members in order, on one line: {"a": 1, "b": 2}.
-std::string object(std::initializer_list<std::string> members) {
-    std::string text = "{";
-    for (const std::string& m : members) {
-        if (text.size() > 1) text += ", ";
-        text += m;
-    }
-    text += '}';
-    return text;
-}
-
-std::string place(const std::string& name, float latitude, float longitude) {
-    return object({member("name", jsonString(name)), member("latitude", number(latitude)),
-                   member("longitude", number(longitude))});
+void writeSunEvents(JsonWriter& json, const SunEvents& events) {
+    json.beginObject()
+        .key("sunrise_utc").string(sunriseText(events))
+        .key("sunset_utc").string(sunsetText(events))
+        .key("civil_dawn_utc").string(civilDawnText(events))
+        .key("civil_dusk_utc").string(civilDuskText(events))
+        .endObject();
 }
 
 }  // namespace
 
-std::string jsonString(std::string_view text) {
-    std::string quoted = "\"";
-    for (char c : validUtf8(text)) {
-        const auto code = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (code < 0x20 || code == 0x7f) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", code);
-            quoted += escaped;
-        } else {
-            quoted += c;
-        }
-    }
-    quoted += '"';
-    return quoted;
+void writeProgram(JsonWriter& json) {
+    json.key("program").beginObject().key("name").string("zorcast").key("version").string(ZORCAST_VERSION).endObject();
 }
 
-std::string jsonDocumentStart(const ForecastParameters& p) {
-    std::string text = "{\n  ";
-    text += member("program", object({member("name", jsonString("zorcast")),
-                                      member("version", jsonString(ZORCAST_VERSION))}));
-    text += ",\n  ";
-    text += member("inputs", object({member("solar_flux", number(p.solarFlux)),
-                                     member("a_index", number(p.aIndex)), member("k_index", number(p.kIndex)),
-                                     member("solar_activity", number(p.solarActivity)),
-                                     member("geomagnetic_field", number(p.geomagneticField)),
-                                     member("date", jsonString(p.forecastDate)),
-                                     member("sunspot_number", number(computeSunspotNumber(p.solarFlux)))}));
-    text += ",\n  \"destinations\": [";
-    return text;
+void writeProgramAndInputs(JsonWriter& json, const ForecastParameters& p) {
+    writeProgram(json);
+    json.key("inputs")
+        .beginObject()
+        .key("solar_flux").number(p.solarFlux)
+        .key("a_index").number(p.aIndex)
+        .key("k_index").number(p.kIndex)
+        .key("solar_activity").number(p.solarActivity)
+        .key("geomagnetic_field").number(p.geomagneticField)
+        .key("date").string(p.forecastDate)
+        .key("sunspot_number").number(computeSunspotNumber(p.solarFlux))
+        .endObject();
+}
+
+void writePlace(JsonWriter& json, std::string_view name, float latitude, float longitude) {
+    json.beginObject().key("name").string(name).key("latitude").number(latitude).key("longitude").number(longitude).endObject();
+}
+
+std::string jsonDocumentStart(const ForecastParameters& parameters) {
+    JsonWriter json;
+    json.beginObject(Layout::LineAnItem);
+    writeProgramAndInputs(json, parameters);
+    json.key("destinations").beginArray(Layout::LineAnItem);
+    return json.take();
 }
 
 std::string jsonDestination(const Forecast& forecast, bool first) {
     const PathEnds& ends = forecast.ends;
     const PathGeometry& geometry = forecast.geometry;
-    std::string text = first ? "\n    {" : ",\n    {";
-    text += member("from", place(ends.from.name, ends.from.latitude, ends.from.longitude)) + ", ";
-    text += member("to", place(ends.to.name, ends.to.latitude, ends.to.longitude)) + ",\n     ";
-    if (forecast.kind == PathKind::Long) text += member("path", jsonString(longPathName)) + ", ";
-    text += member("azimuth_degrees", number(geometry.azimuthDeg)) + ", ";
-    text += member("distance_miles", number(geometry.distanceMiles)) + ", ";
-    text += member("distance_km", number(wholeKilometres(geometry.distanceMiles))) + ", ";
-    text += member("sunspot_number", number(forecast.sunspotNumber)) + ", ";
-    text += member("quality", jsonString(forecast.qualityText)) + ", ";
-    text += member("quality_percent", std::to_string(qualityPercent(forecast.lossScore))) + ",\n     ";
+    JsonWriter json = JsonWriter::insideDocumentList(first);
+    json.beginObject();
+    json.key("from");
+    writePlace(json, ends.from.name, ends.from.latitude, ends.from.longitude);
+    json.key("to");
+    writePlace(json, ends.to.name, ends.to.latitude, ends.to.longitude);
+    json.lineBreak();
+    if (forecast.kind == PathKind::Long) json.key("path").string(longPathName);
+    json.key("azimuth_degrees").number(geometry.azimuthDeg)
+        .key("distance_miles").number(geometry.distanceMiles)
+        .key("distance_km").number(wholeKilometres(geometry.distanceMiles))
+        .key("sunspot_number").number(forecast.sunspotNumber)
+        .key("quality").string(forecast.qualityText)
+        .key("quality_percent").whole(qualityPercent(forecast.lossScore))
+        .lineBreak();
     if (const std::optional<SunAtEnds> sun = sunAtEnds(forecast)) {
-        const auto events = [](const SunEvents& e) {
-            return object({member("sunrise_utc", jsonString(sunriseText(e))), member("sunset_utc", jsonString(sunsetText(e))),
-                           member("civil_dawn_utc", jsonString(civilDawnText(e))),
-                           member("civil_dusk_utc", jsonString(civilDuskText(e)))});
-        };
-        text += member("sun", object({member("from", events(sun->from)), member("to", events(sun->to))})) + ",\n     ";
+        json.key("sun").beginObject().key("from");
+        writeSunEvents(json, sun->from);
+        json.key("to");
+        writeSunEvents(json, sun->to);
+        json.endObject().lineBreak();
     }
-    text += "\"hours\": [";
+    json.key("hours").beginArray(Layout::LineAnItemClosedInline);
     for (const HourRow& row : forecast.hours) {
-        text += row.utcHour == 0 ? "\n      {" : ",\n      {";
-        text += member("utc_hour", std::to_string(row.utcHour)) + ", ";
-        text += member("local_hour", std::to_string(row.localHour)) + ", ";
-        text += member("band_low_mhz", number(row.bandLowMHz)) + ", " +
-                member("band_high_mhz", number(row.bandHighMHz)) + ", ";
-        text += member("muf_mhz", number(row.mufMHz)) + ", " + member("fot_mhz", number(row.fotMHz)) + "}";
+        json.beginObject()
+            .key("utc_hour").whole(row.utcHour)
+            .key("local_hour").whole(row.localHour)
+            .key("band_low_mhz").number(row.bandLowMHz)
+            .key("band_high_mhz").number(row.bandHighMHz)
+            .key("muf_mhz").number(row.mufMHz)
+            .key("fot_mhz").number(row.fotMHz)
+            .endObject();
     }
-    text += "]}";
-    return text;
+    json.endArray().endObject();
+    return json.take();
 }
 
-std::string jsonDocumentEnd() { return "\n  ]\n}\n"; }
+std::string jsonDocumentEnd() {
+    JsonWriter json = JsonWriter::insideDocumentList(false);
+    json.endArray().endObject();
+    return json.take() + "\n";
+}
 
 }  // namespace zorcast

@@ -1,21 +1,29 @@
 #pragma once
 
 #include "propagation/forecast.h"
+#include "report/json_writer.h"
 
 #include <string>
 #include <string_view>
 
 namespace zorcast {
 
-// A JSON document of forecasts: the program and its version, the day's
-// inputs (with the sunspot number derived from the flux), then one object
+// The member every JSON document of zorcast begins with: the program and its version.
+void writeProgram(JsonWriter& json);
+
+// The members every JSON document of a day's forecasts begins with: the program and
+// its version, and the day's inputs (with the sunspot number derived from
+// the flux).
+void writeProgramAndInputs(JsonWriter& json, const ForecastParameters& parameters);
+
+// A named place: {"name": ..., "latitude": ..., "longitude": ...}.
+void writePlace(JsonWriter& json, std::string_view name, float latitude, float longitude);
+
+// A JSON document of forecasts: the program, the inputs, then one object
 // per destination. The caller writes the start, the destinations (the
-// first without a leading comma) and the end.
+// first as the first) and the end.
 std::string jsonDocumentStart(const ForecastParameters& parameters);
 std::string jsonDestination(const Forecast& forecast, bool first);
 std::string jsonDocumentEnd();
-
-// A JSON string literal of the text.
-std::string jsonString(std::string_view text);
 
 }  // namespace zorcast

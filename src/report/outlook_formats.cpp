@@ -1,11 +1,11 @@
 #include "report/outlook_formats.h"
 
-#include "report/path_labels.h"
-
-#include "report/map_classes.h"
 #include "propagation/signal_quality.h"
 #include "report/data_number.h"
 #include "report/json_report.h"
+#include "report/map_classes.h"
+#include "report/path_labels.h"
+#include "report/svg_document.h"
 #include "report/svg_text.h"
 #include "text/printable_text.h"
 
@@ -84,34 +84,40 @@ std::string outlookCsv(const std::vector<OutlookLine>& lines, bool withHeader) {
 }
 
 std::string outlookJson(const std::vector<OutlookLine>& lines, const PathEnds& ends, float activity, PathKind kind) {
-    std::string text = "{\n  \"program\": {\"name\": \"zorcast\", \"version\": " + jsonString(ZORCAST_VERSION) + "},";
-    text += "\n  \"path\": {\"from\": {\"name\": " + jsonString(ends.from.name) + ", \"latitude\": " +
-            dataNumber(ends.from.latitude) + ", \"longitude\": " + dataNumber(ends.from.longitude) +
-            "}, \"to\": {\"name\": " + jsonString(ends.to.name) + ", \"latitude\": " + dataNumber(ends.to.latitude) +
-            ", \"longitude\": " + dataNumber(ends.to.longitude) + "}, \"path\": " +
-            jsonString(kind == PathKind::Long ? longPathName : "SHORT PATH") + ", \"solar_activity\": " + dataNumber(activity) + "},";
-    text += "\n  \"days\": [";
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const OutlookLine& line = lines[i];
+    using Layout = JsonWriter::Layout;
+    JsonWriter json;
+    json.beginObject(Layout::LineAnItem);
+    writeProgram(json);
+    json.key("path").beginObject().key("from");
+    writePlace(json, ends.from.name, ends.from.latitude, ends.from.longitude);
+    json.key("to");
+    writePlace(json, ends.to.name, ends.to.latitude, ends.to.longitude);
+    json.key("path").string(kind == PathKind::Long ? longPathName : "SHORT PATH");
+    json.key("solar_activity").number(activity).endObject();
+    json.key("days").beginArray(Layout::LineAnItem);
+    for (const OutlookLine& line : lines) {
         const ForecastParameters& p = line.forecast.parameters;
-        text += std::string(i ? "," : "") + "\n    {\"date\": " + jsonString(p.forecastDate) +
-                ", \"solar_flux\": " + dataNumber(line.day.solarFlux) +
-                ", \"flux_raised_to_65\": " + (line.fluxRaised ? "true" : "false") +
-                ", \"a_index\": " + dataNumber(p.aIndex) + ", \"k_index\": " + dataNumber(p.kIndex) +
-                ", \"geomagnetic_field\": " + dataNumber(p.geomagneticField) +
-                ", \"quality_percent\": " + std::to_string(qualityPercent(line.forecast.lossScore)) +
-                ", \"best_fot_mhz\": " + dataNumber(line.bestFotMHz) +
-                ", \"best_fot_utc_hour\": " + std::to_string(line.bestFotHour) + ", \"usable_utc_hours\": {";
+        json.beginObject()
+            .key("date").string(p.forecastDate)
+            .key("solar_flux").number(line.day.solarFlux)
+            .key("flux_raised_to_65").boolean(line.fluxRaised)
+            .key("a_index").number(p.aIndex)
+            .key("k_index").number(p.kIndex)
+            .key("geomagnetic_field").number(p.geomagneticField)
+            .key("quality_percent").whole(qualityPercent(line.forecast.lossScore))
+            .key("best_fot_mhz").number(line.bestFotMHz)
+            .key("best_fot_utc_hour").whole(line.bestFotHour)
+            .key("usable_utc_hours")
+            .beginObject();
         for (std::size_t b = 0; b < amateurBands.size(); ++b) {
-            text += std::string(b ? ", " : "") + jsonString(amateurBands[b].name) + ": [";
-            for (std::size_t h = 0; h < line.usableHours[b].size(); ++h) {
-                text += (h ? ", " : "") + std::to_string(line.usableHours[b][h]);
-            }
-            text += "]";
+            json.key(amateurBands[b].name).beginArray();
+            for (const int hour : line.usableHours[b]) json.whole(hour);
+            json.endArray();
         }
-        text += "}}";
+        json.endObject().endObject();
     }
-    return text + "\n  ]\n}\n";
+    json.endArray().endObject();
+    return json.take() + "\n";
 }
 
 // A calendar strip: a row a day, a column an hour, coloured by the FOT or
@@ -122,11 +128,8 @@ std::string outlookSvg(const std::vector<OutlookLine>& lines, const MapShow& sho
     constexpr int top = 60;
     const int width = left + 24 * cell + 20;
     const int height = top + static_cast<int>(lines.size()) * cell + 80;
-    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-                      std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " +
-                      std::to_string(width) + " " + std::to_string(height) +
-                      "\" font-family=\"sans-serif\" font-size=\"11\">\n<rect width=\"100%\" height=\"100%\" "
-                      "fill=\"#ffffff\"/>\n";
+    std::string svg = svgDocumentHead({std::to_string(width), std::to_string(height),
+                                       "font-family=\"sans-serif\" font-size=\"11\"", "#ffffff"});
     svg += "<text x=\"10\" y=\"22\" font-size=\"15\" font-weight=\"bold\">" + zorcast::svgText(mapQuantityName(show)) +
            " FROM " + zorcast::svgText(ends.from.name) + " TO " + zorcast::svgText(ends.to.name) +
            longPathMark(kind) + ", THE 27 DAYS AHEAD (UTC HOURS)</text>\n";
@@ -161,7 +164,7 @@ std::string outlookSvg(const std::vector<OutlookLine>& lines, const MapShow& sho
         }
     }
     svg += "<text x=\"10\" y=\"" + std::to_string(legendY + 36) + "\">" + zorcast::svgText(mapUnit(show)) +
-           "  * THE OUTLOOK'S FLUX WAS BELOW 65, THE MODEL'S FLOOR, AND IS TAKEN AS 65</text>\n</svg>\n";
+           "  * THE OUTLOOK'S FLUX WAS BELOW 65, THE MODEL'S FLOOR, AND IS TAKEN AS 65</text>\n" + std::string(svgDocumentTail);
     return svg;
 }
 

@@ -1,8 +1,7 @@
 #include "report/path_summary.h"
 
-#include "report/path_labels.h"
-
 #include "propagation/signal_quality.h"
+#include "report/path_labels.h"
 #include "text/number_text.h"
 #include "text/printable_text.h"
 

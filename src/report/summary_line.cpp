@@ -1,8 +1,7 @@
 #include "report/summary_line.h"
 
-#include "report/path_labels.h"
-
 #include "propagation/signal_quality.h"
+#include "report/path_labels.h"
 #include "text/printable_text.h"
 #include "text/table_text.h"
 

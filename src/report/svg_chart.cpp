@@ -3,6 +3,7 @@
 #include "propagation/amateur_bands.h"
 #include "report/path_summary.h"
 #include "report/sun_at_ends.h"
+#include "report/svg_document.h"
 #include "report/svg_text.h"
 
 #include <algorithm>
@@ -39,13 +40,11 @@ std::string polyline(const Forecast& forecast, const Scale& scale, float HourRow
 
 std::string svgDocumentStart(int charts) {
     const int height = svgChartHeight * std::max(charts, 1);
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-           std::to_string(svgChartWidth) + "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " +
-           std::to_string(svgChartWidth) + " " + std::to_string(height) +
-           "\" font-family=\"monospace\" font-size=\"12\">\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+    return svgDocumentHead({std::to_string(svgChartWidth), std::to_string(height),
+                            "font-family=\"monospace\" font-size=\"12\"", "white"});
 }
 
-std::string svgDocumentEnd() { return "</svg>\n"; }
+std::string svgDocumentEnd() { return std::string(svgDocumentTail); }
 
 std::string svgChart(const Forecast& forecast, int top) {
     double highestMHz = lowestScaleMHz;

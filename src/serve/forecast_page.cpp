@@ -1,9 +1,8 @@
 #include "serve/forecast_page.h"
 
-#include "report/path_labels.h"
-
 #include "propagation/amateur_bands.h"
 #include "report/band_chart.h"
+#include "report/path_labels.h"
 #include "report/path_summary.h"
 #include "report/sun_at_ends.h"
 #include "serve/html_text.h"

@@ -5,8 +5,8 @@
 #include "cli/run_command_line.h"
 #include "io/signal_watch.h"
 #include "io/write_all.h"
-#include "serve/serve_options.h"
 #include "serve/request_log.h"
+#include "serve/serve_options.h"
 #include "serve/web_site.h"
 
 #include <httplib.h>

@@ -35,9 +35,15 @@ std::string contentTypeOf(const std::string& format) {
 int httpStatusOf(int exitStatus) { return exitStatus == 0 ? 200 : exitStatus == 2 ? 400 : 500; }
 
 WebAnswer jsonProblem(int status, const WebProblem& problem) {
-    return {status, jsonType,
-            "{\"error\": " + jsonString(problem.sentence) + ", \"parameter\": " +
-                (problem.parameter.empty() ? std::string("null") : jsonString(problem.parameter)) + "}\n"};
+    JsonWriter json;
+    json.beginObject().key("error").string(problem.sentence).key("parameter");
+    if (problem.parameter.empty()) {
+        json.null();
+    } else {
+        json.string(problem.parameter);
+    }
+    json.endObject();
+    return {status, jsonType, json.take() + "\n"};
 }
 
 bool allBlank(const QueryParameters& query) {

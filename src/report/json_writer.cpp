@@ -1,0 +1,155 @@
+#include "report/json_writer.h"
+
+#include "report/data_number.h"
+#include "text/utf8_text.h"
+
+#include <cstdio>
+
+namespace zorcast {
+
+std::string jsonString(std::string_view text) {
+    std::string quoted = "\"";
+    for (char c : validUtf8(text)) {
+        const auto code = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (code < 0x20 || code == 0x7f) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", code);
+            quoted += escaped;
+        } else {
+            quoted += c;
+        }
+    }
+    quoted += '"';
+    return quoted;
+}
+
+JsonWriter JsonWriter::insideDocumentList(bool first) {
+    JsonWriter writer;
+    writer.open_.push_back({'}', Layout::LineAnItem, 0, 1});
+    writer.open_.push_back({']', Layout::LineAnItem, 2, first ? 0 : 1});
+    return writer;
+}
+
+void JsonWriter::beforeValue() {
+    if (afterKey_) {
+        afterKey_ = false;
+        return;
+    }
+    if (open_.empty()) return;
+    Open& container = open_.back();
+    if (container.items++ > 0) text_ += ',';
+    if (container.layout == Layout::OneLine) {
+        if (container.breakNext) {
+            text_ += '\n';
+            text_.append(static_cast<std::size_t>(container.indent + 1), ' ');
+        } else if (container.items > 1) {
+            text_ += ' ';
+        }
+        container.breakNext = false;
+    } else {
+        text_ += '\n';
+        text_.append(static_cast<std::size_t>(container.indent + 2), ' ');
+    }
+}
+
+void JsonWriter::open(char opening, char closing, Layout layout) {
+    beforeValue();
+    int indent = 0;
+    if (!open_.empty()) {
+        const Open& parent = open_.back();
+        indent = parent.layout == Layout::OneLine ? parent.indent : parent.indent + 2;
+    }
+    text_ += opening;
+    open_.push_back({closing, layout, indent});
+}
+
+void JsonWriter::close() {
+    const Open container = open_.back();
+    open_.pop_back();
+    if (container.layout == Layout::LineAnItem) {
+        text_ += '\n';
+        text_.append(static_cast<std::size_t>(container.indent), ' ');
+    }
+    text_ += container.closing;
+}
+
+JsonWriter& JsonWriter::beginObject(Layout layout) {
+    open('{', '}', layout);
+    return *this;
+}
+
+JsonWriter& JsonWriter::endObject() {
+    close();
+    return *this;
+}
+
+JsonWriter& JsonWriter::beginArray(Layout layout) {
+    open('[', ']', layout);
+    return *this;
+}
+
+JsonWriter& JsonWriter::endArray() {
+    close();
+    return *this;
+}
+
+JsonWriter& JsonWriter::key(std::string_view name) {
+    beforeValue();
+    text_ += '"';
+    text_ += name;
+    text_ += "\": ";
+    afterKey_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::string(std::string_view text) {
+    beforeValue();
+    text_ += jsonString(text);
+    return *this;
+}
+
+JsonWriter& JsonWriter::number(float value) {
+    beforeValue();
+    const std::string digits = dataNumber(value);
+    text_ += digits.empty() ? "null" : digits;
+    return *this;
+}
+
+JsonWriter& JsonWriter::whole(long value) {
+    beforeValue();
+    text_ += std::to_string(value);
+    return *this;
+}
+
+JsonWriter& JsonWriter::boolean(bool value) {
+    beforeValue();
+    text_ += value ? "true" : "false";
+    return *this;
+}
+
+JsonWriter& JsonWriter::null() {
+    beforeValue();
+    text_ += "null";
+    return *this;
+}
+
+JsonWriter& JsonWriter::lineBreak() {
+    if (!open_.empty()) open_.back().breakNext = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::itemsWrittenApart() {
+    if (!open_.empty() && open_.back().items == 0) open_.back().items = 1;
+    return *this;
+}
+
+std::string JsonWriter::take() {
+    std::string text = std::move(text_);
+    text_.clear();
+    return text;
+}
+
+}  // namespace zorcast

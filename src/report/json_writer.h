@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorcast {
+
+// A JSON text written value by value, for every document of zorcast: the
+// forecasts, the general report, the map and the outlook. A container is
+// laid out on one line (members or items after ", "), or a line an item
+// (each on a line of its own, indented two more than the container's line,
+// the closing bracket on a line of its own, or straight after the last item
+// for a short list). The text is taken as it grows, so a long document goes
+// out piece by piece.
+class JsonWriter {
+public:
+    enum class Layout { OneLine, LineAnItem, LineAnItemClosedInline };
+
+    JsonWriter() = default;
+    // A writer that goes on inside the list of a document (an object of a
+    // line a member whose last member is an array of a line an item), whose
+    // earlier items another writer wrote: for the items of a long list made
+    // apart (a destination, a row of a map) and for the document's end.
+    static JsonWriter insideDocumentList(bool first);
+
+    JsonWriter& beginObject(Layout layout = Layout::OneLine);
+    JsonWriter& endObject();
+    JsonWriter& beginArray(Layout layout = Layout::OneLine);
+    JsonWriter& endArray();
+    // The name of the next member: a constant of the program, written as it is.
+    JsonWriter& key(std::string_view name);
+    JsonWriter& string(std::string_view text);  // any text, made valid UTF-8 and escaped
+    JsonWriter& number(float value);            // as the data formats write it; null when not finite
+    JsonWriter& whole(long value);
+    JsonWriter& boolean(bool value);
+    JsonWriter& null();
+    // The next member of a container laid out on one line starts a line of
+    // its own, one further in than the container's line.
+    JsonWriter& lineBreak();
+    // Items written by other writers stand in the array now open.
+    JsonWriter& itemsWrittenApart();
+    // Takes what has been written since the last take.
+    std::string take();
+
+private:
+    struct Open {
+        char closing;
+        Layout layout;
+        int indent;  // of the line the container stands on
+        int items = 0;
+        bool breakNext = false;
+    };
+    void beforeValue();
+    void open(char opening, char closing, Layout layout);
+    void close();
+
+    std::string text_;
+    std::vector<Open> open_;
+    bool afterKey_ = false;
+};
+
+// A JSON string literal of the text.
+std::string jsonString(std::string_view text);
+
+}  // namespace zorcast
