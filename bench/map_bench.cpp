@@ -17,14 +17,14 @@ ForecastParameters midsummer() {
     return p;
 }
 
-const PathEnd home{"W0ZOR", 44.98f, 93.27f};
+const NamedPlace home{"W0ZOR", 44.98f, 93.27f};
 
 // One grid point, all 24 hours, on the path of BM_HourlyTableTypicalPath
 // (44.5 N 100 W to London in mid-June), to be held against it: the same
 // table and what a whole forecast adds to it.
 void BM_MapGridPointAllHours(benchmark::State& state) {
     const ForecastParameters p = midsummer();
-    const PathEnd from{"", 44.5f, 100};
+    const NamedPlace from{"", 44.5f, 100};
     for (auto _ : state) benchmark::DoNotOptimize(gridPointForecast(p, from, GeoPoint{51.5f, .1f}, -6));
 }
 BENCHMARK(BM_MapGridPointAllHours);

@@ -49,9 +49,9 @@ std::optional<Failure> readPlaceOption(const char* option, const char* example, 
         const CtyTable* table = cty.table(failure);
         if (failure) return failure;
         if (table != nullptr) {
-            if (std::optional<CtyPlace> found = placeOfCall(*table, text)) {
+            if (std::optional<NamedPlace> found = placeOfCall(*table, text)) {
                 place.point = GeoPoint{found->latitude, found->longitude};
-                place.entityName = found->entityName;
+                place.entityName = found->name;
                 return std::nullopt;
             }
         }
@@ -68,22 +68,22 @@ std::optional<Failure> readPlaceOption(const char* option, const char* example, 
                           example + ", not " + quotedExcerpt(text), option + 2};
 }
 
-std::optional<Failure> readFromEnd(const CommandLine& line, const HomeStation& home, CtyLookup& cty, PathEnd& end) {
+std::optional<Failure> readFromEnd(const CommandLine& line, const HomeStation& home, CtyLookup& cty, NamedPlace& end) {
     if (!line.from) {
-        end = PathEnd{line.fromName.value_or(home.name), home.latitude, home.longitude};
+        end = NamedPlace{line.fromName.value_or(home.name), home.latitude, home.longitude};
         return std::nullopt;
     }
     PlaceOption from;
     if (std::optional<Failure> failure = readPlaceOption("--from", "FN31pr", *line.from, cty, from)) return failure;
-    end = PathEnd{line.fromName.value_or(from.entityName.value_or(*line.from)), from.point.latitude,
+    end = NamedPlace{line.fromName.value_or(from.entityName.value_or(*line.from)), from.point.latitude,
                   from.point.longitude};
     return std::nullopt;
 }
 
-std::optional<Failure> readToEnd(const CommandLine& line, CtyLookup& cty, PathEnd& end) {
+std::optional<Failure> readToEnd(const CommandLine& line, CtyLookup& cty, NamedPlace& end) {
     PlaceOption to;
     if (std::optional<Failure> failure = readPlaceOption("--to", "JO01", *line.to, cty, to)) return failure;
-    end = PathEnd{line.toName.value_or(to.entityName.value_or(*line.to)), to.point.latitude, to.point.longitude};
+    end = NamedPlace{line.toName.value_or(to.entityName.value_or(*line.to)), to.point.latitude, to.point.longitude};
     return std::nullopt;
 }
 

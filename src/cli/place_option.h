@@ -44,9 +44,9 @@ std::optional<Failure> readPlaceOption(const char* option, const char* example, 
 
 // The FROM end of --from (named by --from-name, else by its entity or as
 // typed), or the home station when --from is not given.
-std::optional<Failure> readFromEnd(const CommandLine& line, const HomeStation& home, CtyLookup& cty, PathEnd& end);
+std::optional<Failure> readFromEnd(const CommandLine& line, const HomeStation& home, CtyLookup& cty, NamedPlace& end);
 
 // The TO end of --to, named by --to-name, else by its entity or as typed.
-std::optional<Failure> readToEnd(const CommandLine& line, CtyLookup& cty, PathEnd& end);
+std::optional<Failure> readToEnd(const CommandLine& line, CtyLookup& cty, NamedPlace& end);
 
 }  // namespace zorcast

@@ -118,11 +118,11 @@ CtyReading readCtyFile(std::istream& file) {
     return reading;
 }
 
-std::optional<CtyPlace> placeOfCall(const CtyTable& table, std::string_view call) {
+std::optional<NamedPlace> placeOfCall(const CtyTable& table, std::string_view call) {
     const std::string whole = upper(call);
     const auto placeOf = [&](const CtyPrefix& prefix) {
         const CtyEntity& entity = table.entities[prefix.entity];
-        return CtyPlace{entity.name, prefix.ownPosition ? prefix.latitude : entity.latitude,
+        return NamedPlace{entity.name, prefix.ownPosition ? prefix.latitude : entity.latitude,
                         prefix.ownPosition ? prefix.longitude : entity.longitude};
     };
     for (const CtyPrefix& prefix : table.prefixes) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "propagation/path_ends.h"
+
 #include <istream>
 #include <optional>
 #include <string>
@@ -49,12 +51,7 @@ CtyReading readCtyFile(std::istream& file);
 // the longest prefix it begins with. A portable call (EA8/DL1ABC,
 // DL1ABC/EA8) belongs where its shorter part says; /P, /M, /MM, /AM, /QRP
 // and the like are left aside. A text without a digit must be a whole
-// prefix. Nothing for a call no prefix fits.
-struct CtyPlace {
-    std::string entityName;
-    float latitude = 0;
-    float longitude = 0;
-};
-std::optional<CtyPlace> placeOfCall(const CtyTable& table, std::string_view call);
+// prefix. The place is named by its entity; nothing for a call no prefix fits.
+std::optional<NamedPlace> placeOfCall(const CtyTable& table, std::string_view call);
 
 }  // namespace zorcast

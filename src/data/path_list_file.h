@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/field_reader.h"
+#include "propagation/path_ends.h"
 
 #include <string>
 
@@ -8,20 +9,13 @@ namespace zorcast {
 
 inline constexpr const char* pathListFileName = "ZOR_PATH.DAT";
 
-// One destination of the path list. Degrees, north and west positive.
-struct PathListRecord {
-    std::string name;
-    float latitude = 0;
-    float longitude = 0;
-};
-
 struct PathListReading {
     enum class Status {
         Record,     // a destination to forecast
         EndOfList,  // nothing but blanks left, or the record named EOF
         Cut,        // a record that ends early or holds a field that is no number
     } status = Status::EndOfList;
-    PathListRecord record;
+    NamedPlace record;
     std::string problem;  // for a cut record: what is wrong and on which line
 };
 

@@ -9,7 +9,7 @@ namespace {
 constexpr const char* coordinatesPrompt = "(N/S,W/E)";
 
 // Asks until the two numbers name a place, as any answer out of range is asked again.
-bool askEnd(Console& console, PathEnd& end) {
+bool askEnd(Console& console, NamedPlace& end) {
     console.endLine();
     console.write(printableText(end.name) + " ");
     for (;;) {
@@ -37,7 +37,7 @@ bool enterPath(Console& console, PathEnds& entry) {
 
 PathEnds applyHomeDefault(const HomeStation& home, const PathEnds& entry) {
     PathEnds ends = entry;
-    if (ends.from.name.empty()) ends.from = PathEnd{home.name, home.latitude, home.longitude};
+    if (ends.from.name.empty()) ends.from = NamedPlace{home.name, home.latitude, home.longitude};
     return ends;
 }
 

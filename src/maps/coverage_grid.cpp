@@ -27,9 +27,9 @@ void CoverageGrid::cellOf(double latitude, double westLongitude, int& row, int& 
     column = std::clamp(static_cast<int>(std::floor((east + 180) / stepDeg_)), 0, columns_ - 1);
 }
 
-Forecast gridPointForecast(const ForecastParameters& parameters, const PathEnd& from, GeoPoint point,
+Forecast gridPointForecast(const ForecastParameters& parameters, const NamedPlace& from, GeoPoint point,
                            int timeZoneOffset, PathKind kind) {
-    return computeForecast(parameters, PathEnds{from, PathEnd{"", point.latitude, point.longitude}}, timeZoneOffset,
+    return computeForecast(parameters, PathEnds{from, NamedPlace{"", point.latitude, point.longitude}}, timeZoneOffset,
                            kind);
 }
 

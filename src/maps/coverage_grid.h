@@ -31,7 +31,7 @@ private:
 
 // The forecast at a grid point from the FROM end: the very forecast of a
 // single path to that place.
-Forecast gridPointForecast(const ForecastParameters& parameters, const PathEnd& from, GeoPoint point,
+Forecast gridPointForecast(const ForecastParameters& parameters, const NamedPlace& from, GeoPoint point,
                            int timeZoneOffset, PathKind kind = PathKind::Short);
 
 // Runs work(index) for index 0 .. count - 1 on the given number of threads;

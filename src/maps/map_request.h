@@ -15,7 +15,7 @@ namespace zorcast {
 // Everything a coverage map is drawn from.
 struct MapRequest {
     ForecastParameters parameters;
-    PathEnd from;
+    NamedPlace from;
     int timeZoneOffset = 0;   // of the home station, for the local hours of the grid's forecasts
     std::vector<int> hours;   // the UTC hours to draw, one or all 24
     MapShow show;

@@ -17,8 +17,9 @@ inline bool isPlace(float latitude, float longitude) {
     return latitude >= -90 && latitude <= 90 && longitude >= -360 && longitude <= 360;
 }
 
-// One end of a radio path as the operator named it.
-struct PathEnd {
+// A named point: an end of a path as the operator named it, a destination
+// of the path list, the place of a prefix file's entity.
+struct NamedPlace {
     std::string name;
     float latitude = 0;   // degrees, north positive
     float longitude = 0;  // degrees, west positive
@@ -26,8 +27,8 @@ struct PathEnd {
 
 // The two ends of a path as they were typed or read, before anything is computed.
 struct PathEnds {
-    PathEnd from;
-    PathEnd to;
+    NamedPlace from;
+    NamedPlace to;
 };
 
 }  // namespace zorcast

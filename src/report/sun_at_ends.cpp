@@ -20,7 +20,7 @@ std::string eventText(SunEvents::Day day, int minutes) {
     return text;
 }
 
-std::array<HourLight, 24> hourLights(const CalendarDate& date, const PathEnd& end) {
+std::array<HourLight, 24> hourLights(const CalendarDate& date, const NamedPlace& end) {
     std::array<HourLight, 24> lights{};
     for (int hour = 0; hour < 24; ++hour) {
         const double elevation = sunElevationDeg(date.year, date.month, date.day, hour * 60 + 30, end.latitude, end.longitude);
@@ -36,8 +36,8 @@ std::optional<SunAtEnds> sunAtEnds(const Forecast& forecast) {
     const std::optional<CalendarDate> date = calendarDay(forecast.parameters.forecastDate);
     if (!date) return std::nullopt;
     SunAtEnds sun;
-    const PathEnd& from = forecast.ends.from;
-    const PathEnd& to = forecast.ends.to;
+    const NamedPlace& from = forecast.ends.from;
+    const NamedPlace& to = forecast.ends.to;
     sun.from = computeSunEvents(date->year, date->month, date->day, from.latitude, from.longitude);
     sun.to = computeSunEvents(date->year, date->month, date->day, to.latitude, to.longitude);
     sun.fromHours = hourLights(*date, from);

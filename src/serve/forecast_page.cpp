@@ -121,7 +121,7 @@ std::string bandsSection(const Forecast& forecast) {
 std::string sunSection(const Forecast& forecast) {
     const std::optional<SunAtEnds> sun = sunAtEnds(forecast);
     if (!sun) return {};
-    const auto end = [](const char* which, const PathEnd& place, const SunEvents& events) {
+    const auto end = [](const char* which, const NamedPlace& place, const SunEvents& events) {
         return "<dt>" + std::string(which) + " " + htmlText(place.name) + "</dt><dd>sunrise " + sunriseText(events) +
                ", sunset " + sunsetText(events) + "; civil dawn " + civilDawnText(events) + ", dusk " +
                civilDuskText(events) + " (UTC)</dd>\n";

@@ -198,7 +198,7 @@ TEST(TerminalMap, InColourTwoGridRowsToACharacter) {
     request.parameters.solarFlux = 150;
     request.parameters.month = 3;
     request.parameters.day = 21;
-    request.from = PathEnd{"HOME", 44.98f, 93.27f};
+    request.from = NamedPlace{"HOME", 44.98f, 93.27f};
     request.hours = {18};
     request.stepDeg = 4;
     std::string out;

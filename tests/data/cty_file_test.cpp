@@ -47,13 +47,13 @@ TEST(CtyFile, ResolvesCallsAndPrefixesTheWayOperatorsExpect) {
         {"/P", nullptr, 0, 0},
     };
     for (const CallCase& c : cases) {
-        const std::optional<CtyPlace> place = placeOfCall(table, c.call);
+        const std::optional<NamedPlace> place = placeOfCall(table, c.call);
         if (c.entity == nullptr) {
             EXPECT_FALSE(place.has_value()) << c.call;
             continue;
         }
         ASSERT_TRUE(place.has_value()) << c.call;
-        EXPECT_EQ(place->entityName, c.entity) << c.call;
+        EXPECT_EQ(place->name, c.entity) << c.call;
         EXPECT_EQ(place->latitude, c.latitude) << c.call;
         EXPECT_EQ(place->longitude, c.longitude) << c.call;
     }
