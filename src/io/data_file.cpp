@@ -10,28 +10,22 @@
 
 namespace zorcast {
 
-DataFile::~DataFile() { close(); }
-
 std::string DataFile::open(const std::string& name) {
     close();
-    int fd = -1;
+    OwnedFd fd;
     do {
-        fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+        fd = OwnedFd(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
         // A FIFO waits here for its writer; a terminating signal ends the wait.
-    } while (fd < 0 && errno == EINTR && caughtSignal() == 0);
-    if (fd < 0) return std::strerror(errno);
+    } while (!fd.valid() && errno == EINTR && caughtSignal() == 0);
+    if (!fd.valid()) return std::strerror(errno);
     struct stat status {};
-    if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
-        ::close(fd);
-        return "it is a folder";
-    }
-    buffer_.fd = fd;
+    if (::fstat(fd.get(), &status) == 0 && S_ISDIR(status.st_mode)) return "it is a folder";
+    buffer_.fd = std::move(fd);
     return {};
 }
 
 void DataFile::close() {
-    if (buffer_.fd >= 0) ::close(buffer_.fd);
-    buffer_.fd = -1;
+    buffer_.fd.close();
     buffer_.error = 0;
     buffer_.interrupted = false;
     buffer_.reset();
@@ -44,14 +38,14 @@ std::string DataFile::readErrorText() const {
 
 DataFile::Buffer::int_type DataFile::Buffer::underflow() {
     if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-    if (fd < 0 || error != 0) return traits_type::eof();
+    if (!fd.valid() || error != 0) return traits_type::eof();
     for (;;) {
         if (caughtSignal() != 0) {
             interrupted = true;
             error = EINTR;
             return traits_type::eof();
         }
-        const ssize_t got = ::read(fd, bytes.data(), bytes.size());
+        const ssize_t got = ::read(fd.get(), bytes.data(), bytes.size());
         if (got > 0) {
             setg(bytes.data(), bytes.data(), bytes.data() + got);
             return traits_type::to_int_type(bytes[0]);

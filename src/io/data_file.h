@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/owned_fd.h"
+
 #include <array>
 #include <istream>
 #include <streambuf>
@@ -13,7 +15,6 @@ namespace zorcast {
 class DataFile {
 public:
     DataFile() : stream_(&buffer_) {}
-    ~DataFile();
     DataFile(const DataFile&) = delete;
     DataFile& operator=(const DataFile&) = delete;
 
@@ -22,7 +23,7 @@ public:
     // a folder").
     std::string open(const std::string& name);
     void close();
-    bool isOpen() const { return buffer_.fd >= 0; }
+    bool isOpen() const { return buffer_.fd.valid(); }
 
     std::istream& stream() { return stream_; }
     // Whether a read failed (the reason is in readErrorText) or a signal cut it short.
@@ -32,7 +33,7 @@ public:
 
 private:
     struct Buffer : std::streambuf {
-        int fd = -1;
+        OwnedFd fd;
         int error = 0;
         bool interrupted = false;
         std::array<char, 64 * 1024> bytes{};

@@ -14,22 +14,17 @@ namespace zorcast {
 
 OutputDevice::~OutputDevice() { closeOutputDevice(*this); }
 
-OutputDevice::OutputDevice(OutputDevice&& other) noexcept
-    : name_(std::move(other.name_)),
-      fd_(std::exchange(other.fd_, -1)),
-      regularFile_(other.regularFile_),
-      lastError_(other.lastError_),
-      lastFlushed_(other.lastFlushed_),
-      pending_(std::move(other.pending_)) {}
+OutputDevice::OutputDevice(OutputDevice&& other) noexcept = default;
 
 OutputDevice& OutputDevice::operator=(OutputDevice&& other) noexcept {
     if (this != &other) {
         closeOutputDevice(*this);
         name_ = std::move(other.name_);
-        fd_ = std::exchange(other.fd_, -1);
+        fd_ = std::move(other.fd_);
         regularFile_ = other.regularFile_;
         lastError_ = other.lastError_;
         lastFlushed_ = other.lastFlushed_;
+        leftPart_ = other.leftPart_;
         pending_ = std::move(other.pending_);
     }
     return *this;
@@ -37,25 +32,25 @@ OutputDevice& OutputDevice::operator=(OutputDevice&& other) noexcept {
 
 off_t OutputDevice::length() const {
     struct stat status {};
-    if (fd_ < 0 || !regularFile_ || ::fstat(fd_, &status) != 0) return -1;
+    if (!fd_.valid() || !regularFile_ || ::fstat(fd_.get(), &status) != 0) return -1;
     return status.st_size;
 }
 
 bool OutputDevice::cutBackTo(off_t length) {
     if (length < 0 || !regularFile_) return false;
-    return ::ftruncate(fd_, length) == 0;
+    return ::ftruncate(fd_.get(), length) == 0;
 }
 
 bool OutputDevice::flush(std::span<const std::size_t> reportEnds) {
     lastFlushed_ = 0;
     leftPart_ = false;
-    if (fd_ < 0) {
+    if (!fd_.valid()) {
         lastError_ = EBADF;
         pending_.clear();
         return false;
     }
     const off_t before = length();
-    const std::size_t taken = writeAll(fd_, pending_, lastError_);
+    const std::size_t taken = writeAll(fd_.get(), pending_, lastError_);
     const bool complete = taken == pending_.size();
     lastFlushed_ = taken;
     if (!complete) {
@@ -81,23 +76,22 @@ bool openOutputDevice(OutputDevice& device, std::string_view name) {
     device.name_ = std::string(name);
     do {
         // A FIFO waits here for its reader; a terminating signal ends the wait.
-        device.fd_ = ::open(device.name_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
-    } while (device.fd_ < 0 && errno == EINTR && caughtSignal() == 0);
-    if (device.fd_ < 0) {
+        device.fd_ = OwnedFd(::open(device.name_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666));
+    } while (!device.fd_.valid() && errno == EINTR && caughtSignal() == 0);
+    if (!device.fd_.valid()) {
         device.lastError_ = errno;
         return false;
     }
     struct stat status {};
-    device.regularFile_ = ::fstat(device.fd_, &status) == 0 && S_ISREG(status.st_mode);
+    device.regularFile_ = ::fstat(device.fd_.get(), &status) == 0 && S_ISREG(status.st_mode);
     return true;
 }
 
 bool closeOutputDevice(OutputDevice& device) {
-    if (device.fd_ < 0) return true;
+    if (!device.fd_.valid()) return true;
     const bool sent = device.pending_.empty() || device.flush();
-    const bool closed = ::close(device.fd_) == 0;
+    const bool closed = device.fd_.close();
     if (!closed && sent) device.lastError_ = errno;
-    device.fd_ = -1;
     return sent && closed;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/owned_fd.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,7 +24,7 @@ public:
     OutputDevice& operator=(const OutputDevice&) = delete;
 
     const std::string& name() const { return name_; }
-    bool isOpen() const { return fd_ >= 0; }
+    bool isOpen() const { return fd_.valid(); }
     // Whether a refused write can be taken back: the device is a regular file.
     bool canCutBack() const { return regularFile_; }
     void write(std::string_view text) { pending_ += text; }
@@ -46,14 +48,14 @@ public:
     off_t length() const;
     // Cuts a regular file back to the length it had; false when it cannot.
     bool cutBackTo(off_t length);
-    int descriptor() const { return fd_; }
+    int descriptor() const { return fd_.get(); }
 
     friend bool openOutputDevice(OutputDevice& device, std::string_view name);
     friend bool closeOutputDevice(OutputDevice& device);
 
 private:
     std::string name_;
-    int fd_ = -1;
+    OwnedFd fd_;
     bool regularFile_ = false;
     int lastError_ = 0;
     std::size_t lastFlushed_ = 0;
