@@ -17,7 +17,7 @@ namespace {
 void BM_Serve200ConcurrentForecasts(benchmark::State& state) {
     testing::ScratchFolder folder;
     folder.write("ZOR_QTH.DAT", testing::myStationFile);
-    testing::ServerProcess server;
+    testing::ServerProcess server({"--quiet"});
     if (server.port() == 0) {
         state.SkipWithError("the server did not start");
         return;

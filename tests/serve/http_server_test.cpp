@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <algorithm>
 #include <csignal>
 #include <fcntl.h>
@@ -180,6 +182,29 @@ TEST(HttpServer, ARequestInFlightIsAnsweredBeforeTheEnd) {
     EXPECT_EQ(statusOf(got), 200) << got.substr(0, 300);
     EXPECT_NE(got.find("\"fot_mhz\""), std::string::npos);
     EXPECT_EQ(server.child().wait(), std::optional<int>(0));
+}
+
+// One line a request on standard error: the method, the path without its
+// query, the status and the milliseconds; none with --quiet.
+TEST(HttpServer, ItLogsALineARequestUnlessQuiet) {
+    BatchRun batch;
+    ServerProcess server;
+    ASSERT_NE(server.port(), 0);
+    EXPECT_EQ(statusOf(rawGet(server.port(), "/api/forecast?to=JO01&flux=500")), 400);
+    EXPECT_EQ(statusOf(rawGet(server.port(), "/nothing")), 404);
+    server.child().signal(SIGTERM);
+    EXPECT_EQ(server.child().wait(), std::optional<int>(0));
+    const std::string said = server.child().errors();
+    EXPECT_TRUE(std::regex_search(said, std::regex("(^|\n)zorcast: GET /api/forecast 400 [0-9]+ ms\n"))) << said;
+    EXPECT_TRUE(std::regex_search(said, std::regex("(^|\n)zorcast: GET /nothing 404 [0-9]+ ms\n"))) << said;
+    EXPECT_EQ(said.find("flux=500"), std::string::npos) << said;
+
+    ServerProcess quiet({"--quiet"});
+    ASSERT_NE(quiet.port(), 0);
+    EXPECT_EQ(statusOf(rawGet(quiet.port(), "/nothing")), 404);
+    quiet.child().signal(SIGTERM);
+    EXPECT_EQ(quiet.child().wait(), std::optional<int>(0));
+    EXPECT_EQ(quiet.child().errors().find("GET"), std::string::npos);
 }
 
 TEST(HttpServer, AnotherAddressThanLoopbackOnlyWithAWarning) {
