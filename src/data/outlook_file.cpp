@@ -37,11 +37,12 @@ OutlookReading readOutlook(std::istream& file) {
         std::string year, month, day, flux, a, k, extra;
         fields >> year >> month >> day >> flux >> a >> k >> extra;
         OutlookDay entry;
-        entry.month = monthNamed(month);
+        entry.date.month = monthNamed(month);
         const std::optional<float> fluxValue = parseNumber(flux);
         const std::optional<float> aValue = parseNumber(a);
         const std::optional<float> kValue = parseNumber(k);
-        if (!wholeNumber(year, 1900, 2999, entry.year) || entry.month == 0 || !wholeNumber(day, 1, 31, entry.day) ||
+        if (!wholeNumber(year, 1900, 2999, entry.date.year) || entry.date.month == 0 ||
+            !wholeNumber(day, 1, 31, entry.date.day) ||
             !fluxValue || !aValue || !kValue || !extra.empty() || *fluxValue < 0 || *fluxValue > 1000 ||
             *aValue < 0 || *aValue > 400 || *kValue < 0 || *kValue > 9) {
             reading.problem = "line " + std::to_string(number) +

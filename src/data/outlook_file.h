@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/calendar_date.h"
+
 #include <istream>
 #include <string>
 #include <vector>
@@ -10,9 +12,7 @@ inline constexpr const char* outlookFileName = "27DO.txt";
 
 // One day of the 27-day outlook that NOAA publishes (27DO.txt).
 struct OutlookDay {
-    int year = 0;
-    int month = 0;  // 1-12
-    int day = 0;
+    CalendarDate date;
     float solarFlux = 0;  // the 10.7 cm radio flux
     float aIndex = 0;     // planetary A index
     float kIndex = 0;     // the largest Kp index of the day

@@ -24,7 +24,7 @@ OutlookLine outlookLine(const OutlookDay& day, const HomeStation& home, const Pa
     figures.kIndex = day.kIndex;
     figures.solarActivity = activity;
     figures.geomagneticField = fieldForAIndex(day.aIndex);
-    const ForecastParameters p = forecastDay(figures, dateText({day.month, day.day, day.year}), home);
+    const ForecastParameters p = forecastDay(figures, dateText(day.date), home);
     line.forecast = computeForecast(p, ends, home.timeZoneOffset, kind);
     for (const HourRow& hour : line.forecast.hours) {
         if (hour.fotMHz > line.bestFotMHz) {
