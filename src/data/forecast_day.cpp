@@ -22,11 +22,7 @@ const char* conditionPrefixFor(float geomagneticField) {
 
 ForecastParameters forecastDay(const DayFigures& figures, const std::string& forecastDate, const HomeStation& home) {
     ForecastParameters p;
-    p.solarFlux = figures.solarFlux;
-    p.aIndex = figures.aIndex;
-    p.kIndex = figures.kIndex;
-    p.solarActivity = figures.solarActivity;
-    p.geomagneticField = figures.geomagneticField;
+    static_cast<DayFigures&>(p) = figures;
     p.conditionPrefix = conditionPrefixFor(p.geomagneticField);
     p.forecastDate = forecastDate;
     p.month = valueAtPositions(p.forecastDate, 1);

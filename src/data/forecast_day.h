@@ -7,15 +7,6 @@
 
 namespace zorcast {
 
-// The day's space weather: the five figures an operator gives.
-struct DayFigures {
-    float solarFlux = 0;         // 65-435
-    float aIndex = 0;            // any value
-    float kIndex = 0;            // polar K index, 0-9
-    float solarActivity = 0;     // 0 very low .. 4 very high
-    float geomagneticField = 0;  // 0 severe storm .. 5 quiet
-};
-
 // The prefix that goes in front of the quality word for a geomagnetic field
 // value from 0 (severe storm) to 5 (quiet).
 const char* conditionPrefixFor(float geomagneticField);

@@ -4,13 +4,18 @@
 
 namespace zorcast {
 
-// The day's space weather and the forecast date, as the operator gave them.
-struct ForecastParameters {
+// The day's space weather: the five figures an operator gives.
+struct DayFigures {
     float solarFlux = 0;         // 65-435
     float aIndex = 0;            // any value
     float kIndex = 0;            // polar K index, 0-9
     float solarActivity = 0;     // 0 very low .. 4 very high
     float geomagneticField = 0;  // 0 severe storm .. 5 quiet
+};
+
+// The day's space weather and the forecast date, as the operator gave
+// them, and what follows from them for the forecast.
+struct ForecastParameters : DayFigures {
     std::string conditionPrefix;
     std::string forecastDate;
     float month = 0;
