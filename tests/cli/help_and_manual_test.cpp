@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 #include <set>
 
 namespace zorcast {
@@ -24,20 +24,34 @@ std::set<std::string> tableOptions(Command command) {
 // The option names that begin the lines of a help text ("  --flux N ...").
 std::set<std::string> helpOptions(const std::string& help) {
     std::set<std::string> names;
-    const std::regex line("(^|\n)  --([a-z-]+)");
-    for (auto it = std::sregex_iterator(help.begin(), help.end(), line); it != std::sregex_iterator(); ++it) {
-        names.insert((*it)[2]);
+    for (std::size_t at = help.find("\n  --"); at != std::string::npos; at = help.find("\n  --", at + 1)) {
+        const std::size_t start = at + 5;
+        names.insert(help.substr(start, help.find_first_not_of("abcdefghijklmnopqrstuvwxyz-", start) - start));
     }
     names.erase("help");
     return names;
 }
 
-// The option names a stretch of the manual page mentions (\-\-a\-index).
+// The option names a stretch of the manual page mentions, as roff writes
+// them: \-\-a\-index.
 std::set<std::string> manualOptions(const std::string& text) {
     std::set<std::string> names;
-    const std::regex option(R"(\\-\\-((?:[a-z]|\\-)+))");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), option); it != std::sregex_iterator(); ++it) {
-        names.insert(std::regex_replace((*it)[1].str(), std::regex(R"(\\-)"), "-"));
+    const std::string dash = "\\-";
+    for (std::size_t at = text.find(dash + dash); at != std::string::npos; at = text.find(dash + dash, at + 1)) {
+        std::string name;
+        std::size_t i = at + 4;
+        while (i < text.size()) {
+            if (std::islower(static_cast<unsigned char>(text[i]))) {
+                name += text[i++];
+            } else if (text.compare(i, 2, dash) == 0 && !name.empty()) {
+                name += '-';
+                i += 2;
+            } else {
+                break;
+            }
+        }
+        names.insert(name);
+        at = i - 1;
     }
     names.erase("help");
     return names;

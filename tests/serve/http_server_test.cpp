@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include <algorithm>
 #include <csignal>
 #include <fcntl.h>
@@ -195,8 +193,13 @@ TEST(HttpServer, ItLogsALineARequestUnlessQuiet) {
     server.child().signal(SIGTERM);
     EXPECT_EQ(server.child().wait(), std::optional<int>(0));
     const std::string said = server.child().errors();
-    EXPECT_TRUE(std::regex_search(said, std::regex("(^|\n)zorcast: GET /api/forecast 400 [0-9]+ ms\n"))) << said;
-    EXPECT_TRUE(std::regex_search(said, std::regex("(^|\n)zorcast: GET /nothing 404 [0-9]+ ms\n"))) << said;
+    for (const std::string line : {"zorcast: GET /api/forecast 400 ", "zorcast: GET /nothing 404 "}) {
+        const std::size_t at = said.find(line);
+        ASSERT_NE(at, std::string::npos) << said;
+        const std::size_t end = said.find_first_not_of("0123456789", at + line.size());
+        EXPECT_GT(end, at + line.size()) << said;
+        EXPECT_EQ(said.compare(end, 4, " ms\n"), 0) << said;
+    }
     EXPECT_EQ(said.find("flux=500"), std::string::npos) << said;
 
     ServerProcess quiet({"--quiet"});
