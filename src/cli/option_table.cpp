@@ -303,8 +303,9 @@ const OptionRow rows[] = {
      },
      noFile},
     {"band", map | outlook, "B",
-     "160m, 80m, 60m, 40m, 30m, 20m, 17m, 15m, 12m, 10m or 6m: colour where that band stands against the band low, "
-     "the FOT and the MUF (the map with --show band, the outlook's svg)",
+     "160m, 80m, 60m, 40m, 30m, 20m, 17m, 15m, 12m, 10m or 6m: colour where that band stands against the model's "
+     "usable range: below it, best (band low to FOT), fair (FOT to MUF), some days (MUF to band high), closed "
+     "(the map with --show band, the outlook's svg)",
      nullptr, true, readBand, noFile},
     {"step", map, "DEG", "grid spacing, 0.5 to 10 degrees (default 2)", nullptr, true,
      [](const std::string& v, CommandLine& l) -> Problem {

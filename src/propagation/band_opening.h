@@ -7,15 +7,24 @@
 
 namespace zorcast {
 
-// Where an amateur band stands at one hour against the forecast's usable range.
+// Where an amateur band stands at one hour against the model's own
+// quantities. The model has no term for absorption or noise, so it says
+// nothing of them: only where the band lies against its usable range.
 enum class BandOpening {
-    BelowBandLow,  // under the usable range
-    Optimum,       // from the band low up to the FOT
-    Marginal,      // above the FOT, up to the MUF
-    Closed,        // above the MUF
+    BelowUsableRange,  // under the band low, the low end of the model's usable range
+    Best,              // from the band low up to the FOT
+    Fair,              // above the FOT, up to the MUF
+    SomeDays,          // above the MUF, up to the band high: open on some days
+    Closed,            // above the band high
 };
 
 BandOpening bandOpening(float frequencyMHz, const HourRow& hour);
+
+// The share of days, in whole percent, on which the path is open at the
+// frequency, from the day-to-day spread the model implies: the daily MUF
+// spread log-normally, its median the MUF and its tenth percentile the FOT
+// (the frequency open on 90 % of days). Nothing below the band low.
+std::optional<int> openDaysPercent(float frequencyMHz, const HourRow& hour);
 
 // The highest band whose frequency lies from the band low up to the FOT at
 // the hour; nothing when no band does.

@@ -20,13 +20,17 @@ struct OpeningLook {
 
 OpeningLook lookOf(BandOpening opening) {
     switch (opening) {
-    case BandOpening::BelowBandLow: return {'.', Colour::DarkGrey, Colour::Black};
-    case BandOpening::Optimum: return {'#', Colour::Black, Colour::LightGreen};
-    case BandOpening::Marginal: return {'+', Colour::Black, Colour::Yellow};
+    case BandOpening::BelowUsableRange: return {'.', Colour::DarkGrey, Colour::Black};
+    case BandOpening::Best: return {'#', Colour::Black, Colour::LightGreen};
+    case BandOpening::Fair: return {'+', Colour::Black, Colour::Yellow};
+    case BandOpening::SomeDays: return {':', Colour::Black, Colour::Brown};
     case BandOpening::Closed: return {' ', Colour::White, Colour::Black};
     }
     return {'?', Colour::White, Colour::Black};
 }
+
+// Three columns an hour after a label of six: the hour's two characters and a blank.
+constexpr const char* gridIndent = "      ";
 
 // The chart's text, with a colour change only where colours are asked for.
 class ChartText {
@@ -41,8 +45,11 @@ public:
     void write(std::string_view text) { text_ += text; }
     void endLine() {
         if (coloured_) text_ += "\x1b[0m";
+        // Without colours a closed cell at the end of a line is nothing to see.
+        while (!colours_ && text_.size() > lineStart_ && text_.back() == ' ') text_.pop_back();
         coloured_ = false;
         text_ += '\n';
+        lineStart_ = text_.size();
     }
     void writeLine(std::string_view text) {
         write(text);
@@ -54,9 +61,21 @@ private:
     bool colours_;
     bool coloured_ = false;
     std::string text_;
+    std::size_t lineStart_ = 0;
 };
 
 }  // namespace
+
+const char* bandOpeningName(BandOpening opening) {
+    switch (opening) {
+    case BandOpening::BelowUsableRange: return "below_usable_range";
+    case BandOpening::Best: return "best";
+    case BandOpening::Fair: return "fair";
+    case BandOpening::SomeDays: return "some_days";
+    case BandOpening::Closed: return "closed";
+    }
+    return "";
+}
 
 std::string bestBandLabel(const HourRow& hour) {
     const std::optional<AmateurBand> band = bestBand(hour);
@@ -70,9 +89,9 @@ std::string bandChartText(const Forecast& forecast, bool colours) {
     chart.writeLine("BANDS FROM " + printableText(forecast.ends.from.name) + " TO " +
                     printableText(forecast.ends.to.name) + longPathMark(forecast.kind) +
                     ", " + printableText(forecast.parameters.forecastDate) + " (UTC HOURS)");
-    std::string hours = "      ";
-    for (int hour = 0; hour < hoursPerDay; hour += 2) {
-        hours += std::to_string(hour / 10) + std::to_string(hour % 10) + "  ";
+    std::string hours = gridIndent;
+    for (int hour = 0; hour < hoursPerDay; ++hour) {
+        hours += std::string(hour == 0 ? "" : " ") + std::to_string(hour / 10) + std::to_string(hour % 10);
     }
     chart.writeLine(hours);
     for (const AmateurBand& band : amateurBands) {
@@ -81,31 +100,37 @@ std::string bandChartText(const Forecast& forecast, bool colours) {
         chart.colour(Colour::White, Colour::Black);
         chart.write(name);
         for (int hour = 0; hour < hoursPerDay; ++hour) {
+            if (hour > 0) {
+                chart.colour(Colour::White, Colour::Black);
+                chart.write(" ");
+            }
             const OpeningLook look = lookOf(bandOpening(band.frequencyMHz, forecast.hours[hour]));
             chart.colour(look.foreground, look.background);
-            chart.write(std::string(1, look.mark) + " ");
+            chart.write(std::string(2, look.mark));
         }
         chart.endLine();
     }
-    // Under the grid, the best band of each UTC hour from 00 to 23 in metres
-    // ("16" is 160 m, "--" no band), three columns an hour.
-    std::string best = "BEST";
-    for (const HourRow& hour : forecast.hours) {
-        best += ' ';
-        best += bestBandLabel(hour);
-    }
+    // Under the grid, the best band of each UTC hour in metres ("16" is
+    // 160 m, "--" no band), under the hour's cells.
+    std::string best = "BEST  ";
+    for (const HourRow& hour : forecast.hours) best += (hour.utcHour == 0 ? "" : " ") + bestBandLabel(hour);
     chart.writeLine(best);
     // The light at the ends, hour by hour: dark, or in twilight.
     if (const std::optional<SunAtEnds> sun = sunAtEnds(forecast)) {
         for (const auto& [label, hours] : {std::pair{"FROM  ", &sun->fromHours}, std::pair{"TO    ", &sun->toHours}}) {
             std::string line = label;
-            for (HourLight light : *hours) line += light == HourLight::Dark ? "= " : light == HourLight::Twilight ? "- " : "  ";
+            for (int hour = 0; hour < hoursPerDay; ++hour) {
+                const HourLight light = (*hours)[static_cast<std::size_t>(hour)];
+                line += std::string(hour == 0 ? "" : " ") +
+                        (light == HourLight::Dark ? "==" : light == HourLight::Twilight ? "--" : "  ");
+            }
             chart.writeLine(line);
         }
     }
-    chart.writeLine("# FROM THE BAND LOW UP TO THE FOT (BEST)   + ABOVE THE FOT, UP TO THE MUF");
-    chart.writeLine(". BELOW THE BAND LOW (ABSORBED)          BLANK ABOVE THE MUF (CLOSED)");
-    chart.writeLine("= DARK AT THE END  - TWILIGHT (SUN UP TO 6 DEGREES BELOW THE HORIZON)");
+    chart.writeLine("## BAND LOW UP TO THE FOT (BEST)      ++ ABOVE THE FOT, UP TO THE MUF (FAIR)");
+    chart.writeLine(":: ABOVE THE MUF, UP TO THE BAND HIGH (SOME DAYS)   BLANK ABOVE IT (CLOSED)");
+    chart.writeLine(".. BELOW THE USABLE RANGE (UNDER THE BAND LOW)");
+    chart.writeLine("== DARK AT THE END  -- TWILIGHT (SUN UP TO 6 DEGREES BELOW THE HORIZON)");
     return chart.take();
 }
 

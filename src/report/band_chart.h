@@ -7,6 +7,10 @@
 
 namespace zorcast {
 
+// The name a data format gives where a band stands: "below_usable_range",
+// "best", "fair", "some_days" or "closed".
+const char* bandOpeningName(BandOpening opening);
+
 // The best band of the hour in two characters of its metres ("16" is 160 m,
 // " 6" is 6 m), "--" when there is none.
 std::string bestBandLabel(const HourRow& hour);

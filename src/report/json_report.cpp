@@ -1,6 +1,7 @@
 #include "report/json_report.h"
 
 #include "propagation/signal_quality.h"
+#include "report/band_chart.h"
 #include "report/data_number.h"
 #include "report/path_labels.h"
 #include "report/sun_at_ends.h"
@@ -86,6 +87,23 @@ std::string jsonDestination(const Forecast& forecast, bool first) {
             .key("muf_mhz").number(row.mufMHz)
             .key("fot_mhz").number(row.fotMHz)
             .endObject();
+    }
+    json.endArray().lineBreak();
+    // Where each band stands at each UTC hour, and on what share of days it is open there.
+    json.key("bands").beginArray(Layout::LineAnItemClosedInline);
+    for (const AmateurBand& band : amateurBands) {
+        json.beginObject().key("band").string(band.name).key("frequency_mhz").number(band.frequencyMHz);
+        json.key("verdicts").beginArray();
+        for (const HourRow& row : forecast.hours) json.string(bandOpeningName(bandOpening(band.frequencyMHz, row)));
+        json.endArray().key("open_days_percent").beginArray();
+        for (const HourRow& row : forecast.hours) {
+            if (const std::optional<int> percent = openDaysPercent(band.frequencyMHz, row)) {
+                json.whole(*percent);
+            } else {
+                json.null();
+            }
+        }
+        json.endArray().endObject();
     }
     json.endArray().endObject();
     return json.take();

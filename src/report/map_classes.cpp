@@ -23,11 +23,14 @@ const std::vector<MapClass> qualityClasses = {
     {"#f0f0f0", Colour::BrightWhite, Colour::White, "80 AND MORE"},
 };
 
+// Where the band stands against the model's usable range; below it in a
+// neutral grey, as the model says nothing of what happens there.
 const std::vector<MapClass> bandClasses = {
-    {"#202020", Colour::DarkGrey, Colour::Black, "CLOSED (ABOVE THE MUF)"},
-    {"#1f3fbf", Colour::LightBlue, Colour::Blue, "ABSORBED (BELOW THE BAND LOW)"},
-    {"#d0c020", Colour::Yellow, Colour::Brown, "MARGINAL (FOT TO MUF)"},
-    {"#2fa02f", Colour::LightGreen, Colour::Green, "GOOD (BAND LOW TO FOT)"},
+    {"#202020", Colour::DarkGrey, Colour::Black, "CLOSED (ABOVE THE BAND HIGH)"},
+    {"#a0a0a0", Colour::White, Colour::DarkGrey, "BELOW THE USABLE RANGE (UNDER THE BAND LOW)"},
+    {"#c0703a", Colour::LightRed, Colour::Red, "SOME DAYS (MUF TO BAND HIGH)"},
+    {"#d0c020", Colour::Yellow, Colour::Brown, "FAIR (FOT TO MUF)"},
+    {"#2fa02f", Colour::LightGreen, Colour::Green, "BEST (BAND LOW TO FOT)"},
 };
 
 int stepClass(double value, double step, int classes) {
@@ -71,9 +74,10 @@ int mapClassOf(const MapShow& show, const HourRow& hour, int qualityPercent) {
     case MapQuantity::Band:
         switch (bandOpening(show.bandMHz, hour)) {
         case BandOpening::Closed: return 0;
-        case BandOpening::BelowBandLow: return 1;
-        case BandOpening::Marginal: return 2;
-        case BandOpening::Optimum: return 3;
+        case BandOpening::BelowUsableRange: return 1;
+        case BandOpening::SomeDays: return 2;
+        case BandOpening::Fair: return 3;
+        case BandOpening::Best: return 4;
         }
     }
     return 0;

@@ -32,7 +32,7 @@ OutlookLine outlookLine(const OutlookDay& day, const HomeStation& home, const Pa
             line.bestFotHour = hour.utcHour;
         }
         for (std::size_t b = 0; b < amateurBands.size(); ++b) {
-            if (bandOpening(amateurBands[b].frequencyMHz, hour) == BandOpening::Optimum) {
+            if (bandOpening(amateurBands[b].frequencyMHz, hour) == BandOpening::Best) {
                 line.usableHours[b].push_back(hour.utcHour);
             }
         }

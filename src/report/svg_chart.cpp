@@ -19,6 +19,10 @@ constexpr double plotTop = 110;
 constexpr double plotBottom = 450;
 constexpr double lowestScaleMHz = 30;
 constexpr double scaleStepMHz = 5;
+// The fills of the usable range, as the band grid colours its classes.
+constexpr const char* bestFill = "#9be39b";
+constexpr const char* fairFill = "#f0d77a";
+constexpr const char* someDaysFill = "#f3c29a";
 
 struct Scale {
     double topMHz;
@@ -78,17 +82,23 @@ std::string svgChart(const Forecast& forecast, int top) {
         }
     }
 
-    // The usable range: band high along the top, band low back along the bottom.
-    std::string range;
-    for (int hour = 0; hour < hoursPerDay; ++hour) {
-        range += svgNumber(scale.x(hour)) + "," +
-                 svgNumber(scale.y(forecast.hours[hour].bandHighMHz)) + " ";
-    }
-    for (int hour = hoursPerDay - 1; hour >= 0; --hour) {
-        range += svgNumber(scale.x(hour)) + "," +
-                 svgNumber(scale.y(forecast.hours[hour].bandLowMHz)) + " ";
-    }
-    svg += "<polygon fill=\"#9be39b\" fill-opacity=\"0.6\" stroke=\"none\" points=\"" + range + "\"/>\n";
+    // The usable range in the grid's three classes: best from the band low
+    // up to the FOT, fair up to the MUF, some days up to the band high; each
+    // the upper curve along the top and the lower one back along the bottom.
+    const auto area = [&](float HourRow::*upper, float HourRow::*lower, const char* fill) {
+        std::string points;
+        for (int hour = 0; hour < hoursPerDay; ++hour) {
+            points += svgNumber(scale.x(hour)) + "," + svgNumber(scale.y(forecast.hours[hour].*upper)) + " ";
+        }
+        for (int hour = hoursPerDay - 1; hour >= 0; --hour) {
+            points += svgNumber(scale.x(hour)) + "," + svgNumber(scale.y(forecast.hours[hour].*lower)) + " ";
+        }
+        return std::string("<polygon fill=\"") + fill + "\" fill-opacity=\"0.6\" stroke=\"none\" points=\"" + points +
+               "\"/>\n";
+    };
+    svg += area(&HourRow::fotMHz, &HourRow::bandLowMHz, bestFill);
+    svg += area(&HourRow::mufMHz, &HourRow::fotMHz, fairFill);
+    svg += area(&HourRow::bandHighMHz, &HourRow::mufMHz, someDaysFill);
 
     for (const AmateurBand& band : amateurBands) {
         if (band.frequencyMHz > scale.topMHz) continue;
@@ -116,7 +126,8 @@ std::string svgChart(const Forecast& forecast, int top) {
     }
     svg += "<text x=\"10\" y=\"470\">UTC</text>\n<text x=\"10\" y=\"486\" fill=\"#555\">LOCAL</text>\n";
     svg += "<text x=\"70\" y=\"520\"><tspan fill=\"#c62828\">MUF</tspan>  <tspan fill=\"#1565c0\">FOT</tspan>  "
-           "<tspan fill=\"#2e7d32\">USABLE RANGE (BAND LOW TO BAND HIGH)</tspan>  "
+           "<tspan fill=\"#2e7d32\">BEST (BAND LOW TO FOT)</tspan>  <tspan fill=\"#9a7b00\">FAIR (FOT TO MUF)</tspan>  "
+           "<tspan fill=\"#b35a1f\">SOME DAYS (MUF TO BAND HIGH)</tspan></text>\n<text x=\"70\" y=\"536\">"
            "<tspan fill=\"#6a6a90\">SHADED: DARK OR TWILIGHT AT AN END</tspan></text>\n";
     svg += "</g>\n";
     return svg;

@@ -70,10 +70,11 @@ struct OpeningCell {
 
 OpeningCell cellOf(BandOpening opening) {
     switch (opening) {
-    case BandOpening::BelowBandLow: return {"absorbed", ".", "below the band low (absorbed)"};
-    case BandOpening::Optimum: return {"optimum", "#", "band low up to the FOT (best)"};
-    case BandOpening::Marginal: return {"marginal", "+", "above the FOT, up to the MUF"};
-    case BandOpening::Closed: return {"closed", "", "above the MUF (closed)"};
+    case BandOpening::BelowUsableRange: return {"below", ".", "below the usable range (under the band low)"};
+    case BandOpening::Best: return {"best", "#", "band low up to the FOT (best)"};
+    case BandOpening::Fair: return {"fair", "+", "above the FOT, up to the MUF (fair)"};
+    case BandOpening::SomeDays: return {"somedays", ":", "above the MUF, up to the band high (some days)"};
+    case BandOpening::Closed: return {"closed", "", "above the band high (closed)"};
     }
     return {"closed", "", ""};
 }
@@ -111,7 +112,8 @@ std::string bandsSection(const Forecast& forecast) {
     }
     html += "</tbody>\n</table></div>\n<p class=\"legend\">";
     for (const BandOpening opening :
-         {BandOpening::Optimum, BandOpening::Marginal, BandOpening::BelowBandLow, BandOpening::Closed}) {
+         {BandOpening::Best, BandOpening::Fair, BandOpening::SomeDays, BandOpening::BelowUsableRange,
+          BandOpening::Closed}) {
         const OpeningCell cell = cellOf(opening);
         html += "<span><i class=\"" + std::string(cell.className) + "\"></i>" + cell.words + "</span>";
     }

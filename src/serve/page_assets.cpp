@@ -29,15 +29,17 @@ table.hours thead th { border-bottom: 1px solid var(--rule); }
 .scroll { overflow-x: auto; }
 table.bands th, table.bands td { padding: 0; width: 1.6em; height: 1.4em; text-align: center; border: 1px solid #fff; }
 table.bands th[scope=row] { width: 3.5em; text-align: left; padding-right: .4em; }
-td.optimum { background: #2e8b3e; color: #fff; }
-td.marginal { background: #e7c133; color: #000; }
-td.absorbed { background: #d9d9d9; color: #555; }
+td.best { background: #2e8b3e; color: #fff; }
+td.fair { background: #e7c133; color: #000; }
+td.somedays { background: #e0a070; color: #000; }
+td.below { background: #d9d9d9; color: #555; }
 td.closed { background: #fafafa; color: #bbb; }
 td.day { background: #ffe28a; } td.twilight { background: #8aa4c8; } td.dark { background: #243b63; color: #fff; }
 .legend span { display: inline-block; margin-right: 1em; }
 .legend i { display: inline-block; width: 1em; height: 1em; vertical-align: -.15em; margin-right: .3em; }
-.legend i.optimum { background: #2e8b3e; } .legend i.marginal { background: #e7c133; }
-.legend i.absorbed { background: #d9d9d9; } .legend i.closed { background: #fafafa; border: 1px solid #ccc; }
+.legend i.best { background: #2e8b3e; } .legend i.fair { background: #e7c133; }
+.legend i.somedays { background: #e0a070; }
+.legend i.below { background: #d9d9d9; } .legend i.closed { background: #fafafa; border: 1px solid #ccc; }
 figure { margin: 0; }
 figure svg, figure img { display: block; width: 100%; max-width: 800px; height: auto; border: 1px solid var(--rule); }
 .slider { display: flex; align-items: center; gap: .8em; margin: .5em 0; }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
@@ -197,13 +199,61 @@ TEST(BatchErrors, ExitStatusSaysWhatWentWrong) {
     EXPECT_NE(batch.out.find("RADIO PATH FROM FN31pr TO JO01"), std::string::npos);
 }
 
+// The line of the text that begins with the label.
+std::string lineOf(const std::string& text, const std::string& label) {
+    const std::size_t at = text.find("\n" + label);
+    if (at == std::string::npos) return {};
+    return text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+}
+
 TEST(BatchBands, GridAndRule) {
     BatchRun batch;
     batch.run({"forecast", "--to", "51.5,.1", "--format", "bands"});
     ASSERT_EQ(batch.status, 0) << batch.err;
     EXPECT_NE(batch.out.find("\n20m   "), std::string::npos);
-    EXPECT_NE(batch.out.find("# FROM THE BAND LOW UP TO THE FOT"), std::string::npos);
+    EXPECT_NE(batch.out.find("## BAND LOW UP TO THE FOT (BEST)"), std::string::npos);
     EXPECT_EQ(batch.out.find('\x1b'), std::string::npos);
+    // Each hour's cells, its best band and its light stand under the hour's label.
+    const std::string hours = lineOf(batch.out, "      00");
+    const std::string best = lineOf(batch.out, "BEST");
+    const std::string twenty = lineOf(batch.out, "20m");
+    ASSERT_FALSE(hours.empty());
+    for (int hour = 0; hour < 24; ++hour) {
+        const std::string label = (hour < 10 ? "0" : "") + std::to_string(hour);
+        const std::size_t column = hours.find(label, 6);
+        ASSERT_NE(column, std::string::npos) << label;
+        EXPECT_EQ(column, 6u + 3u * static_cast<unsigned>(hour));
+        EXPECT_NE(best[column], ' ') << label;
+        if (column + 1 < twenty.size()) {
+            EXPECT_EQ(twenty[column], twenty[column + 1]) << label;
+        }
+    }
+}
+
+// The model has no absorption term: no output says a band is absorbed.
+TEST(BatchBands, NoOutputCallsABandAbsorbed) {
+    BatchRun batch;
+    const std::string outlook = std::string(ZORCAST_TEST_DATA) + "/outlook_27do.txt";
+    const std::vector<std::vector<std::string>> runs = {
+        {"forecast", "--to", "51.5,.1", "--format", "bands"},
+        {"forecast", "--to", "51.5,.1", "--format", "json"},
+        {"forecast", "--to", "51.5,.1", "--format", "svg"},
+        {"report", "--format", "bands"},
+        {"map", "--show", "band", "--band", "160m", "--step", "10", "--hour", "3", "--format", "svg"},
+        {"map", "--show", "band", "--band", "80m", "--step", "10", "--hour", "3", "--format", "terminal"},
+        {"map", "--help"},
+    };
+    for (const std::vector<std::string>& arguments : runs) {
+        batch.run(arguments);
+        ASSERT_EQ(batch.status, 0) << batch.err;
+        std::string text = batch.out;
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(text.find("absorb"), std::string::npos) << arguments[0] << " " << arguments.back();
+    }
+    batch.run({"outlook", "--outlook", outlook, "--to", "PM95", "--activity", "2", "--format", "svg", "--band", "40m"},
+              false);
+    EXPECT_EQ(batch.status, 0) << batch.err;
+    EXPECT_EQ(batch.out.find("ABSORB"), std::string::npos);
 }
 
 }  // namespace

@@ -238,7 +238,7 @@ TEST(OutputPolicy, TheBandGridOnATerminalIsTextInColourOnly) {
     ASSERT_EQ(::tcgetattr(terminal.fd(), &after), 0);
     EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
     ASSERT_NE(shown.find("BANDS FROM MY STATION TO JO01"), std::string::npos);
-    EXPECT_NE(shown.find("\x1b[30;102m# "), std::string::npos);  // a best cell, black on light green
+    EXPECT_NE(shown.find("\x1b[30;102m##"), std::string::npos);  // a best cell, black on light green
     for (std::size_t at = shown.find('\x1b'); at != std::string::npos; at = shown.find('\x1b', at + 1)) {
         const std::size_t end = shown.find_first_not_of("0123456789;", at + 2);
         EXPECT_TRUE(shown.compare(at, 2, "\x1b[") == 0 && end != std::string::npos && shown[end] == 'm')

@@ -10,11 +10,28 @@ TEST(BandOpening, AgainstBandLowFotAndMuf) {
     hour.bandLowMHz = 7;
     hour.fotMHz = 17;
     hour.mufMHz = 20;
+    hour.bandHighMHz = 24;
     struct { float mhz; BandOpening opening; } cases[] = {
-        {3.65f, BandOpening::BelowBandLow}, {7.0f, BandOpening::Optimum},   {14.17f, BandOpening::Optimum},
-        {17.0f, BandOpening::Optimum},      {18.12f, BandOpening::Marginal}, {20.0f, BandOpening::Marginal},
-        {21.22f, BandOpening::Closed}};
+        {3.65f, BandOpening::BelowUsableRange}, {7.0f, BandOpening::Best},     {14.17f, BandOpening::Best},
+        {17.0f, BandOpening::Best},             {18.12f, BandOpening::Fair},   {20.0f, BandOpening::Fair},
+        {21.22f, BandOpening::SomeDays},        {24.0f, BandOpening::SomeDays}, {24.94f, BandOpening::Closed}};
     for (const auto& c : cases) EXPECT_EQ(bandOpening(c.mhz, hour), c.opening) << c.mhz;
+}
+
+// The daily MUF spread log-normally: open on half the days at the MUF, on 90 %
+// at the FOT, more below it and fewer above; nothing is said below the band low.
+TEST(OpenDays, FollowTheSpreadTheFotAndTheMufImply) {
+    HourRow hour;
+    hour.bandLowMHz = 5;
+    hour.fotMHz = 17;
+    hour.mufMHz = 20;
+    hour.bandHighMHz = 24;
+    struct { float mhz; std::optional<int> percent; } cases[] = {
+        {3.65f, std::nullopt}, {5.0f, 100}, {15.0f, 99}, {17.0f, 90}, {20.0f, 50}, {21.22f, 32}, {24.94f, 4}, {50.2f, 0}};
+    for (const auto& c : cases) EXPECT_EQ(openDaysPercent(c.mhz, hour), c.percent) << c.mhz;
+    hour.fotMHz = 20;  // no spread: open up to the MUF, closed above it
+    EXPECT_EQ(openDaysPercent(19.9f, hour), 100);
+    EXPECT_EQ(openDaysPercent(20.1f, hour), 0);
 }
 
 TEST(BestBand, IsTheHighestFromTheBandLowUpToTheFot) {
