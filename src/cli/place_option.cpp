@@ -1,6 +1,8 @@
 #include "cli/place_option.h"
 
+#include "cli/notes.h"
 #include "io/data_file.h"
+#include "text/coordinates.h"
 #include "text/maidenhead.h"
 #include "text/number_answer.h"
 #include "text/printable_text.h"
@@ -36,36 +38,56 @@ const CtyTable* CtyLookup::table(std::optional<Failure>& failure) {
 std::optional<Failure> readPlaceOption(const char* option, const char* example, const std::string& text,
                                        CtyLookup& cty, PlaceOption& place) {
     place = PlaceOption{};
+    const std::string name = option + 2;
+    const std::string notAPlace = std::string(option) +
+                                  " must be LAT,LON (latitude -90 to 90, longitude -360 to 360), as 35.7N,139.7E, or a "
+                                  "locator such as " + example;
     if (std::optional<NumberAnswer> pair = parseNumberAnswer(text, 2)) {
-        if (isPlace(pair->first, pair->second)) {
-            place.point = GeoPoint{pair->first, pair->second};
-            return std::nullopt;
-        }
-    } else if (std::optional<GeoPoint> centre = decodeLocator(text)) {
-        place.point = *centre;
+        if (!isPlace(pair->first, pair->second)) return usageFailure(name, notAPlace + ", not " + quotedExcerpt(text));
+        place.point = GeoPoint{pair->first, pair->second};
         return std::nullopt;
-    } else {
-        std::optional<Failure> failure;
-        const CtyTable* table = cty.table(failure);
-        if (failure) return failure;
+    }
+    if (std::optional<GeoPoint> lettered = parseLetteredCoordinates(text)) {
+        place.point = *lettered;
+        return std::nullopt;
+    }
+    if (isMaritimeOrAeronauticalMobile(text)) {
+        return usageFailure(name, quotedExcerpt(text) + " is a station at sea or in the air, which has no fixed place; "
+                                  "give its position with " + option + " LAT,LON or a locator");
+    }
+    const std::optional<GeoPoint> locator = decodeLocator(text);
+    // A six-character locator has the shape of a callsign too: the prefix
+    // file is asked only then, or when the text is no locator.
+    const bool callShaped = !locator || text.size() == 6;
+    std::optional<Failure> failure;
+    const CtyTable* table = callShaped ? cty.table(failure) : nullptr;
+    if (failure) return failure;
+    const auto asCall = [&](const NamedPlace& found) {
+        place.point = GeoPoint{found.latitude, found.longitude};
+        place.entityName = found.name;
+        place.readAs = "callsign";
+        return std::optional<Failure>();
+    };
+    if (table != nullptr && isExactCall(*table, text)) return asCall(*placeOfCall(*table, text));
+    if (locator) {
+        place.point = *locator;
+        place.readAs = "locator";
         if (table != nullptr) {
             if (std::optional<NamedPlace> found = placeOfCall(*table, text)) {
-                place.point = GeoPoint{found->latitude, found->longitude};
-                place.entityName = found->name;
-                return std::nullopt;
+                sayNote(std::string(option) + " " + printableText(text) + " is read as a locator; as a callsign it "
+                        "would be " + printableText(found->name));
             }
         }
-        return Failure{2, std::string(option) +
-                              " must be LAT,LON (latitude -90 to 90, longitude -360 to 360) or a locator such as " +
-                              example + " or a callsign or prefix of " +
-                              (table != nullptr ? printableText(cty.fileName())
-                                                : "a prefix file (none at " + printableText(cty.fileName()) +
-                                                      "; install hamradio-files or give --cty FILE)") +
-                              ", not " + quotedExcerpt(text), option + 2};
+        return std::nullopt;
     }
-    return Failure{2, std::string(option) +
-                          " must be LAT,LON (latitude -90 to 90, longitude -360 to 360) or a locator such as " +
-                          example + ", not " + quotedExcerpt(text), option + 2};
+    if (table != nullptr) {
+        if (std::optional<NamedPlace> found = placeOfCall(*table, text)) return asCall(*found);
+    }
+    return usageFailure(name, notAPlace + " or a callsign or prefix of " +
+                                  (table != nullptr ? printableText(cty.fileName())
+                                                    : "a prefix file (none at " + printableText(cty.fileName()) +
+                                                          "; install hamradio-files or give --cty FILE)") +
+                                  ", not " + quotedExcerpt(text));
 }
 
 std::optional<Failure> readFromEnd(const CommandLine& line, const HomeStation& home, CtyLookup& cty, NamedPlace& end) {
@@ -76,14 +98,15 @@ std::optional<Failure> readFromEnd(const CommandLine& line, const HomeStation& h
     PlaceOption from;
     if (std::optional<Failure> failure = readPlaceOption("--from", "FN31pr", *line.from, cty, from)) return failure;
     end = NamedPlace{line.fromName.value_or(from.entityName.value_or(*line.from)), from.point.latitude,
-                  from.point.longitude};
+                     from.point.longitude, from.readAs};
     return std::nullopt;
 }
 
 std::optional<Failure> readToEnd(const CommandLine& line, CtyLookup& cty, NamedPlace& end) {
     PlaceOption to;
     if (std::optional<Failure> failure = readPlaceOption("--to", "JO01", *line.to, cty, to)) return failure;
-    end = NamedPlace{line.toName.value_or(to.entityName.value_or(*line.to)), to.point.latitude, to.point.longitude};
+    end = NamedPlace{line.toName.value_or(to.entityName.value_or(*line.to)), to.point.latitude, to.point.longitude,
+                     to.readAs};
     return std::nullopt;
 }
 

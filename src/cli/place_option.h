@@ -11,11 +11,12 @@
 
 namespace zorcast {
 
-// A PLACE of the command line where it lies, and the name it brings: the
-// DXCC entity's for a callsign or prefix, else none.
+// A PLACE of the command line where it lies, the name it brings (the
+// prefix file's entity for a callsign or prefix, else none) and how it was read.
 struct PlaceOption {
     GeoPoint point;
     std::optional<std::string> entityName;
+    const char* readAs = "coordinates";
 };
 
 // The prefix file, read when a place first needs it.
@@ -35,10 +36,14 @@ private:
     std::optional<Failure> failure_;
 };
 
-// LAT,LON that names a place (latitude -90 to 90, longitude -360 to 360), a
-// Maidenhead locator taken at its centre, or a callsign or prefix of the
-// prefix file. A text that is none of them is a usage error that names the
-// option; a --cty file that cannot be read, a file error.
+// A place read in this order: LAT,LON that names a place (latitude -90 to
+// 90, longitude -360 to 360, north and west positive), or coordinates with
+// their hemispheres' letters (35.7N,139.7E); an exact callsign of the prefix
+// file; a Maidenhead locator of 4, 6 or 8 characters taken at its centre; a
+// callsign or prefix of the prefix file. A text that could be both a locator
+// and a call is read as the locator, and a note says so. A station at sea or
+// in the air (/MM, /AM), or a text that is none of them, is a usage error
+// that names the option; a --cty file that cannot be read, a file error.
 std::optional<Failure> readPlaceOption(const char* option, const char* example, const std::string& text,
                                        CtyLookup& cty, PlaceOption& place);
 

@@ -7,6 +7,7 @@
 #include "cli/day_figures.h"
 #include "cli/formatted_forecast.h"
 #include "cli/help_text.h"
+#include "cli/notes.h"
 #include "cli/outlook_run.h"
 #include "io/signal_watch.h"
 #include "io/write_all.h"
@@ -127,6 +128,7 @@ int runParsedCommandLine(const CommandLineParse& parse, int outputFd, int errorF
     case Command::Serve: return fail(errorFd, usageFailure("", "serve is started by the program itself"), line.command);
     default: break;
     }
+    const NotesTo notes(errorFd);
     if (std::optional<Failure> failure = runCommand(line, outputFd)) return fail(errorFd, *failure, line.command);
     return 0;
 }

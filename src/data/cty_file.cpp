@@ -1,5 +1,6 @@
 #include "data/cty_file.h"
 
+#include "data/call_areas.h"
 #include "text/number_text.h"
 #include "text/printable_text.h"
 
@@ -30,7 +31,8 @@ std::optional<CtyEntity> entityLine(const std::string& line) {
         *longitude > 180) {
         return std::nullopt;
     }
-    return CtyEntity{upper(fields[0]), *latitude, *longitude};
+    const bool waeOnly = fields[7].starts_with('*');
+    return CtyEntity{upper(fields[0]), *latitude, *longitude, upper(fields[7].substr(waeOnly ? 1 : 0)), waeOnly};
 }
 
 // One alias of the list: "=CALL" or a prefix, with the overrides the file
@@ -65,7 +67,17 @@ bool isOperatingSuffix(std::string_view part) {
     for (std::string_view suffix : {"P", "M", "MM", "AM", "QRP", "A", "B", "R", "LH", "J", "T"}) {
         if (part == suffix) return true;
     }
-    return part.size() == 1 && std::isdigit(static_cast<unsigned char>(part[0]));
+    return false;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Where the call area's digit stands: the last digit, after which only
+// letters follow (UA3ABC: 2); npos for a call without one.
+std::size_t areaDigitAt(std::string_view call) {
+    std::size_t at = call.size();
+    while (at > 0 && !isDigit(call[at - 1])) --at;
+    return at == 0 || at == call.size() ? std::string_view::npos : at - 1;
 }
 
 }  // namespace
@@ -86,6 +98,11 @@ CtyReading readCtyFile(std::istream& file) {
                 return reading;
             }
             reading.table.entities.push_back(*entity);
+            // The entity's own prefix is one of its prefixes, listed or not.
+            CtyPrefix own;
+            own.text = entity->prefix;
+            own.entity = reading.table.entities.size() - 1;
+            if (!own.text.empty()) reading.table.prefixes.push_back(own);
             inList = true;
             continue;
         }
@@ -100,7 +117,8 @@ CtyReading readCtyFile(std::istream& file) {
                     reading.problem = "line " + std::to_string(number) + " holds a prefix that cannot be read";
                     return reading;
                 }
-                reading.table.prefixes.push_back(prefix);
+                // The file's version marker (=VERSION) is no callsign.
+                if (!(prefix.exactCall && prefix.text == "VERSION")) reading.table.prefixes.push_back(prefix);
             }
             if (end == std::string_view::npos) break;
             if (rest[end] == ';') {
@@ -118,15 +136,38 @@ CtyReading readCtyFile(std::istream& file) {
     return reading;
 }
 
-std::optional<NamedPlace> placeOfCall(const CtyTable& table, std::string_view call) {
+bool isExactCall(const CtyTable& table, std::string_view call) {
     const std::string whole = upper(call);
+    for (const CtyPrefix& prefix : table.prefixes) {
+        if (prefix.exactCall && prefix.text == whole) return true;
+    }
+    return false;
+}
+
+bool isMaritimeOrAeronauticalMobile(std::string_view call) {
+    const std::string whole = upper(call);
+    return whole.ends_with("/MM") || whole.ends_with("/AM");
+}
+
+std::optional<NamedPlace> placeOfCall(const CtyTable& table, std::string_view call) {
+    std::string whole = upper(call);
     const auto placeOf = [&](const CtyPrefix& prefix) {
         const CtyEntity& entity = table.entities[prefix.entity];
         return NamedPlace{entity.name, prefix.ownPosition ? prefix.latitude : entity.latitude,
-                        prefix.ownPosition ? prefix.longitude : entity.longitude};
+                          prefix.ownPosition ? prefix.longitude : entity.longitude};
     };
     for (const CtyPrefix& prefix : table.prefixes) {
         if (prefix.exactCall && prefix.text == whole) return placeOf(prefix);
+    }
+    // An entity's prefix that holds a slash (FT/G) is a whole text of its own.
+    for (const CtyPrefix& prefix : table.prefixes) {
+        if (!prefix.exactCall && prefix.text == whole && whole.find('/') != std::string::npos) return placeOf(prefix);
+    }
+    // A single digit after the call takes the place of its call area: UA3ABC/9 is UA9ABC.
+    if (whole.size() > 2 && whole[whole.size() - 2] == '/' && isDigit(whole.back())) {
+        const char area = whole.back();
+        whole.resize(whole.size() - 2);
+        if (const std::size_t at = areaDigitAt(whole); at != std::string::npos) whole[at] = area;
     }
     // A portable call: the part that says where, the shorter of the two.
     std::vector<std::string> parts;
@@ -156,7 +197,17 @@ std::optional<NamedPlace> placeOfCall(const CtyTable& table, std::string_view ca
         if (best == nullptr || prefix.text.size() > best->text.size()) best = &prefix;
     }
     if (best == nullptr) return std::nullopt;
-    return placeOf(*best);
+    NamedPlace place = placeOf(*best);
+    // Inside a large country: the centre of the call's area, where the file gives none.
+    const std::size_t area = areaDigitAt(where);
+    if (!best->ownPosition && area != std::string::npos) {
+        const std::string& country = table.entities[best->entity].prefix;
+        if (const std::optional<GeoPoint> centre = callAreaCentre(country, std::string_view(where).substr(0, area), where[area])) {
+            place.latitude = centre->latitude;
+            place.longitude = centre->longitude;
+        }
+    }
+    return place;
 }
 
 }  // namespace zorcast

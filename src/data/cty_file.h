@@ -12,13 +12,17 @@ namespace zorcast {
 
 inline constexpr const char* defaultCtyFile = "/usr/share/hamradio-files/cty.dat";
 
-// A DXCC entity of the prefix file that operators keep (cty.dat, the CT
-// format): its name and position, degrees with longitude west positive as
-// the file gives it and as the program counts it.
+// An entity of the prefix file that operators keep (cty.dat, the CT
+// format): its name, its position (degrees, longitude west positive as the
+// file gives it and as the program counts it) and its own prefix. Most are
+// DXCC entities; those the file marks with "*" count for the WAE award only
+// (Sicily, Shetland, ...).
 struct CtyEntity {
     std::string name;
     float latitude = 0;
     float longitude = 0;
+    std::string prefix;    // the entity's own prefix, "*" taken off: "JA", "UA9", "IT9"
+    bool waeOnly = false;  // marked "*": an entity of the WAE list only
 };
 
 // One prefix of the file, or an exact callsign (written "=CALL"), with the
@@ -44,14 +48,27 @@ struct CtyReading {
 
 // Reads the whole file: entity lines "Name: CQ: ITU: Continent: Lat: Lon:
 // UTC offset: Prefix:", each followed by its prefixes, separated by commas,
-// over as many lines as they take, up to a semicolon.
+// over as many lines as they take, up to a semicolon. The entity's own
+// prefix is one of its prefixes even where its list leaves it out; the
+// file's =VERSION entry is no callsign.
 CtyReading readCtyFile(std::istream& file);
+
+// Whether the call is an exact callsign entry of the file (=CALL).
+bool isExactCall(const CtyTable& table, std::string_view call);
+
+// Whether the call is of a station at sea or in the air (/MM, /AM), which
+// has no fixed place.
+bool isMaritimeOrAeronauticalMobile(std::string_view call);
 
 // Where a callsign or prefix belongs: an exact callsign entry first, then
 // the longest prefix it begins with. A portable call (EA8/DL1ABC,
-// DL1ABC/EA8) belongs where its shorter part says; /P, /M, /MM, /AM, /QRP
-// and the like are left aside. A text without a digit must be a whole
-// prefix. The place is named by its entity; nothing for a call no prefix fits.
+// DL1ABC/EA8) belongs where its shorter part says; a single digit after the
+// call (UA3ABC/9) takes the place of its call area; /P, /M, /QRP and the
+// like are left aside. A text without a digit must be a whole prefix. Where
+// the file gives no position of the prefix's own, a call of a large country
+// is placed at the centre of its call area (W1-W0, VE1-VE9 and VY, VK1-VK8,
+// JA1-JA0, the Russian areas, PY1-PY9, BY1-BY0). The place is named by its
+// entity; nothing for a call no prefix fits.
 std::optional<NamedPlace> placeOfCall(const CtyTable& table, std::string_view call);
 
 }  // namespace zorcast

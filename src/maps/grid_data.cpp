@@ -48,7 +48,7 @@ PointForecast pointForecast(const MapRequest& request, const CoverageGrid& grid,
 bool writeGridCsv(const MapRequest& request, const MapSink& sink) {
     const CoverageGrid grid(request.stepDeg);
     if (!sink("latitude,longitude,utc_hour,azimuth_degrees,distance_miles,quality_percent,muf_mhz,fot_mhz,"
-              "band_low_mhz,band_high_mhz\r\n")) {
+              "band_low_mhz,band_high_mhz,longitude_east\r\n")) {
         return false;
     }
     return streamRows(
@@ -60,11 +60,12 @@ bool writeGridCsv(const MapRequest& request, const MapSink& sink) {
                 const std::string place = dataNumber(point.latitude) + "," + dataNumber(point.longitude) + ",";
                 const std::string path = dataNumber(f.geometry.azimuthDeg) + "," + dataNumber(f.geometry.distanceMiles) +
                                          "," + std::to_string(qualityPercent(f.lossScore)) + ",";
+                const std::string east = "," + dataNumber(eastLongitude(point.longitude)) + "\r\n";
                 for (int hour : request.hours) {
                     const HourRow& h = f.hours[hour];
                     text += place + std::to_string(hour) + "," + path + dataNumber(h.mufMHz) + "," +
                             dataNumber(h.fotMHz) + "," + dataNumber(h.bandLowMHz) + "," + dataNumber(h.bandHighMHz) +
-                            "\r\n";
+                            east;
                 }
             }
             return text;
@@ -79,7 +80,7 @@ bool writeGridJson(const MapRequest& request, const MapSink& sink) {
     json.beginObject(Layout::LineAnItem);
     writeProgramAndInputs(json, request.parameters);
     json.key("from");
-    writePlace(json, request.from.name, request.from.latitude, request.from.longitude);
+    writePlace(json, request.from);
     if (request.kind == PathKind::Long) json.key("path").string(longPathName);
     json.key("grid")
         .beginObject()
@@ -101,6 +102,7 @@ bool writeGridJson(const MapRequest& request, const MapSink& sink) {
                 points.beginObject()
                     .key("latitude").number(point.latitude)
                     .key("longitude").number(point.longitude)
+                    .key("longitude_east").number(eastLongitude(point.longitude))
                     .key("azimuth_degrees").number(f.geometry.azimuthDeg)
                     .key("distance_miles").number(f.geometry.distanceMiles)
                     .key("quality_percent").whole(qualityPercent(f.lossScore))

@@ -23,6 +23,9 @@ struct NamedPlace {
     std::string name;
     float latitude = 0;   // degrees, north positive
     float longitude = 0;  // degrees, west positive
+    // How a place typed as text was read ("coordinates", "locator",
+    // "callsign"); nothing for a place read from a file.
+    const char* readAs = nullptr;
 };
 
 // The two ends of a path as they were typed or read, before anything is computed.

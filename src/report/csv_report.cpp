@@ -24,7 +24,8 @@ std::string csvHeader() {
     return "from_name,to_name,from_latitude,from_longitude,to_latitude,to_longitude,azimuth_degrees,"
            "distance_miles,distance_km,sunspot_number,quality,quality_percent,utc_hour,local_hour,"
            "band_low_mhz,band_high_mhz,muf_mhz,fot_mhz,from_sunrise_utc,from_sunset_utc,from_civil_dawn_utc,"
-           "from_civil_dusk_utc,to_sunrise_utc,to_sunset_utc,to_civil_dawn_utc,to_civil_dusk_utc\r\n";
+           "from_civil_dusk_utc,to_sunrise_utc,to_sunset_utc,to_civil_dawn_utc,to_civil_dusk_utc,from_longitude_east,"
+           "to_longitude_east\r\n";
 }
 
 std::string csvRows(const Forecast& forecast) {
@@ -49,11 +50,14 @@ std::string csvRows(const Forecast& forecast) {
             }
         }
     }
+    // Longitudes east positive too, at the end, where no earlier column moves.
+    const std::string east =
+        "," + dataNumber(eastLongitude(ends.from.longitude)) + "," + dataNumber(eastLongitude(ends.to.longitude));
     std::string rows;
     for (const HourRow& row : forecast.hours) {
         rows += common + std::to_string(row.utcHour) + "," + std::to_string(row.localHour) + "," +
                 dataNumber(row.bandLowMHz) + "," + dataNumber(row.bandHighMHz) + "," + dataNumber(row.mufMHz) + "," +
-                dataNumber(row.fotMHz) + sun + "\r\n";
+                dataNumber(row.fotMHz) + sun + east + "\r\n";
     }
     return rows;
 }

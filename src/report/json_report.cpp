@@ -40,8 +40,14 @@ void writeProgramAndInputs(JsonWriter& json, const ForecastParameters& p) {
         .endObject();
 }
 
-void writePlace(JsonWriter& json, std::string_view name, float latitude, float longitude) {
-    json.beginObject().key("name").string(name).key("latitude").number(latitude).key("longitude").number(longitude).endObject();
+void writePlace(JsonWriter& json, const NamedPlace& place) {
+    json.beginObject()
+        .key("name").string(place.name)
+        .key("latitude").number(place.latitude)
+        .key("longitude").number(place.longitude)
+        .key("longitude_east").number(eastLongitude(place.longitude));
+    if (place.readAs != nullptr) json.key("read_as").string(place.readAs);
+    json.endObject();
 }
 
 std::string jsonDocumentStart(const ForecastParameters& parameters) {
@@ -58,9 +64,9 @@ std::string jsonDestination(const Forecast& forecast, bool first) {
     JsonWriter json = JsonWriter::insideDocumentList(first);
     json.beginObject();
     json.key("from");
-    writePlace(json, ends.from.name, ends.from.latitude, ends.from.longitude);
+    writePlace(json, ends.from);
     json.key("to");
-    writePlace(json, ends.to.name, ends.to.latitude, ends.to.longitude);
+    writePlace(json, ends.to);
     json.lineBreak();
     if (forecast.kind == PathKind::Long) json.key("path").string(longPathName);
     json.key("azimuth_degrees").number(geometry.azimuthDeg)

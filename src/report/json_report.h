@@ -16,8 +16,10 @@ void writeProgram(JsonWriter& json);
 // the flux).
 void writeProgramAndInputs(JsonWriter& json, const ForecastParameters& parameters);
 
-// A named place: {"name": ..., "latitude": ..., "longitude": ...}.
-void writePlace(JsonWriter& json, std::string_view name, float latitude, float longitude);
+// A named place: {"name": ..., "latitude": ..., "longitude": ..., "longitude_east": ...}
+// (north positive, the longitude west positive as the program counts it and
+// east positive beside it), and "read_as" where it was typed as text.
+void writePlace(JsonWriter& json, const NamedPlace& place);
 
 // A JSON document of forecasts: the program, the inputs, then one object
 // per destination. The caller writes the start, the destinations (the

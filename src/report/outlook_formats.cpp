@@ -89,9 +89,9 @@ std::string outlookJson(const std::vector<OutlookLine>& lines, const PathEnds& e
     json.beginObject(Layout::LineAnItem);
     writeProgram(json);
     json.key("path").beginObject().key("from");
-    writePlace(json, ends.from.name, ends.from.latitude, ends.from.longitude);
+    writePlace(json, ends.from);
     json.key("to");
-    writePlace(json, ends.to.name, ends.to.latitude, ends.to.longitude);
+    writePlace(json, ends.to);
     json.key("path").string(kind == PathKind::Long ? longPathName : "SHORT PATH");
     json.key("solar_activity").number(activity).endObject();
     json.key("days").beginArray(Layout::LineAnItem);

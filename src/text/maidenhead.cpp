@@ -11,6 +11,8 @@ constexpr double squareLongitudeDeg = 2;  // a square 2 by 1 degrees
 constexpr double squareLatitudeDeg = 1;
 constexpr double subsquareLongitudeDeg = 5.0 / 60;  // a subsquare 5 by 2.5 minutes
 constexpr double subsquareLatitudeDeg = 2.5 / 60;
+constexpr double extendedLongitudeDeg = subsquareLongitudeDeg / 10;  // an extended square a tenth of those
+constexpr double extendedLatitudeDeg = subsquareLatitudeDeg / 10;
 
 // The index of a letter within 'A' .. 'A' + count - 1, either case, or -1.
 int letterIndex(char c, int count) {
@@ -23,7 +25,7 @@ int digitIndex(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
 }  // namespace
 
 std::optional<GeoPoint> decodeLocator(std::string_view locator) {
-    if (locator.size() != 4 && locator.size() != 6) return std::nullopt;
+    if (locator.size() != 4 && locator.size() != 6 && locator.size() != 8) return std::nullopt;
     const int fieldLon = letterIndex(locator[0], 18);
     const int fieldLat = letterIndex(locator[1], 18);
     const int squareLon = digitIndex(locator[2]);
@@ -33,7 +35,15 @@ std::optional<GeoPoint> decodeLocator(std::string_view locator) {
     // Locators count east from the antimeridian and north from the South Pole.
     double eastDeg = -180 + fieldLon * fieldLongitudeDeg + squareLon * squareLongitudeDeg;
     double northDeg = -90 + fieldLat * fieldLatitudeDeg + squareLat * squareLatitudeDeg;
-    if (locator.size() == 6) {
+    if (locator.size() == 8) {
+        const int subLon = letterIndex(locator[4], 24);
+        const int subLat = letterIndex(locator[5], 24);
+        const int extendedLon = digitIndex(locator[6]);
+        const int extendedLat = digitIndex(locator[7]);
+        if (subLon < 0 || subLat < 0 || extendedLon < 0 || extendedLat < 0) return std::nullopt;
+        eastDeg += subLon * subsquareLongitudeDeg + (extendedLon + 0.5) * extendedLongitudeDeg;
+        northDeg += subLat * subsquareLatitudeDeg + (extendedLat + 0.5) * extendedLatitudeDeg;
+    } else if (locator.size() == 6) {
         const int subLon = letterIndex(locator[4], 24);
         const int subLat = letterIndex(locator[5], 24);
         if (subLon < 0 || subLat < 0) return std::nullopt;

@@ -7,9 +7,10 @@
 
 namespace zorcast {
 
-// The centre of a Maidenhead locator of 4 or 6 characters (JO01, FN31pr):
-// field letters A-R, square digits 0-9, subsquare letters A-X, in either
-// case. Nothing for any other text.
+// The centre of a Maidenhead locator of 4, 6 or 8 characters (JO01,
+// FN31pr, FN31pr45): field letters A-R, square digits 0-9, subsquare
+// letters A-X, extended square digits 0-9, in either case. Nothing for any
+// other text.
 std::optional<GeoPoint> decodeLocator(std::string_view locator);
 
 }  // namespace zorcast

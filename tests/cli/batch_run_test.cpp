@@ -45,12 +45,15 @@ TEST(BatchForecast, CsvReadsBackAsTheTable) {
     table.run({"forecast", "--to", "51.5,.1", "--to-name", "LONDON, UK"});
     const auto records = readCsv(batch.out);
     ASSERT_EQ(records.size(), 25u);
-    EXPECT_EQ(records[0].size(), 26u);
+    EXPECT_EQ(records[0].size(), 28u);
+    EXPECT_EQ(records[0][26], "from_longitude_east");
     EXPECT_EQ(records[0][14], "band_low_mhz");
     EXPECT_EQ(records[0][18], "from_sunrise_utc");
     for (int hour = 0; hour < 24; ++hour) {
         const std::vector<std::string>& r = records[hour + 1];
-        ASSERT_EQ(r.size(), 26u);
+        ASSERT_EQ(r.size(), 28u);
+        EXPECT_EQ(r[26], "-100");  // the home station's 100 W, east positive
+        EXPECT_EQ(r[27], "-0.1");
         // 03/21/90, the equinox: the sun rises over London at 06:02 UTC.
         EXPECT_EQ(r[22], "06:02");
         EXPECT_EQ(r[0], "MY STATION");
@@ -83,7 +86,8 @@ TEST(BatchForecast, JsonIsValidAndCarriesItsProvenance) {
                              "\"geomagnetic_field\": 4, \"date\": \"03/21/90\", \"sunspot_number\": 104.47"),
               std::string::npos);
     EXPECT_NE(batch.out.find("\"A \\\"QUOTED\\\"\\u0009NAME\""), std::string::npos);
-    EXPECT_NE(batch.out.find("\"latitude\": 51.5, \"longitude\": -1}"), std::string::npos);
+    EXPECT_NE(batch.out.find("\"latitude\": 51.5, \"longitude\": -1, \"longitude_east\": 1, \"read_as\": \"locator\"}"),
+              std::string::npos);
 
     BatchRun list;
     list.run({"report", "--format", "json"});
@@ -182,7 +186,8 @@ TEST(BatchBulletin, MissingFiguresAreNamed) {
 TEST(BatchErrors, ExitStatusSaysWhatWentWrong) {
     BatchRun batch;
     EXPECT_EQ(batch.run({"forecast", "--to", "nowhere"}).status, 2);
-    EXPECT_NE(batch.err.find("--to must be LAT,LON (latitude -90 to 90, longitude -360 to 360) or a locator"),
+    EXPECT_NE(batch.err.find("--to must be LAT,LON (latitude -90 to 90, longitude -360 to 360), as 35.7N,139.7E, or a "
+                             "locator"),
               std::string::npos);
     EXPECT_EQ(batch.run({"report", "--paths", "NONE.DAT"}).status, 1);
     EXPECT_NE(batch.err.find("cannot read the path list NONE.DAT in "), std::string::npos);

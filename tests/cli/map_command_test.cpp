@@ -28,7 +28,7 @@ TEST(MapGrid, EqualsTheSinglePathForecastAtEveryPoint) {
     ASSERT_EQ(rows.size(), 1u + 36 * 72 * 24);
     EXPECT_EQ(rows[0], (std::vector<std::string>{"latitude", "longitude", "utc_hour", "azimuth_degrees",
                                                   "distance_miles", "quality_percent", "muf_mhz", "fot_mhz",
-                                                  "band_low_mhz", "band_high_mhz"}));
+                                                  "band_low_mhz", "band_high_mhz", "longitude_east"}));
     std::mt19937 random(1990);
     std::uniform_int_distribution<std::size_t> point(0, 36 * 72 - 1);
     for (int sample = 0; sample < 300; ++sample) {
@@ -42,9 +42,10 @@ TEST(MapGrid, EqualsTheSinglePathForecastAtEveryPoint) {
         for (int hour = 0; hour < 24; ++hour) {
             const std::vector<std::string>& grid = rows[first + static_cast<std::size_t>(hour)];
             const std::vector<std::string>& path = hours[static_cast<std::size_t>(hour) + 1];
-            // forecast's csv: ... 6 azimuth, 7 miles, 11 percent, 12 utc, 14 low, 15 high, 16 muf, 17 fot.
-            const std::vector<std::string> expected = {at[0],    at[1],    path[12], path[6],  path[7],
-                                                       path[11], path[16], path[17], path[14], path[15]};
+            // forecast's csv: ... 6 azimuth, 7 miles, 11 percent, 12 utc, 14 low, 15 high, 16 muf, 17 fot,
+            // 27 the far end's longitude east positive.
+            const std::vector<std::string> expected = {at[0],    at[1],    path[12], path[6],  path[7],  path[11],
+                                                       path[16], path[17], path[14], path[15], path[27]};
             ASSERT_EQ(grid, expected) << "at " << at[0] << "," << at[1] << " hour " << hour;
         }
     }

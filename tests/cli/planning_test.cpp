@@ -78,7 +78,7 @@ TEST(CallsignPlaces, TakeTheEntitysPlaceAndName) {
     batch.run({"forecast", "--to", "JA1ABC", "--cty", excerpt});
     ASSERT_EQ(batch.status, 0) << batch.err;
     EXPECT_NE(batch.out.find("RADIO PATH FROM MY STATION TO JAPAN\r\n"), std::string::npos);
-    EXPECT_NE(batch.out.find("TO  36.4 -138.38 \r\n"), std::string::npos);
+    EXPECT_NE(batch.out.find("TO  35.7 -139.7 \r\n"), std::string::npos);  // the centre of the JA1 area
     batch.run({"forecast", "--to", "JA1ABC", "--to-name", "OM TARO", "--from", "EA8/DL1ABC", "--cty", excerpt});
     ASSERT_EQ(batch.status, 0) << batch.err;
     EXPECT_NE(batch.out.find("RADIO PATH FROM CANARY ISLANDS TO OM TARO\r\n"), std::string::npos);
@@ -87,16 +87,82 @@ TEST(CallsignPlaces, TakeTheEntitysPlaceAndName) {
     EXPECT_NE(batch.out.find("TO JO01\r\n"), std::string::npos);
     batch.run({"map", "--from", "VK6ABC", "--cty", excerpt, "--step", "10", "--hour", "0", "--format", "json"});
     ASSERT_EQ(batch.status, 0) << batch.err;
-    EXPECT_NE(batch.out.find("\"from\": {\"name\": \"AUSTRALIA\", \"latitude\": -31.95, \"longitude\": -115.86}"),
+    EXPECT_NE(batch.out.find("\"from\": {\"name\": \"AUSTRALIA\", \"latitude\": -31.95, \"longitude\": -115.86, "
+                             "\"longitude_east\": 115.86, \"read_as\": \"callsign\"}"),
               std::string::npos);
+}
+
+// A place is read in one order: coordinates (signed, or with their
+// hemispheres' letters), an exact call of the prefix file, a locator of 4, 6
+// or 8 characters, then a callsign or prefix; json says which reading it took.
+TEST(CallsignPlaces, OneOrderOfReading) {
+    struct Case {
+        const char* text;
+        const char* readAs;
+        const char* name;  // the end's name as the json gives it
+        float latitude, longitude;
+    };
+    const Case cases[] = {
+        {"35.7,-139.7", "coordinates", "35.7,-139.7", 35.7f, -139.7f},
+        {"35.7N,139.7E", "coordinates", "35.7N,139.7E", 35.7f, -139.7f},
+        {"35.7N 139.7E", "coordinates", "35.7N 139.7E", 35.7f, -139.7f},
+        {"33.9S,151.2E", "coordinates", "33.9S,151.2E", -33.9f, -151.2f},
+        {"35\xc2\xb0" "42'N 139\xc2\xb0" "42'E", "coordinates", "35\xc2\xb0" "42'N 139\xc2\xb0" "42'E", 35.7f, -139.7f},
+        {"40.7n 74w", "coordinates", "40.7n 74w", 40.7f, 74.0f},
+        {"GB22GM", "callsign", "ENGLAND", 52.77f, 1.47f},     // an exact call shaped like a locator
+        {"RP70NM", "callsign", "PHILIPPINES", 13.0f, -122.0f},
+        {"FN31pr", "locator", "FN31pr", 41.729f, 72.708f},
+        {"FN31pr45", "locator", "FN31pr45", 41.7313f, 72.7125f},  // the centre of the extended square
+        {"JO01ab12", "locator", "JO01ab12", 51.0521f, -0.0125f},
+        {"JA8ABC", "callsign", "JAPAN", 43.1f, -142.5f},
+    };
+    for (const Case& c : cases) {
+        BatchRun batch;
+        batch.run({"forecast", "--to", c.text, "--cty", excerpt, "--format", "json"});
+        ASSERT_EQ(batch.status, 0) << c.text << ": " << batch.err;
+        const std::size_t to = batch.out.find("\"to\": {");
+        ASSERT_NE(to, std::string::npos);
+        const std::string end = batch.out.substr(to, batch.out.find('}', to) - to);
+        EXPECT_NE(end.find(std::string("\"read_as\": \"") + c.readAs + "\""), std::string::npos) << c.text << ": " << end;
+        EXPECT_NE(end.find(std::string("\"name\": \"") + c.name + "\""), std::string::npos) << c.text << ": " << end;
+        const auto number = [&](const char* key) {
+            const std::size_t at = end.find(std::string("\"") + key + "\": ");
+            return at == std::string::npos ? 999.0f : std::stof(end.substr(at + std::string(key).size() + 4));
+        };
+        EXPECT_NEAR(number("latitude"), c.latitude, 0.001) << c.text;
+        EXPECT_NEAR(number("longitude"), c.longitude, 0.001) << c.text;
+    }
+}
+
+// What cannot be a place, and a six-character text that could be a call too.
+TEST(CallsignPlaces, MobilesTyposAndTwoReadings) {
+    BatchRun batch;
+    for (const char* mobile : {"DL1ABC/MM", "W1AW/AM"}) {
+        batch.run({"forecast", "--to", mobile, "--cty", excerpt});
+        EXPECT_EQ(batch.status, 2) << mobile;
+        EXPECT_NE(batch.err.find("is a station at sea or in the air, which has no fixed place; give its position with "
+                                 "--to LAT,LON or a locator"),
+                  std::string::npos)
+            << batch.err;
+    }
+    for (const char* none : {"VERSION", "95N,10E", "35.7N,139.7"}) {
+        batch.run({"forecast", "--to", none, "--cty", excerpt});
+        EXPECT_EQ(batch.status, 2) << none;
+    }
+    // JO01AB is a locator and, by the JO prefix, a call of Japan: the locator is taken and a note says so.
+    batch.run({"forecast", "--to", "JO01AB", "--cty", excerpt, "--format", "csv"});
+    EXPECT_EQ(batch.status, 0) << batch.err;
+    EXPECT_EQ(batch.err, "zorcast: --to JO01AB is read as a locator; as a callsign it would be JAPAN.\n");
+    batch.run({"forecast", "--to", "JO01", "--cty", excerpt, "--format", "csv"});
+    EXPECT_EQ(batch.err, "");
 }
 
 TEST(CallsignPlaces, AnUnknownCallOrABadFileIsSaidInOneSentence) {
     BatchRun batch;
     batch.run({"forecast", "--to", "XX9ABC", "--cty", excerpt});
     EXPECT_EQ(batch.status, 2);
-    EXPECT_NE(batch.err.find("--to must be LAT,LON (latitude -90 to 90, longitude -360 to 360) or a locator such as "
-                             "JO01 or a callsign or prefix of " + excerpt + ", not \"XX9ABC\""),
+    EXPECT_NE(batch.err.find("--to must be LAT,LON (latitude -90 to 90, longitude -360 to 360), as 35.7N,139.7E, or a "
+                             "locator such as JO01 or a callsign or prefix of " + excerpt + ", not \"XX9ABC\""),
               std::string::npos)
         << batch.err;
     batch.run({"forecast", "--to", "JA1ABC", "--cty", "NO-SUCH.DAT"});
