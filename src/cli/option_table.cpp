@@ -126,7 +126,8 @@ const OptionRow rows[] = {
          return Problem();
      },
      [](const CommandLine& l) { return l.bulletinFile; }},
-    {"date", dayCommands, "MM/DD/YY", "the forecast date, a date of the calendar (default today)", nullptr, true,
+    {"date", dayCommands, "DATE", "the forecast date, a date of the calendar as MM/DD/YY or YYYY-MM-DD (default today)",
+     nullptr, true,
      [](const std::string& v, CommandLine& l) -> Problem {
          // An empty date is today's, as an empty answer is in the dialogue.
          if (v.empty()) {
@@ -134,7 +135,7 @@ const OptionRow rows[] = {
          } else if (std::optional<std::string> date = calendarDateText(v)) {
              l.date = *date;
          } else {
-             return "--date must be a date of the calendar as MM/DD/YY, not " + quotedExcerpt(v);
+             return "--date must be a date of the calendar as MM/DD/YY or YYYY-MM-DD, not " + quotedExcerpt(v);
          }
          return std::nullopt;
      },

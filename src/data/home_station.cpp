@@ -1,6 +1,7 @@
 #include "data/home_station.h"
 
 #include "data/field_reader.h"
+#include "text/maidenhead.h"
 #include "text/printable_text.h"
 
 #include <cmath>
@@ -57,9 +58,19 @@ HomeStationReading readHomeStation(std::istream& file) {
                                   {"longitude", &reading.station.longitude, nullptr, -360, 360},
                                   {"time-zone offset", &timeZone, &reading.station.timeZoneOffset, 0, 0},
                                   {"daylight offset", &daylight, &reading.station.daylightOffset, 0, 0}};
-    for (const NumberField& field : fields) {
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        const NumberField& field = fields[i];
         const FieldReader::Number number = reader.readNumber();
         if (overlong()) return reading;
+        // The coordinates' line may hold a Maidenhead locator instead, taken at its centre.
+        if (i == 0 && number.status != FieldReader::Number::Status::Read) {
+            if (const std::optional<GeoPoint> centre = decodeLocator(number.text)) {
+                reading.station.latitude = centre->latitude;
+                reading.station.longitude = centre->longitude;
+                ++i;
+                continue;
+            }
+        }
         if (number.status != FieldReader::Number::Status::Read) {
             reading.problem = fieldProblem(number, field.field);
             return reading;

@@ -23,8 +23,9 @@ struct HomeStationReading {
 };
 
 // The five fields in order: the whole first line as the name, then latitude
-// and longitude (one pair, on one line or two), the time-zone offset and the
-// daylight offset. A problem names the field and the line.
+// and longitude (one pair, on one line or two, or a Maidenhead locator taken
+// at its centre), the time-zone offset and the daylight offset. A problem
+// names the field and the line.
 HomeStationReading readHomeStation(std::istream& file);
 
 }  // namespace zorcast

@@ -68,7 +68,7 @@ std::string dayFiguresFieldset(const QueryParameters& query, bool fromBulletin) 
     html += textField("Polar K index", "k-index", query, fromBulletin ? blank : "0 to 9");
     html += textField("Solar activity", "activity", query, "0 very low to 4 very high");
     html += textField("Geomagnetic field", "field", query, "0 severe storm to 5 quiet");
-    html += textField("Date", "date", query, "MM/DD/YY, blank for today");
+    html += textField("Date", "date", query, "MM/DD/YY or YYYY-MM-DD, blank for today");
     return html + "</fieldset>\n";
 }
 

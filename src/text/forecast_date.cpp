@@ -16,6 +16,12 @@ std::optional<int> takeDigits(std::string_view& text, std::size_t fewest, std::s
     return value;
 }
 
+bool takeDash(std::string_view& text) {
+    if (text.empty() || text[0] != '-') return false;
+    text.remove_prefix(1);
+    return true;
+}
+
 bool takeSlash(std::string_view& text) {
     if (text.empty() || text[0] != '/') return false;
     text.remove_prefix(1);
@@ -30,6 +36,18 @@ int daysInMonth(int month, int year) {
 
 }  // namespace
 
+// An ISO 8601 date, YYYY-MM-DD, of a year that two digits can name.
+std::optional<CalendarDate> isoDay(std::string_view text) {
+    const std::optional<int> year = takeDigits(text, 4, 4);
+    if (!year || !takeDash(text)) return std::nullopt;
+    const std::optional<int> month = takeDigits(text, 2, 2);
+    if (!month || !takeDash(text)) return std::nullopt;
+    const std::optional<int> day = takeDigits(text, 2, 2);
+    if (!day || !text.empty() || *year < 1969 || *year > 2068) return std::nullopt;
+    if (*month < 1 || *month > 12 || *day < 1 || *day > daysInMonth(*month, *year)) return std::nullopt;
+    return CalendarDate{*month, *day, *year};
+}
+
 std::optional<CalendarDate> calendarDay(std::string_view text) {
     const std::optional<int> month = takeDigits(text, 1, 2);
     if (!month || !takeSlash(text)) return std::nullopt;
@@ -43,7 +61,7 @@ std::optional<CalendarDate> calendarDay(std::string_view text) {
 }
 
 std::optional<std::string> calendarDateText(std::string_view text) {
-    const std::optional<CalendarDate> date = calendarDay(text);
+    const std::optional<CalendarDate> date = text.find('-') != std::string_view::npos ? isoDay(text) : calendarDay(text);
     if (!date) return std::nullopt;
     return dateText(*date);
 }

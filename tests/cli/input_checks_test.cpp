@@ -88,11 +88,21 @@ TEST(Places, AHomeStationBeyondTheGlobeIsRefused) {
 
 TEST(Dates, OnlyRealDatesAreTaken) {
     for (const char* date : {"13/01/00", "02/30/99", "02/29/99", "00/10/90", "04/31/90", "garbage", "1/2/3",
-                             "03/21/1990", "03-21-90"}) {
+                             "03/21/1990", "03-21-90", "1990-02-30", "2100-02-29", "2069-01-01", "1968-12-31",
+                             "1990-7-4", "1990-07-04T00:00"}) {
         BatchRun batch;
         std::vector<std::string> arguments = {"forecast", "--to", "JO01", "--date", date};
         EXPECT_EQ(batch.run(arguments).status, 2) << date;
-        EXPECT_NE(batch.err.find("--date must be a date of the calendar as MM/DD/YY, not \""), std::string::npos);
+        EXPECT_NE(batch.err.find("--date must be a date of the calendar as MM/DD/YY or YYYY-MM-DD, not \""),
+                  std::string::npos);
+    }
+    // ISO 8601, as people write dates too.
+    for (const auto& [iso, shown] : {std::pair{"1990-07-04", "07/04/90"}, std::pair{"2000-02-29", "02/29/00"},
+                                     std::pair{"2026-12-23", "12/23/26"}}) {
+        BatchRun batch;
+        batch.run({"forecast", "--to", "JO01", "--date", iso});
+        EXPECT_EQ(batch.status, 0) << batch.err;
+        EXPECT_NE(batch.out.find(std::string(shown) + ": A-INDEX"), std::string::npos) << iso;
     }
     BatchRun batch;
     batch.run({"forecast", "--to", "JO01", "--date", "2/29/00"});

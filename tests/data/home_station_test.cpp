@@ -39,7 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
         StationCase{"blank lines between", "X\n\n 1,\n\n2\n3\n\n4\n", {"X", 1, 2, 3, 4}},
         StationCase{"lone CR line ends", "W0ZOR, MINNEAPOLIS MN\r44.98,93.27\r-6\r1\r",
                     {"W0ZOR, MINNEAPOLIS MN", 44.98f, 93.27f, -6, 1}},
-        StationCase{"the edges of the globe", "X\n-90,360\n0\n0\n", {"X", -90, 360, 0, 0}}));
+        StationCase{"the edges of the globe", "X\n-90,360\n0\n0\n", {"X", -90, 360, 0, 0}},
+        StationCase{"a locator for the place", "W0ZOR\nEN34\n-6\n1\n", {"W0ZOR", 44.5f, 93.0f, -6, 1}},
+        StationCase{"a six-character locator", "W0ZOR\r\nen34ax\r\n-6\r\n1\r\n",
+                    {"W0ZOR", 44.9791679f, 93.9583359f, -6, 1}}));
 
 struct ProblemCase {
     const char* file;
