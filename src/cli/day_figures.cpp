@@ -7,6 +7,8 @@
 #include "report/data_number.h"
 #include "text/printable_text.h"
 
+#include <algorithm>
+
 namespace zorcast {
 namespace {
 
@@ -42,7 +44,21 @@ std::optional<Failure> fillParameters(const CommandLine& line, const HomeStation
                                   "Message is; give the saved message itself");
         }
         bulletin = readBulletin(text);
-        if (!bulletin.geomagneticField && bulletin.aIndex) bulletin.geomagneticField = fieldForAIndex(*bulletin.aIndex);
+    }
+    // A figure a sentence does not state follows from what the message does say.
+    const char* derived[5] = {};
+    if (!bulletin.solarActivity && bulletin.radioBlackoutLevel) {
+        bulletin.solarActivity = activityForBlackoutLevel(*bulletin.radioBlackoutLevel);
+        derived[3] = "derived";
+    }
+    // The field follows the A index the run uses, the option's where one is
+    // given, or a storm level the message reports when that is worse.
+    const std::optional<float> aIndex = line.aIndex ? line.aIndex : bulletin.aIndex;
+    if (line.bulletinFile && !bulletin.geomagneticField && aIndex) {
+        float field = fieldForAIndex(*aIndex);
+        if (bulletin.geomagneticStormLevel) field = std::min(field, fieldForStormLevel(*bulletin.geomagneticStormLevel));
+        bulletin.geomagneticField = field;
+        derived[4] = "derived";
     }
     struct Needed {
         std::optional<float> fromLine;
@@ -76,6 +92,9 @@ std::optional<Failure> fillParameters(const CommandLine& line, const HomeStation
         figures.*n.field = *value;
     }
     p = forecastDay(figures, line.date ? *line.date : dateText(localSystemDate()), home);
+    for (std::size_t i = 0; i < std::size(needed); ++i) {
+        p.sources[i] = needed[i].fromLine ? "option" : derived[i] != nullptr ? derived[i] : "bulletin";
+    }
     return std::nullopt;
 }
 

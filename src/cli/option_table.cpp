@@ -20,7 +20,6 @@ constexpr CommandSet serve = commandBit(Command::Serve);
 constexpr CommandSet dayCommands = forecast | report | map;
 
 using Problem = std::optional<std::string>;
-constexpr float unbounded = std::numeric_limits<float>::infinity();
 
 // A number from low to high, or the sentence that says what the option takes.
 Problem readNumber(const std::string& value, const char* option, float low, float high, const char* range,
@@ -97,10 +96,8 @@ const OptionRow rows[] = {
     {"flux", dayCommands, "N", "solar flux, 65 to 435", nullptr, true,
      [](const std::string& v, CommandLine& l) { return readNumber(v, "--flux", 65, 435, "from 65 to 435", l.solarFlux); },
      noFile},
-    {"a-index", dayCommands, "N", "A index", nullptr, true,
-     [](const std::string& v, CommandLine& l) {
-         return readNumber(v, "--a-index", -unbounded, unbounded, "of any size", l.aIndex);
-     },
+    {"a-index", dayCommands, "N", "planetary A index, 0 to 400", nullptr, true,
+     [](const std::string& v, CommandLine& l) { return readNumber(v, "--a-index", 0, 400, "from 0 to 400", l.aIndex); },
      noFile},
     {"k-index", dayCommands, "N", "polar K index, 0 to 9", nullptr, true,
      [](const std::string& v, CommandLine& l) { return readNumber(v, "--k-index", 0, 9, "from 0 to 9", l.kIndex); },

@@ -114,6 +114,20 @@ std::optional<float> inRange(std::optional<float> value, const char* figure, flo
     return std::nullopt;
 }
 
+// The level of a storm scale (the letter, then 1-5) that the message says
+// occurred in the past 24 hours: "<what> reaching the g2 level occurred".
+std::optional<int> levelThatOccurred(const std::string& text, std::string_view what, char scale) {
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        const std::size_t end = sentenceEnd(text, at);
+        const std::string sentence = text.substr(at, end - at);
+        const std::size_t level = sentence.find(std::string(" reaching the ") + scale);
+        if (level == std::string::npos || sentence.find(" occurred") == std::string::npos) continue;
+        const char digit = sentence[level + 15];
+        if (digit >= '1' && digit <= '5') return digit - '0';
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 BulletinReading readBulletin(std::string_view bulletin) {
@@ -134,7 +148,27 @@ BulletinReading readBulletin(std::string_view bulletin) {
     if (const std::size_t field = text.find("geomagnetic field "); field != std::string::npos) {
         reading.geomagneticField = fieldFor(stateAfter(text, field));
     }
+    // The current wording reports the past day on the storm scales; a scale it
+    // does not name had no storm.
+    if (text.find("space weather for the past 24 hours") != std::string::npos) {
+        reading.geomagneticStormLevel = levelThatOccurred(text, "geomagnetic storms", 'g').value_or(0);
+        reading.radioBlackoutLevel = levelThatOccurred(text, "radio blackouts", 'r').value_or(0);
+    }
     return reading;
+}
+
+float fieldForStormLevel(int level) {
+    if (level <= 0) return 5;
+    if (level == 1) return 2;
+    if (level == 2) return 1;
+    return 0;
+}
+
+float activityForBlackoutLevel(int level) {
+    if (level <= 0) return 1;
+    if (level <= 2) return 2;
+    if (level == 3) return 3;
+    return 4;
 }
 
 float fieldForAIndex(float aIndex) {

@@ -24,17 +24,32 @@ struct BulletinReading {
     std::optional<float> aIndex;
     std::optional<float> kIndex;
     std::optional<float> solarActivity;     // 0 very low .. 4 very high
-    std::optional<float> geomagneticField;  // 0 severe storm .. 5 quiet
+    std::optional<float> geomagneticField;  // 0 severe storm .. 5 quiet, as its field sentence says
+    // The current wording's storm scales for the past 24 hours: the level of
+    // geomagnetic storm (G1-G5) and of radio blackout (R1-R5) that occurred,
+    // 0 where a message of that wording names none; nothing for the older wording.
+    std::optional<int> geomagneticStormLevel;
+    std::optional<int> radioBlackoutLevel;
     std::vector<BulletinMisreading> misread;
 };
 
 // Finds "Solar flux N", "A-index N", "K-index ... was N" (also fractional),
-// "Solar activity was WORD" and "geomagnetic field was WORD", in any case.
+// "Solar activity was WORD" and "geomagnetic field was WORD", and in the
+// current wording "Geomagnetic storms reaching the G2 level occurred" and
+// "Radio blackouts reaching the R1 level occurred", in any case.
 BulletinReading readBulletin(std::string_view text);
 
 // The geomagnetic field on the usual daily scale of the A index: 0-7 quiet,
 // 8-15 unsettled, 16-29 active, 30-49 minor storm, 50-99 major storm,
 // 100 and more severe storm.
 float fieldForAIndex(float aIndex);
+
+// The geomagnetic field a storm level gives: G1 minor storm, G2 major storm,
+// G3 and more severe storm; quiet (5) for none.
+float fieldForStormLevel(int level);
+
+// The solar activity a radio blackout level gives: none low, R1-R2
+// moderate, R3 high, R4-R5 very high.
+float activityForBlackoutLevel(int level);
 
 }  // namespace zorcast

@@ -16,6 +16,9 @@ struct DayFigures {
 // The day's space weather and the forecast date, as the operator gave
 // them, and what follows from them for the forecast.
 struct ForecastParameters : DayFigures {
+    // Where each of the five figures came from, in their order ("option",
+    // "bulletin", "derived"); none where the operator typed them.
+    const char* sources[5] = {};
     std::string conditionPrefix;
     std::string forecastDate;
     float month = 0;

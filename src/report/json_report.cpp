@@ -36,8 +36,15 @@ void writeProgramAndInputs(JsonWriter& json, const ForecastParameters& p) {
         .key("solar_activity").number(p.solarActivity)
         .key("geomagnetic_field").number(p.geomagneticField)
         .key("date").string(p.forecastDate)
-        .key("sunspot_number").number(computeSunspotNumber(p.solarFlux))
-        .endObject();
+        .key("sunspot_number").number(computeSunspotNumber(p.solarFlux));
+    // Where each figure came from: an option, the bulletin, or derived from what the bulletin says.
+    if (p.sources[0] != nullptr) {
+        json.key("sources").beginObject();
+        const char* names[] = {"solar_flux", "a_index", "k_index", "solar_activity", "geomagnetic_field"};
+        for (std::size_t i = 0; i < std::size(names); ++i) json.key(names[i]).string(p.sources[i]);
+        json.endObject();
+    }
+    json.endObject();
 }
 
 void writePlace(JsonWriter& json, const NamedPlace& place) {

@@ -169,6 +169,50 @@ TEST(BatchBulletin, TakesTheFiguresAndOptionsWin) {
         << batch.out;
 }
 
+// The bulletin and the options merged: an option wins, the field follows
+// the A index the run uses (or a worse storm level the message reports),
+// the radio blackout level gives the activity where no sentence does, and
+// json says where each figure came from.
+TEST(BatchBulletin, MergedWithTheOptionsRight) {
+    struct Case {
+        const char* bulletin;
+        std::vector<std::string> options;
+        const char* inputs;   // the inputs' figures as json gives them
+        const char* sources;  // and their sources
+    };
+    const Case cases[] = {
+        {"quiet_day.txt", {}, "\"solar_flux\": 140, \"a_index\": 4, \"k_index\": 1, \"solar_activity\": 1, "
+                              "\"geomagnetic_field\": 5",
+         "\"solar_flux\": \"bulletin\", \"a_index\": \"bulletin\", \"k_index\": \"bulletin\", \"solar_activity\": "
+         "\"derived\", \"geomagnetic_field\": \"derived\""},
+        // --a-index 60 over a quiet bulletin: a major storm, not quiet.
+        {"quiet_day.txt", {"--a-index", "60"}, "\"a_index\": 60, \"k_index\": 1, \"solar_activity\": 1, "
+                                               "\"geomagnetic_field\": 1",
+         "\"a_index\": \"option\", \"k_index\": \"bulletin\", \"solar_activity\": \"derived\", "
+         "\"geomagnetic_field\": \"derived\""},
+        // G2 occurred: a major storm where the A index of 27 says active; R3: high activity.
+        {"storms_g2_r3.txt", {}, "\"solar_flux\": 210, \"a_index\": 27, \"k_index\": 6, \"solar_activity\": 3, "
+                                 "\"geomagnetic_field\": 1",
+         "\"solar_activity\": \"derived\", \"geomagnetic_field\": \"derived\""},
+        {"storms_g2_r3.txt", {"--field", "4", "--activity", "0"}, "\"solar_activity\": 0, \"geomagnetic_field\": 4",
+         "\"solar_activity\": \"option\", \"geomagnetic_field\": \"option\""},
+        // The field's own sentence stands, whatever the A index given.
+        {"older_wording.txt", {"--a-index", "200"}, "\"a_index\": 200, \"k_index\": 3, \"solar_activity\": 1, "
+                                                    "\"geomagnetic_field\": 4",
+         "\"solar_activity\": \"bulletin\", \"geomagnetic_field\": \"bulletin\""},
+    };
+    for (const Case& c : cases) {
+        BatchRun batch;
+        std::vector<std::string> arguments = {"forecast", "--bulletin", std::string(ZORCAST_TEST_DATA) + "/bulletins/" +
+                                                                            c.bulletin, "--to", "JO01", "--format", "json"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        batch.run(arguments, false);
+        ASSERT_EQ(batch.status, 0) << c.bulletin << ": " << batch.err;
+        EXPECT_NE(batch.out.find(c.inputs), std::string::npos) << c.bulletin << "\n" << batch.out.substr(0, 500);
+        EXPECT_NE(batch.out.find(c.sources), std::string::npos) << c.bulletin << "\n" << batch.out.substr(0, 500);
+    }
+}
+
 TEST(BatchBulletin, MissingFiguresAreNamed) {
     BatchRun batch;
     const std::string samples = std::string(ZORCAST_TEST_DATA) + "/bulletins/";
@@ -176,7 +220,7 @@ TEST(BatchBulletin, MissingFiguresAreNamed) {
     EXPECT_EQ(batch.status, 2);
     EXPECT_EQ(batch.err, "zorcast: the bulletin " + samples +
                              "no_flux.txt gives no solar flux; give the solar flux with --flux; see zorcast forecast --help.\n");
-    batch.run({"forecast", "--bulletin", samples + "current_wording.txt", "--to", "JO01"}, false);
+    batch.run({"forecast", "--bulletin", samples + "no_flux.txt", "--flux", "150", "--to", "JO01"}, false);
     EXPECT_EQ(batch.status, 2);
     EXPECT_NE(batch.err.find("gives no solar activity; give the solar activity with --activity"), std::string::npos);
     batch.run({"forecast", "--to", "JO01"}, false);

@@ -16,14 +16,14 @@ std::vector<std::string> withDay(std::vector<std::string> arguments) {
 
 TEST(CommandLine, ForecastWithEveryOption) {
     const CommandLineParse parse = parseCommandLine(
-        {"forecast", "--flux", "150", "--a-index=-3", "--k-index", "2.5", "--activity", "4", "--field", "0", "--date",
+        {"forecast", "--flux", "150", "--a-index=3", "--k-index", "2.5", "--activity", "4", "--field", "0", "--date",
          "03/21/90", "--from", "FN31pr", "--to", "51.5,.1", "--from-name", "W1AW", "--to-name", "LONDON", "--qth",
          "HOME.DAT", "--output", "OUT.TXT", "--bulletin", "B.TXT", "--format", "csv"});
     ASSERT_FALSE(parse.failure.has_value()) << parse.failure->sentence;
     const CommandLine& line = parse.commandLine;
     EXPECT_EQ(line.command, Command::Forecast);
     EXPECT_EQ(line.solarFlux, 150.0f);
-    EXPECT_EQ(line.aIndex, -3.0f);
+    EXPECT_EQ(line.aIndex, 3.0f);
     EXPECT_EQ(line.kIndex, 2.5f);
     EXPECT_EQ(line.solarActivity, 4.0f);
     EXPECT_EQ(line.geomagneticField, 0.0f);
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "zorcast: --field must be a number from 0 (severe storm) to 5 (quiet), not \"-1\"; see zorcast "
                   "forecast --help."},
         UsageCase{{"forecast", "--to", "1,2", "--a-index", "1e3"},
-                  "zorcast: --a-index must be a number of any size, not \"1e3\"; see zorcast forecast --help."},
+                  "zorcast: --a-index must be a number from 0 to 400, not \"1e3\"; see zorcast forecast --help."},
         UsageCase{{"forecast", "--to"}, "zorcast: --to needs a value; see zorcast forecast --help."},
         UsageCase{{"forecast", "--long-path=yes"}, "zorcast: --long-path takes no value; see zorcast forecast --help."},
         UsageCase{withDay({"forecast"}), "zorcast: forecast needs --to PLACE; see zorcast forecast --help."},

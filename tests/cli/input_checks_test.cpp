@@ -173,20 +173,19 @@ TEST(Outputs, AnInputIsNeverAnOutput) {
     EXPECT_EQ(batch.folder.read("ZOR_PATH.DAT"), list);
 }
 
-TEST(Outputs, JsonHoldsNoBareInfinity) {
+// The A index takes the range a bulletin's may have, 0 to 400, as every
+// other figure takes its own.
+TEST(Outputs, TheAIndexHasTheBulletinsRange) {
     BatchRun batch;
-    // The A index has no range of its own; its largest value is still a number in json.
-    batch.run({"forecast", "--to", "JO01", "--flux", "150", "--a-index", std::string(39, '9'), "--k-index", "3",
-               "--activity", "2", "--field", "4", "--format", "json"},
-              false);
-    EXPECT_EQ(batch.status, 2);
-    batch.run({"forecast", "--to", "JO01", "--flux", "150", "--a-index", "340282346638528859811704183484516925440",
-               "--k-index", "3", "--activity", "2", "--field", "4", "--format", "json"},
-              false);
+    for (const std::string& a : {std::string(39, '9'), std::string("340282346638528859811704183484516925440"),
+                                std::string("400.5"), std::string("-1")}) {
+        batch.run({"forecast", "--to", "JO01", "--a-index", a});
+        EXPECT_EQ(batch.status, 2) << a;
+        EXPECT_NE(batch.err.find("--a-index must be a number from 0 to 400"), std::string::npos) << batch.err;
+    }
+    batch.run({"forecast", "--to", "JO01", "--a-index", "400", "--format", "json"});
     ASSERT_EQ(batch.status, 0) << batch.err;
     EXPECT_TRUE(JsonChecker(batch.out).valid());
-    EXPECT_EQ(batch.out.find("INF"), std::string::npos);
-    EXPECT_EQ(batch.out.find("NAN"), std::string::npos);
 }
 
 }  // namespace
