@@ -49,12 +49,20 @@ SunPlace sunPlace(double t) {
 
 double centuries(double jd, double minutes) { return (jd + minutes / 1440 - 2451545.0) / 36525.0; }
 
+// The minutes of UTC of the place's solar noon on the date.
+double localNoonMinutes(double jd, double eastLongitude) {
+    const double guess = 720 - 4 * eastLongitude;
+    return 720 - 4 * eastLongitude - sunPlace(centuries(jd, guess)).equationOfTimeMinutes;
+}
+
 // The minutes of UTC when the sun crosses the zenith angle, rising or
 // setting; nothing when it does not cross it that day (the cosine of the
-// hour angle tells which way: above 1 it stays below, below -1 above).
+// hour angle tells which way: above 1 it stays below, below -1 above). The
+// search starts from the sun's place at the local noon, so that a place far
+// from Greenwich is judged on its own day.
 std::optional<double> crossing(double jd, double latitude, double eastLongitude, double zenithDeg, bool rising,
                                SunEvents::Day& day) {
-    double minutes = 720;
+    double minutes = localNoonMinutes(jd, eastLongitude);
     for (int pass = 0; pass < 3; ++pass) {
         const SunPlace sun = sunPlace(centuries(jd, minutes));
         const double phi = latitude * degree;
@@ -85,18 +93,18 @@ SunEvents computeSunEvents(int year, int month, int day, double latitude, double
     const double jd = julianDay(year, month, day);
     const double east = -westLongitude;
     SunEvents events;
-    const std::optional<double> rise = crossing(jd, latitude, east, sunriseZenithDeg, true, events.day);
-    const std::optional<double> set = crossing(jd, latitude, east, sunriseZenithDeg, false, events.day);
-    if (rise && set) {
-        events.sunriseMinutes = wholeMinuteOfDay(*rise);
-        events.sunsetMinutes = wholeMinuteOfDay(*set);
-    }
-    const std::optional<double> dawn = crossing(jd, latitude, east, civilZenithDeg, true, events.twilight);
-    const std::optional<double> dusk = crossing(jd, latitude, east, civilZenithDeg, false, events.twilight);
-    if (dawn && dusk) {
-        events.civilDawnMinutes = wholeMinuteOfDay(*dawn);
-        events.civilDuskMinutes = wholeMinuteOfDay(*dusk);
-    }
+    // Each event on its own: on the edge of the midnight sun one happens without the other.
+    const auto event = [&](double zenithDeg, bool rising, SunEvents::Day& state, int& minutes) {
+        const std::optional<double> at = crossing(jd, latitude, east, zenithDeg, rising, state);
+        if (at) minutes = wholeMinuteOfDay(*at);
+        return at.has_value();
+    };
+    const bool rise = event(sunriseZenithDeg, true, events.sunriseDay, events.sunriseMinutes);
+    const bool set = event(sunriseZenithDeg, false, events.sunsetDay, events.sunsetMinutes);
+    if (!rise && !set) events.day = events.sunriseDay;
+    const bool dawn = event(civilZenithDeg, true, events.civilDawnDay, events.civilDawnMinutes);
+    const bool dusk = event(civilZenithDeg, false, events.civilDuskDay, events.civilDuskMinutes);
+    if (!dawn && !dusk) events.twilight = events.civilDawnDay;
     return events;
 }
 

@@ -12,8 +12,17 @@ namespace zorcast {
 // dusk are the sun 6 degrees below the horizon.
 struct SunEvents {
     enum class Day { Normal, PolarDay, PolarNight };
+    // The day as a whole: Normal when the sun rises or sets at all; PolarDay
+    // or PolarNight when it stays up or down through the place's own day.
     Day day = Day::Normal;        // sunrise and sunset
     Day twilight = Day::Normal;   // civil dawn and dusk: PolarDay when the sun never sinks 6 degrees
+    // Each event's own state: Normal where it happens, else why not. On the
+    // first and last days of the midnight sun or the polar night one event
+    // happens without the other.
+    Day sunriseDay = Day::Normal;
+    Day sunsetDay = Day::Normal;
+    Day civilDawnDay = Day::Normal;
+    Day civilDuskDay = Day::Normal;
     int sunriseMinutes = 0;
     int sunsetMinutes = 0;
     int civilDawnMinutes = 0;
@@ -21,7 +30,8 @@ struct SunEvents {
 };
 
 // The day's events at a place (degrees, longitude west positive) on a date
-// of the Gregorian calendar.
+// of the Gregorian calendar, judged over the place's own solar day: from the
+// sun's place at the local noon of that date.
 SunEvents computeSunEvents(int year, int month, int day, double latitude, double westLongitude);
 
 // The sun's height above the horizon in degrees at a moment of the day

@@ -45,9 +45,9 @@ std::optional<SunAtEnds> sunAtEnds(const Forecast& forecast) {
     return sun;
 }
 
-std::string sunriseText(const SunEvents& e) { return eventText(e.day, e.sunriseMinutes); }
-std::string sunsetText(const SunEvents& e) { return eventText(e.day, e.sunsetMinutes); }
-std::string civilDawnText(const SunEvents& e) { return eventText(e.twilight, e.civilDawnMinutes); }
-std::string civilDuskText(const SunEvents& e) { return eventText(e.twilight, e.civilDuskMinutes); }
+std::string sunriseText(const SunEvents& e) { return eventText(e.sunriseDay, e.sunriseMinutes); }
+std::string sunsetText(const SunEvents& e) { return eventText(e.sunsetDay, e.sunsetMinutes); }
+std::string civilDawnText(const SunEvents& e) { return eventText(e.civilDawnDay, e.civilDawnMinutes); }
+std::string civilDuskText(const SunEvents& e) { return eventText(e.civilDuskDay, e.civilDuskMinutes); }
 
 }  // namespace zorcast

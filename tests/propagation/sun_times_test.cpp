@@ -52,6 +52,43 @@ TEST(SunEvents, PolarDayAndNightAreSaidAsSuch) {
     EXPECT_EQ(computeSunEvents(2024, 6, 21, 64.1466, 21.9426).twilight, SunEvents::Day::PolarDay);
 }
 
+struct PolarEdgeCase {
+    const char* place;
+    int year, month, day;
+    double latitude, westLongitude;
+    SunEvents::Day rise, set;  // Normal where the event happens
+    int sunrise, sunset;       // its minute of UTC (about, as the almanacs give them)
+};
+
+// At the polar edges the day is judged over the place's own solar day, not
+// from the sun at noon of Greenwich: a short day far from Greenwich is a day,
+// and the first and last days of the midnight sun keep their single event.
+TEST(SunEvents, ThePolarEdgesAreJudgedOnThePlacesOwnDay) {
+    using Day = SunEvents::Day;
+    const PolarEdgeCase cases[] = {
+        {"Utqiagvik, the sun back in January", 2001, 1, 22, 71.2906, 156.7886, Day::Normal, Day::Normal, 22 * 60 + 21,
+         22 * 60 + 57},
+        {"Pevek, the last short day", 2026, 11, 27, 69.70, -170.30, Day::Normal, Day::Normal, 0 * 60 + 9, 0 * 60 + 42},
+        {"Utqiagvik, the first day of the midnight sun", 2026, 5, 10, 71.2906, 156.7886, Day::Normal, Day::PolarDay,
+         10 * 60 + 57, 0},
+        {"Utqiagvik, the last day of the midnight sun", 2026, 8, 1, 71.2906, 156.7886, Day::PolarDay, Day::Normal, 0,
+         10 * 60 + 1},
+        {"Utqiagvik, the polar night", 2026, 11, 20, 71.2906, 156.7886, Day::PolarNight, Day::PolarNight, 0, 0},
+    };
+    for (const PolarEdgeCase& c : cases) {
+        const SunEvents events = computeSunEvents(c.year, c.month, c.day, c.latitude, c.westLongitude);
+        EXPECT_EQ(events.sunriseDay, c.rise) << c.place;
+        EXPECT_EQ(events.sunsetDay, c.set) << c.place;
+        if (c.rise == Day::Normal) {
+            EXPECT_LE(std::abs(events.sunriseMinutes - c.sunrise), 2) << c.place;
+        }
+        if (c.set == Day::Normal) {
+            EXPECT_LE(std::abs(events.sunsetMinutes - c.sunset), 2) << c.place;
+        }
+        EXPECT_EQ(events.day, c.rise == Day::Normal || c.set == Day::Normal ? Day::Normal : c.rise) << c.place;
+    }
+}
+
 TEST(SunElevation, HighAtNoonAndBelowAtMidnight) {
     // London at the June solstice: about 62 degrees at noon, below the horizon at midnight.
     EXPECT_NEAR(sunElevationDeg(2024, 6, 21, 12 * 60 + 2, 51.5074, 0.1278), 62.0, 0.3);
