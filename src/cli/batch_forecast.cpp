@@ -2,6 +2,7 @@
 
 #include "cli/day_figures.h"
 #include "cli/formatted_forecast.h"
+#include "cli/kept_products_use.h"
 #include "cli/place_option.h"
 #include "report/band_chart.h"
 #include "report/json_report.h"
@@ -19,7 +20,9 @@ std::optional<Failure> forecastOfPath(const CommandLine& line, const HomeStation
     return std::nullopt;
 }
 
-std::optional<Failure> forecastOfCommandLine(const CommandLine& line, Forecast& forecast) {
+std::optional<Failure> forecastOfCommandLine(const CommandLine& given, Forecast& forecast) {
+    CommandLine line = given;
+    if (std::optional<Failure> failure = takeKeptProducts(line)) return failure;
     HomeStation home;
     if (std::optional<Failure> failure = readHomeForRun(line, !line.from, home)) return failure;
     ForecastParameters parameters;

@@ -9,7 +9,7 @@ namespace zorcast {
 namespace {
 
 std::optional<Command> commandNamed(std::string_view name) {
-    for (const Command command : {Command::Forecast, Command::Report, Command::Map, Command::Outlook, Command::Serve}) {
+    for (const Command command : allCommands) {
         if (name == commandName(command)) return command;
     }
     return std::nullopt;
@@ -39,6 +39,7 @@ const char* commandName(Command command) {
     case Command::Map: return "map";
     case Command::Outlook: return "outlook";
     case Command::Serve: return "serve";
+    case Command::Fetch: return "fetch";
     default: return "";
     }
 }
@@ -72,7 +73,7 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& arguments) {
     }
     const std::optional<Command> command = commandNamed(first);
     if (!command) {
-        return refuse("", quotedExcerpt(first) + " is no command; the commands are forecast, report, map, outlook and serve");
+        return refuse("", quotedExcerpt(first) + " is no command; the commands are forecast, report, map, outlook, serve and fetch");
     }
     line.command = *command;
 

@@ -4,13 +4,18 @@
 #include "maps/projection.h"
 #include "report/map_classes.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace zorcast {
 
-enum class Command { Help, Version, Forecast, Report, Map, Outlook, Serve };
+enum class Command { Help, Version, Forecast, Report, Map, Outlook, Serve, Fetch };
+
+// The commands, in the order the help names them.
+inline constexpr Command allCommands[] = {Command::Forecast, Command::Report, Command::Map,
+                                          Command::Outlook, Command::Serve, Command::Fetch};
 enum class OutputFormat { Report, Csv, Json, Bands, Svg, Summary };
 enum class MapFormat { Terminal, Svg, Png, Csv, Json };
 enum class OutlookFormat { Text, Csv, Json, Svg };
@@ -62,6 +67,20 @@ struct CommandLine {
     OutlookFormat outlookFormat = OutlookFormat::Text;
     MapOptions map;
     ServeSettings serve;
+    // NOAA's products: where they are fetched from, how long a download may
+    // take, whether a run may fetch them first (--fetch) or never (--offline).
+    std::string fetchSource = "https://services.swpc.noaa.gov/";
+    int fetchTimeoutSeconds = 20;
+    bool fetchStatus = false;
+    bool fetchFirst = false;
+    bool offline = false;
+    // --range: the predicted flux with its low and high, side by side.
+    bool range = false;
+    // Where figures came from when the run took them from a kept product
+    // rather than the options ("outlook", "prediction"); none for an option.
+    const char* figureSources[5] = {};
+    // With --range, the low, predicted and high flux of the date's month.
+    std::optional<std::array<float, 3>> rangeFluxes;
 };
 
 struct CommandLineParse {

@@ -93,7 +93,10 @@ std::optional<Failure> fillParameters(const CommandLine& line, const HomeStation
     }
     p = forecastDay(figures, line.date ? *line.date : dateText(localSystemDate()), home);
     for (std::size_t i = 0; i < std::size(needed); ++i) {
-        p.sources[i] = needed[i].fromLine ? "option" : derived[i] != nullptr ? derived[i] : "bulletin";
+        p.sources[i] = line.figureSources[i] != nullptr ? line.figureSources[i]
+                       : needed[i].fromLine             ? "option"
+                       : derived[i] != nullptr          ? derived[i]
+                                                        : "bulletin";
     }
     return std::nullopt;
 }

@@ -18,6 +18,7 @@ constexpr CommandText commands[] = {
     {Command::Outlook, "zorcast outlook --outlook FILE --to PLACE --activity N [options]",
      "the path on each day of the 27-day outlook"},
     {Command::Serve, "zorcast serve [options]", "the forecast as a local web page and a JSON API"},
+    {Command::Fetch, "zorcast fetch [--status] [options]", "NOAA's bulletin, outlook and predicted cycle, kept"},
 };
 
 constexpr const char* placeText =

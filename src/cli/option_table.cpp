@@ -17,6 +17,7 @@ constexpr CommandSet report = commandBit(Command::Report);
 constexpr CommandSet map = commandBit(Command::Map);
 constexpr CommandSet outlook = commandBit(Command::Outlook);
 constexpr CommandSet serve = commandBit(Command::Serve);
+constexpr CommandSet fetch = commandBit(Command::Fetch);
 constexpr CommandSet dayCommands = forecast | report | map;
 
 using Problem = std::optional<std::string>;
@@ -335,6 +336,37 @@ const OptionRow rows[] = {
          return std::nullopt;
      },
      noFile},
+    // NOAA's products.
+    {"offline", forecast | report | map | outlook, nullptr,
+     "never fetch: use what is kept (the default unless --fetch is given)", nullptr, false,
+     [](const std::string& v, CommandLine& l) { return readOnOff(v, "--offline", l.offline); }, noFile},
+    {"fetch", forecast | report | map | outlook | serve, nullptr,
+     "fetch NOAA's products first when the kept ones are older than 3 hours (serve: every 3 hours)", nullptr, false,
+     [](const std::string& v, CommandLine& l) { return readOnOff(v, "--fetch", l.fetchFirst); }, noFile},
+    {"range", forecast, nullptr,
+     "for a date past the 27-day outlook: the predicted flux, its low and its high side by side", nullptr, false,
+     [](const std::string& v, CommandLine& l) { return readOnOff(v, "--range", l.range); }, noFile},
+    {"source", fetch | forecast | report | map | outlook | serve, "URL",
+     "the address NOAA's products are fetched from (default https://services.swpc.noaa.gov/, for a mirror)",
+     nullptr, false,
+     [](const std::string& v, CommandLine& l) -> Problem {
+         if (!v.starts_with("https://") && !v.starts_with("http://")) {
+             return "--source must be an https:// (or http://) address, not " + quotedExcerpt(v);
+         }
+         l.fetchSource = v;
+         return std::nullopt;
+     },
+     noFile},
+    {"timeout", fetch, "S", "seconds a download may take, 1 to 300 (default 20)", nullptr, false,
+     [](const std::string& v, CommandLine& l) -> Problem {
+         const std::optional<int> seconds = wholeNumber(v, 1, 300);
+         if (!seconds) return "--timeout must be a number of seconds from 1 to 300, not " + quotedExcerpt(v);
+         l.fetchTimeoutSeconds = *seconds;
+         return std::nullopt;
+     },
+     noFile},
+    {"status", fetch, nullptr, "say what is kept and how old it is, and fetch nothing", nullptr, false,
+     [](const std::string& v, CommandLine& l) { return readOnOff(v, "--status", l.fetchStatus); }, noFile},
     // The server.
     {"listen", serve, "ADDRESS:PORT",
      "where to listen (default 127.0.0.1:8073; port 0 takes any free port); an address other than loopback lets "
@@ -352,7 +384,7 @@ const OptionRow rows[] = {
 // The commands that take the name, as a sentence lists them.
 std::string commandsTaking(std::string_view name) {
     std::vector<const char*> names;
-    for (const Command command : {Command::Forecast, Command::Report, Command::Map, Command::Outlook, Command::Serve}) {
+    for (const Command command : allCommands) {
         if (optionRow(name, command) != nullptr) names.push_back(commandName(command));
     }
     std::string text;
@@ -385,14 +417,12 @@ std::string repeatedSentence(std::string_view given) {
 }
 
 std::optional<Failure> missingOption(const CommandLine& line) {
+    if (line.offline && line.fetchFirst) return usageFailure("offline", "--offline and --fetch do not go together");
     switch (line.command) {
     case Command::Forecast:
         if (!line.to) return usageFailure("to", "forecast needs --to PLACE");
         break;
     case Command::Outlook:
-        if (!line.outlookFile) {
-            return usageFailure("outlook", "outlook needs --outlook FILE, NOAA's 27-day outlook table (27DO.txt)");
-        }
         if (!line.to) return usageFailure("to", "outlook needs --to PLACE");
         if (!line.solarActivity) {
             return usageFailure("activity", "give the solar activity with --activity; the outlook does not say it");
@@ -402,22 +432,9 @@ std::optional<Failure> missingOption(const CommandLine& line) {
     case Command::Map: break;
     default: return std::nullopt;
     }
-    // Without a bulletin every figure of the day must be given.
-    if (line.bulletinFile) return std::nullopt;
-    struct Figure {
-        const std::optional<float>& value;
-        const char* option;
-        const char* what;
-    };
-    const Figure figures[] = {{line.solarFlux, "flux", "solar flux"},
-                              {line.aIndex, "a-index", "A index"},
-                              {line.kIndex, "k-index", "K index"},
-                              {line.solarActivity, "activity", "solar activity"},
-                              {line.geomagneticField, "field", "geomagnetic field"}};
-    for (const Figure& figure : figures) {
-        if (!figure.value) {
-            return usageFailure(figure.option, std::string("give the ") + figure.what + " with --" + figure.option);
-        }
+    // The day's figures that are not given come from a bulletin, named or kept, at run time.
+    if (line.range && line.command == Command::Forecast && line.format != OutputFormat::Report) {
+        return usageFailure("range", "--range gives its text table only; leave out --format");
     }
     return std::nullopt;
 }

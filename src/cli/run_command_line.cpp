@@ -5,7 +5,9 @@
 #include "cli/batch_output.h"
 #include "cli/batch_report.h"
 #include "cli/day_figures.h"
+#include "cli/fetch_run.h"
 #include "cli/formatted_forecast.h"
+#include "cli/kept_products_use.h"
 #include "cli/help_text.h"
 #include "cli/notes.h"
 #include "cli/outlook_run.h"
@@ -73,7 +75,11 @@ std::string failureMessage(const Failure& failure, Command command) {
     return "zorcast: " + failure.sentence + "; see zorcast " + (help.empty() ? "" : help + " ") + "--help.";
 }
 
-std::optional<Failure> runCommand(const CommandLine& line, int outputFd) {
+std::optional<Failure> runCommand(const CommandLine& given, int outputFd) {
+    if (given.command == Command::Fetch) return runFetch(given, outputFd);
+    // What the options leave out comes from NOAA's kept products, decided before any other file is read.
+    CommandLine line = given;
+    if (std::optional<Failure> failure = takeKeptProducts(line)) return failure;
     const bool map = line.command == Command::Map;
     const MapFormat mapFormat = map ? mapFormatOf(line, outputFd) : MapFormat::Svg;
     // A picture's bytes would only disturb a terminal.

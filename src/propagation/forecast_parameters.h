@@ -4,6 +4,9 @@
 
 namespace zorcast {
 
+// The lowest solar flux the model takes: a lower flux of a table is raised to it.
+inline constexpr float lowestModelFlux = 65;
+
 // The day's space weather: the five figures an operator gives.
 struct DayFigures {
     float solarFlux = 0;         // 65-435

@@ -8,7 +8,6 @@
 namespace zorcast {
 namespace {
 
-constexpr float modelFloorFlux = 65;  // the lowest flux the model takes
 
 
 }  // namespace
@@ -17,9 +16,9 @@ OutlookLine outlookLine(const OutlookDay& day, const HomeStation& home, const Pa
                         PathKind kind) {
     OutlookLine line;
     line.day = day;
-    line.fluxRaised = day.solarFlux < modelFloorFlux;
+    line.fluxRaised = day.solarFlux < lowestModelFlux;
     DayFigures figures;
-    figures.solarFlux = line.fluxRaised ? modelFloorFlux : day.solarFlux;
+    figures.solarFlux = line.fluxRaised ? lowestModelFlux : day.solarFlux;
     figures.aIndex = day.aIndex;
     figures.kIndex = day.kIndex;
     figures.solarActivity = activity;

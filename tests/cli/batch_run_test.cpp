@@ -224,7 +224,9 @@ TEST(BatchBulletin, MissingFiguresAreNamed) {
     EXPECT_EQ(batch.status, 2);
     EXPECT_NE(batch.err.find("gives no solar activity; give the solar activity with --activity"), std::string::npos);
     batch.run({"forecast", "--to", "JO01"}, false);
-    EXPECT_EQ(batch.err, "zorcast: give the solar flux with --flux; see zorcast forecast --help.\n");
+    EXPECT_EQ(batch.err, "zorcast: no bulletin is given or kept; give the day's figures with --flux, --a-index, "
+                         "--k-index, --activity and --field, or --bulletin FILE, or run zorcast fetch to keep NOAA's; "
+                         "see zorcast forecast --help.\n");
 }
 
 TEST(BatchErrors, ExitStatusSaysWhatWentWrong) {

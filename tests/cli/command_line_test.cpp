@@ -67,7 +67,7 @@ TEST_P(UsageErrorTest, NamesTheOptionAndWhatItTakes) { EXPECT_EQ(usageText(GetPa
 INSTANTIATE_TEST_SUITE_P(
     Errors, UsageErrorTest,
     ::testing::Values(
-        UsageCase{{"predict"}, "zorcast: \"predict\" is no command; the commands are forecast, report, map, outlook and serve; see zorcast --help."},
+        UsageCase{{"predict"}, "zorcast: \"predict\" is no command; the commands are forecast, report, map, outlook, serve and fetch; see zorcast --help."},
         UsageCase{{"forecast", "--to", "1,2", "--flux", "64.9"},
                   "zorcast: --flux must be a number from 65 to 435, not \"64.9\"; see zorcast forecast --help."},
         UsageCase{{"forecast", "--to", "1,2", "--flux", "high"},
@@ -118,12 +118,15 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"forecast", "--to", "1,2", "--flux", "150", "--flux=160"},
                   "zorcast: --flux is given more than once; give each option once; see zorcast forecast --help."},
         // What the command cannot do without is named before any file is read.
-        UsageCase{{"report", "--flux", "150"}, "zorcast: give the A index with --a-index; see zorcast report --help."},
-        UsageCase{{"outlook", "--activity", "2"},
-                  "zorcast: outlook needs --outlook FILE, NOAA's 27-day outlook table (27DO.txt); see zorcast outlook "
-                  "--help."},
         UsageCase{{"outlook", "--outlook", "27DO.txt", "--activity", "2"},
                   "zorcast: outlook needs --to PLACE; see zorcast outlook --help."},
+        UsageCase{{"forecast", "--to", "JO01", "--offline", "--fetch"},
+                  "zorcast: --offline and --fetch do not go together; see zorcast forecast --help."},
+        UsageCase{{"fetch", "--timeout", "0"},
+                  "zorcast: --timeout must be a number of seconds from 1 to 300, not \"0\"; see zorcast fetch --help."},
+        UsageCase{{"fetch", "--source", "ftp://example.org/"},
+                  "zorcast: --source must be an https:// (or http://) address, not \"ftp://example.org/\"; see zorcast "
+                  "fetch --help."},
         UsageCase{{"outlook", "--outlook", "27DO.txt", "--to", "JO01"},
                   "zorcast: give the solar activity with --activity; the outlook does not say it; see zorcast outlook "
                   "--help."},

@@ -202,11 +202,11 @@ TEST(UsageBeforeFiles, TheMissingOptionIsNamedFirst) {
         const char* named;
     };
     const Case cases[] = {
-        {{"outlook", "--activity", "2"}, "outlook needs --outlook FILE"},
+        {{"outlook", "--activity", "2", "--to", "JO01"}, "outlook needs --outlook FILE"},
         {{"outlook", "--outlook", "27DO.txt", "--activity", "2"}, "outlook needs --to PLACE"},
         {{"forecast", "--flux", "150"}, "forecast needs --to PLACE"},
-        {{"forecast", "--to", "JO01", "--flux", "150"}, "give the A index with --a-index"},
-        {{"report", "--flux", "150", "--a-index", "5"}, "give the K index with --k-index"},
+        {{"forecast", "--to", "JO01", "--flux", "150"}, "no bulletin is given or kept; give the day's figures"},
+        {{"report", "--flux", "150", "--a-index", "5"}, "or run zorcast fetch to keep NOAA's"},
         {{"map", "--bulletin", "wwv.txt", "--hour", "25"}, "--hour must be a UTC hour"},
     };
     for (const Case& c : cases) {

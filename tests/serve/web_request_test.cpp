@@ -141,9 +141,10 @@ TEST(WebRequest, TheFormsBlankFieldsAreNotGivenButTheApisAreChecked) {
     const QueryParameters query = withDay({{"flux", ""}, {"to", "JO01"}, {"long-path", ""}});
     QueryParameters once = query;
     once.erase(once.begin());  // the day's own flux
+    // A blank field of the form is left out: the run takes it from a bulletin, given or kept.
     const WebRequest form = webRequest(WebCommand::Forecast, once, {}, std::nullopt, BlankValues::LeftOut);
-    ASSERT_TRUE(form.failure.has_value());
-    EXPECT_EQ(form.failure->sentence, "give the solar flux with --flux");
+    ASSERT_FALSE(form.failure.has_value()) << form.failure->sentence;
+    EXPECT_FALSE(form.line.solarFlux.has_value());
     EXPECT_FALSE(form.line.longPath);
     const WebRequest api = webRequest(WebCommand::Forecast, once, {}, std::nullopt, BlankValues::Checked);
     ASSERT_TRUE(api.failure.has_value());

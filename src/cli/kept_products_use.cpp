@@ -1,0 +1,155 @@
+#include "cli/kept_products_use.h"
+
+#include "cli/notes.h"
+#include "data/outlook_file.h"
+#include "fetch/download.h"
+#include "fetch/fetch_products.h"
+#include "fetch/solar_cycle.h"
+#include "io/data_file.h"
+#include "io/system_date.h"
+#include "propagation/forecast_parameters.h"
+#include "report/data_number.h"
+#include "text/forecast_date.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace zorcast {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto refreshAge = 3h;  // --fetch fetches again when the kept copies are older
+constexpr auto staleAge = 48h;   // older than this, the kept bulletin is warned about
+
+// A quiet day's figures, for a date past the outlook.
+constexpr float quietAIndex = 5;
+constexpr float quietKIndex = 1;
+constexpr float quietActivity = 1;  // low
+constexpr float quietField = 5;
+
+std::string keptText(Product product) {
+    std::ifstream in(keptPath(product), std::ios::binary);
+    std::string text;
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return text.size() > largestProductBytes ? std::string() : text;
+}
+
+// How the note names a kept product: what it is, its issue, its age.
+std::string keptName(Product product, std::chrono::seconds age) {
+    const std::string issued = issuedText(keptText(product));
+    return factsOf(product).name + (issued.empty() ? std::string() : " issued " + issued) + ", fetched " +
+           ageText(age) + " ago";
+}
+
+int dayNumber(const CalendarDate& date) { return date.year * 400 + date.month * 32 + date.day; }
+
+// Gives the figure its value where the options leave it out, and says where it came from.
+void fillIn(CommandLine& line, int figure, std::optional<float>& value, float fill, const char* source) {
+    if (value) return;
+    value = fill;
+    line.figureSources[figure] = source;
+}
+
+bool figuresMissing(const CommandLine& line) {
+    return !line.solarFlux || !line.aIndex || !line.kIndex || !line.solarActivity || !line.geomagneticField;
+}
+
+Failure nothingKept(const std::string& what) {
+    return usageFailure("flux", what + "; give the day's figures with --flux, --a-index, --k-index, --activity and "
+                                       "--field, or --bulletin FILE, or run zorcast fetch to keep NOAA's");
+}
+
+// The day of the kept outlook that the date is, if it covers it; whether it covers anything later.
+std::optional<OutlookDay> outlookDayOf(const CalendarDate& date, bool& laterThanOutlook) {
+    laterThanOutlook = false;
+    if (!keptAge(Product::Outlook)) return std::nullopt;
+    std::istringstream text(keptText(Product::Outlook));
+    const OutlookReading reading = readOutlook(text);
+    if (!reading.problem.empty() || reading.days.empty()) return std::nullopt;
+    for (const OutlookDay& day : reading.days) {
+        if (dayNumber(day.date) == dayNumber(date)) return day;
+    }
+    laterThanOutlook = dayNumber(date) > dayNumber(reading.days.back().date);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Failure> takeKeptProducts(CommandLine& line) {
+    const bool dayCommand =
+        line.command == Command::Forecast || line.command == Command::Report || line.command == Command::Map;
+    const bool wantsFigures = dayCommand && !line.bulletinFile && figuresMissing(line);
+    const bool wantsOutlook = line.command == Command::Outlook && !line.outlookFile;
+    if (line.range && !wantsFigures) return usageFailure("range", "--range goes with a date past the kept 27-day outlook");
+    if (!wantsFigures && !wantsOutlook) return std::nullopt;
+    if (line.fetchFirst) {
+        for (const FetchResult& result : fetchWhenOlderThan(refreshAge, line.fetchSource,
+                                                            std::chrono::seconds(line.fetchTimeoutSeconds))) {
+            if (!result.problem.empty()) {
+                sayNote(factsOf(result.product).name + std::string(" could not be fetched from ") + result.url + ": " +
+                        result.problem + "; the copy kept before stays");
+            }
+        }
+    }
+    if (wantsOutlook) {
+        const std::optional<std::chrono::seconds> age = keptAge(Product::Outlook);
+        if (!age) {
+            return usageFailure("outlook", "outlook needs --outlook FILE, NOAA's 27-day outlook table (27DO.txt), or "
+                                           "a kept one: run zorcast fetch");
+        }
+        line.outlookFile = keptPath(Product::Outlook);
+        sayNote("using " + keptName(Product::Outlook, *age));
+        return std::nullopt;
+    }
+
+    // A later day: the outlook's figures for it, or past the outlook the predicted flux.
+    const std::optional<CalendarDate> date = line.date ? calendarDay(*line.date) : std::nullopt;
+    const CalendarDate today = localSystemDate();
+    if (date && dayNumber(*date) > dayNumber(today)) {
+        bool laterThanOutlook = false;
+        if (const std::optional<OutlookDay> day = outlookDayOf(*date, laterThanOutlook); day && !line.range) {
+            const std::optional<std::chrono::seconds> age = keptAge(Product::Outlook);
+            fillIn(line, 0, line.solarFlux, std::max(day->solarFlux, lowestModelFlux), "outlook");
+            fillIn(line, 1, line.aIndex, day->aIndex, "outlook");
+            fillIn(line, 2, line.kIndex, day->kIndex, "outlook");
+            sayNote("the flux, A and Kp of " + *line.date + " are those of " + keptName(Product::Outlook, *age));
+        } else if (laterThanOutlook || !keptAge(Product::Outlook)) {
+            const std::optional<std::chrono::seconds> age = keptAge(Product::SolarCycle);
+            const SolarCycleReading cycle = age ? readSolarCycle(keptText(Product::SolarCycle)) : SolarCycleReading{};
+            const std::optional<PredictedMonth> month = predictionFor(cycle.months, *date);
+            if (!month) return nothingKept("nothing kept of NOAA's outlook or predicted solar cycle covers " + *line.date);
+            const float predicted = std::max(month->solarFlux, lowestModelFlux);
+            fillIn(line, 0, line.solarFlux, predicted, "prediction");
+            fillIn(line, 1, line.aIndex, quietAIndex, "quiet day");
+            fillIn(line, 2, line.kIndex, quietKIndex, "quiet day");
+            fillIn(line, 3, line.solarActivity, quietActivity, "quiet day");
+            fillIn(line, 4, line.geomagneticField, quietField, "quiet day");
+            if (line.range) {
+                line.rangeFluxes = std::array<float, 3>{std::max(month->lowFlux, lowestModelFlux), predicted,
+                                                        std::max(month->highFlux, lowestModelFlux)};
+            }
+            sayNote("the flux " + dataNumber(predicted) + " is the predicted 10.7 cm flux of " + *line.date +
+                    "'s month (low " + dataNumber(month->lowFlux) + ", high " + dataNumber(month->highFlux) + ") in " +
+                    keptName(Product::SolarCycle, *age) + "; A 5, K 1, low activity and a quiet field stand for a "
+                    "quiet day where not given");
+            return std::nullopt;
+        }
+    }
+    if (line.range) return usageFailure("range", "--range goes with a date past the kept 27-day outlook");
+    if (!figuresMissing(line)) return std::nullopt;
+    const std::optional<std::chrono::seconds> age = keptAge(Product::Bulletin);
+    if (!age) return nothingKept("no bulletin is given or kept");
+    line.bulletinFile = keptPath(Product::Bulletin);
+    if (*age > staleAge) {
+        sayNote("warning: using " + keptName(Product::Bulletin, *age) + "; run zorcast fetch for today's");
+    } else {
+        sayNote("using " + keptName(Product::Bulletin, *age));
+    }
+    return std::nullopt;
+}
+
+}  // namespace zorcast

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "cli/command_line.h"
+#include "cli/failure.h"
+
+#include <optional>
+
+namespace zorcast {
+
+// Takes what a run leaves out from NOAA's products as they were fetched and
+// kept: the 27-day outlook for the outlook command and for a later day it
+// covers, the predicted solar cycle for a date past it (with a quiet day's
+// A, K and activity where they are not given), and the day's bulletin for
+// every other figure not given. With --fetch, the products are fetched first
+// when the kept ones are older than 3 hours; without it nothing is fetched.
+// Says once, as a note, which issue is used and how old it is (older than
+// 48 hours, as a warning). Nothing kept for what the run needs is a usage
+// error that names zorcast fetch and the options.
+std::optional<Failure> takeKeptProducts(CommandLine& line);
+
+}  // namespace zorcast
