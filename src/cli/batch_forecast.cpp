@@ -6,6 +6,7 @@
 #include "cli/place_option.h"
 #include "report/band_chart.h"
 #include "report/json_report.h"
+#include "report/range_table.h"
 #include "report/svg_chart.h"
 
 namespace zorcast {
@@ -34,6 +35,17 @@ std::optional<Failure> runForecast(const CommandLine& line, const HomeStation& h
                                    const ForecastParameters& parameters, BatchOutput& output) {
     Forecast forecast;
     if (std::optional<Failure> failure = forecastOfPath(line, home, parameters, forecast)) return failure;
+    if (line.rangeFluxes) {
+        // The month's low, predicted and high flux, the same path and day.
+        std::array<Forecast, 3> range;
+        for (std::size_t i = 0; i < range.size(); ++i) {
+            ForecastParameters atFlux = parameters;
+            atFlux.solarFlux = (*line.rangeFluxes)[i];
+            range[i] = computeForecast(atFlux, forecast.ends, home.timeZoneOffset, forecast.kind);
+        }
+        if (!output.write(rangeTableText(range))) return output.refusal();
+        return std::nullopt;
+    }
     bool written = true;
     switch (line.format) {
     case OutputFormat::Bands:

@@ -1,0 +1,200 @@
+#include "cli/run_command_line.h"
+#include "fetch/fetch_products.h"
+
+#include "support/command_line_run.h"
+
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <thread>
+
+namespace zorcast {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string noaa = std::string(ZORCAST_TEST_DATA) + "/noaa/";
+
+std::string fixture(const std::string& name) { return testing::ScratchFolder::readFile(noaa + name); }
+
+// A server of the test's own on loopback, in NOAA's layout under each way
+// of failing: /ok/ serves the products; /truncated/ stops half-way; /error/
+// answers 500; /loop/ sends every request back to itself; /slow/ answers
+// after three seconds; /huge/ sends 5 MB; /html/ an error page in place of
+// the text; /gap/ a prediction with a month missing.
+class NoaaServer {
+public:
+    NoaaServer() {
+        const auto product = [](const std::string& path) {
+            if (path.ends_with("wwv.txt")) return fixture("wwv.txt");
+            if (path.ends_with("27-day-outlook.txt")) return fixture("27-day-outlook.txt");
+            return fixture("predicted-solar-cycle.json");
+        };
+        server_.Get("/ok/.*", [=](const httplib::Request& q, httplib::Response& r) { r.set_content(product(q.path), "text/plain"); });
+        server_.Get("/truncated/.*", [=](const httplib::Request& q, httplib::Response& r) {
+            const std::string body = product(q.path);
+            r.set_content_provider(body.size(), "text/plain", [body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                if (offset > 0) return false;  // the connection drops half-way
+                sink.write(body.data(), body.size() / 2);
+                return true;
+            });
+        });
+        server_.Get("/error/.*", [](const httplib::Request&, httplib::Response& r) {
+            r.status = 500;
+            r.set_content("Internal Server Error", "text/plain");
+        });
+        server_.Get("/loop/.*", [](const httplib::Request& q, httplib::Response& r) { r.set_redirect(q.path); });
+        server_.Get("/slow/.*", [=](const httplib::Request& q, httplib::Response& r) {
+            std::this_thread::sleep_for(3s);
+            r.set_content(product(q.path), "text/plain");
+        });
+        server_.Get("/huge/.*", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content(std::string(5 * 1024 * 1024, 'x'), "text/plain");
+        });
+        server_.Get("/html/.*", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content(fixture("error.html"), "text/html");
+        });
+        server_.Get("/gap/.*", [=](const httplib::Request& q, httplib::Response& r) {
+            r.set_content(q.path.ends_with(".json") ? fixture("predicted-solar-cycle-gap.json") : product(q.path),
+                          "text/plain");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(1ms);
+    }
+    ~NoaaServer() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string base(const std::string& way) const { return "http://127.0.0.1:" + std::to_string(port_) + "/" + way + "/"; }
+
+private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+// The kept copies in a folder of the test's own.
+class CacheFolder {
+public:
+    CacheFolder() {
+        const char* before = std::getenv("XDG_CACHE_HOME");
+        previous_ = before != nullptr ? before : "";
+        ::setenv("XDG_CACHE_HOME", (folder_.path() / "cache").c_str(), 1);
+    }
+    ~CacheFolder() { ::setenv("XDG_CACHE_HOME", previous_.c_str(), 1); }
+    std::string kept(Product product) const { return testing::ScratchFolder::readFile(keptPath(product)); }
+    const testing::ScratchFolder& folder() const { return folder_; }
+
+private:
+    testing::ScratchFolder folder_;
+    std::string previous_;
+};
+
+TEST(Fetch, KeepsEachProductThatReads) {
+    const NoaaServer server;
+    const CacheFolder cache;
+    const std::vector<FetchResult> results = fetchProducts(server.base("ok"), 5s);
+    ASSERT_EQ(results.size(), 3u);
+    for (const FetchResult& result : results) EXPECT_EQ(result.problem, "") << result.url;
+    EXPECT_EQ(results[0].issued, "2026 Dec 23 0605 UTC");
+    EXPECT_EQ(cache.kept(Product::Bulletin), fixture("wwv.txt"));
+    EXPECT_EQ(cache.kept(Product::Outlook), fixture("27-day-outlook.txt"));
+    EXPECT_EQ(cache.kept(Product::SolarCycle), fixture("predicted-solar-cycle.json"));
+    EXPECT_LT(keptAge(Product::Bulletin)->count(), 60);
+}
+
+// Whatever goes wrong, the copy kept before stays as it was and the problem is said.
+TEST(Fetch, AFailedDownloadLeavesTheKeptCopy) {
+    const NoaaServer server;
+    struct Case {
+        const char* way;
+        const char* problem;       // the start of what is said of the bulletin (or of the prediction)
+        bool bulletinRefused;      // the bulletin, else the prediction alone
+    };
+    const Case cases[] = {
+        {"truncated", "it could not be downloaded (", true},
+        {"error", "the server answered HTTP 500", true},
+        {"loop", "it was sent on more than five times (a redirect loop)", true},
+        {"slow", "it did not come within 1 seconds", true},
+        {"huge", "it is larger than 1 MB, which no product of NOAA's is", true},
+        {"html", "it is no Geophysical Alert Message", true},
+        {"gap", "it is no predicted solar cycle: a month is missing before 2027-05", false},
+    };
+    for (const Case& c : cases) {
+        const CacheFolder cache;
+        ASSERT_TRUE(fetchProducts(server.base("ok"), 5s)[0].problem.empty());
+        const std::vector<FetchResult> results = fetchProducts(server.base(c.way), 1s);
+        const FetchResult& refused = c.bulletinRefused ? results[0] : results[2];
+        EXPECT_TRUE(refused.problem.starts_with(c.problem)) << c.way << ": " << refused.problem;
+        EXPECT_EQ(cache.kept(Product::Bulletin), fixture("wwv.txt")) << c.way;
+        EXPECT_EQ(cache.kept(Product::SolarCycle), fixture("predicted-solar-cycle.json")) << c.way;
+        // Nothing half-written is left beside the kept copies.
+        std::size_t files = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(cache.folder().path() / "cache/zorcast")) {
+            ++files;
+        }
+        EXPECT_EQ(files, 3u) << c.way;
+    }
+}
+
+// From a fetch to a forecast: the kept bulletin gives the figures and its
+// age is said; a date months ahead takes the predicted flux.
+TEST(Fetch, TheCommandsUseWhatWasFetched) {
+    const NoaaServer server;
+    const CacheFolder cache;
+    testing::BatchRun batch;
+    batch.run({"fetch", "--source", server.base("ok")}, false);
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    EXPECT_NE(batch.out.find("kept the Geophysical Alert Message, issued 2026 Dec 23 0605 UTC, in "), std::string::npos)
+        << batch.out;
+    batch.run({"fetch", "--status"}, false);
+    EXPECT_NE(batch.out.find("wwv.txt: the Geophysical Alert Message, issued 2026 Dec 23 0605 UTC, fetched 0 minutes ago"),
+              std::string::npos)
+        << batch.out;
+
+    batch.run({"forecast", "--to", "JO01", "--offline", "--format", "json"}, false);
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    EXPECT_EQ(batch.err, "zorcast: using the Geophysical Alert Message issued 2026 Dec 23 0605 UTC, fetched 0 minutes "
+                         "ago.\n");
+    EXPECT_NE(batch.out.find("\"solar_flux\": 148, \"a_index\": 6, \"k_index\": 1.33, \"solar_activity\": 2"),
+              std::string::npos)
+        << batch.out.substr(0, 400);
+
+    // Nine months ahead: the month's predicted flux, and a quiet day's A, K and activity.
+    const std::time_t later = std::time(nullptr) + 270L * 24 * 3600;
+    std::tm day{};
+    ::localtime_r(&later, &day);
+    char date[16];
+    std::strftime(date, sizeof date, "%m/%d/%y", &day);
+    batch.run({"forecast", "--to", "JO01", "--date", date, "--format", "json"}, false);
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    EXPECT_NE(batch.err.find("is the predicted 10.7 cm flux of " + std::string(date) + "'s month"), std::string::npos)
+        << batch.err;
+    EXPECT_NE(batch.out.find("\"a_index\": 5, \"k_index\": 1, \"solar_activity\": 1, \"geomagnetic_field\": 5"),
+              std::string::npos)
+        << batch.out.substr(0, 400);
+    EXPECT_NE(batch.out.find("\"solar_flux\": \"prediction\", \"a_index\": \"quiet day\""), std::string::npos);
+    batch.run({"forecast", "--to", "JO01", "--date", date, "--range"}, false);
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    EXPECT_NE(batch.out.find("LOW"), std::string::npos) << batch.out;
+    EXPECT_NE(batch.out.find("HIGH"), std::string::npos) << batch.out;
+}
+
+TEST(Fetch, NothingKeptIsAUsageErrorThatNamesTheWay) {
+    const CacheFolder cache;
+    testing::BatchRun batch;
+    batch.run({"forecast", "--to", "JO01"}, false);
+    EXPECT_EQ(batch.status, 2);
+    EXPECT_NE(batch.err.find("or run zorcast fetch to keep NOAA's"), std::string::npos) << batch.err;
+    batch.run({"outlook", "--to", "JO01", "--activity", "2"}, false);
+    EXPECT_EQ(batch.status, 2);
+    EXPECT_NE(batch.err.find("or a kept one: run zorcast fetch"), std::string::npos) << batch.err;
+}
+
+}  // namespace
+}  // namespace zorcast
