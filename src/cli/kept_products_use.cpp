@@ -79,6 +79,11 @@ std::optional<OutlookDay> outlookDayOf(const CalendarDate& date, bool& laterThan
 
 }  // namespace
 
+std::string keptProductName(Product product) {
+    const std::optional<std::chrono::seconds> age = keptAge(product);
+    return age ? keptName(product, *age) : std::string();
+}
+
 std::optional<Failure> takeKeptProducts(CommandLine& line) {
     const bool dayCommand =
         line.command == Command::Forecast || line.command == Command::Report || line.command == Command::Map;

@@ -2,8 +2,10 @@
 
 #include "cli/command_line.h"
 #include "cli/failure.h"
+#include "fetch/kept_products.h"
 
 #include <optional>
+#include <string>
 
 namespace zorcast {
 
@@ -17,5 +19,10 @@ namespace zorcast {
 // 48 hours, as a warning). Nothing kept for what the run needs is a usage
 // error that names zorcast fetch and the options.
 std::optional<Failure> takeKeptProducts(CommandLine& line);
+
+// How a note names a kept product: what it is, its issue, how long ago it
+// was fetched ("the Geophysical Alert Message issued 2026 Dec 23 0605 UTC,
+// fetched 2 hours ago"); empty when it is not kept.
+std::string keptProductName(Product product);
 
 }  // namespace zorcast

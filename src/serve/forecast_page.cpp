@@ -23,7 +23,7 @@ std::string twoDigits(int value) {
 std::string pathForm(const ForecastPageContent& content) {
     const QueryParameters& query = content.query;
     std::string html = "<form id=\"figures\" method=\"get\" action=\"/\">\n";
-    html += dayFiguresFieldset(query, content.fromBulletin);
+    html += dayFiguresFieldset(query, content.day);
     html += "<fieldset><legend>The path</legend>\n";
     html += textField("From", "from", query, content.homeName.empty() ? "the home station" : content.homeName);
     html += textField("From name", "from-name", query);

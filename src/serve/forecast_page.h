@@ -1,6 +1,7 @@
 #pragma once
 
 #include "propagation/forecast.h"
+#include "serve/web_page.h"
 #include "serve/web_request.h"
 
 #include <optional>
@@ -18,7 +19,7 @@ struct ForecastPageContent {
     std::optional<WebProblem> problem;
     int mapHour = 0;  // UTC
     std::string homeName;
-    bool fromBulletin = false;
+    DayDefaults day;
     bool withOutlook = false;
 };
 

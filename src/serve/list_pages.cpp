@@ -24,7 +24,7 @@ std::string resultSection(const ListPageContent& content, WebCommand command, co
 std::string reportPage(const ListPageContent& content) {
     std::string html = pageStart(PageName::Report, "zorcast: the general report", content.withOutlook);
     html += "<form id=\"figures\" method=\"get\" action=\"/report\">\n" +
-            dayFiguresFieldset(content.query, content.fromBulletin) + "<fieldset><legend>The paths</legend>\n" +
+            dayFiguresFieldset(content.query, content.day) + "<fieldset><legend>The paths</legend>\n" +
             checkField("The long path", "long-path", content.query) +
             "</fieldset>\n<button type=\"submit\">Report</button>\n</form>\n";
     html += resultSection(content, WebCommand::Report, "Every destination of the path list, best first");

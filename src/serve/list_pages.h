@@ -1,5 +1,6 @@
 #pragma once
 
+#include "serve/web_page.h"
 #include "serve/web_request.h"
 
 #include <optional>
@@ -15,7 +16,7 @@ struct ListPageContent {
     std::optional<std::string> text;
     std::string svg;
     std::optional<WebProblem> problem;
-    bool fromBulletin = false;
+    DayDefaults day;
     bool withOutlook = false;
 };
 

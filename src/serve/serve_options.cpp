@@ -9,6 +9,8 @@ ServeOptions serveOptionsOf(const CommandLine& line) {
     options.host = line.serve.host;
     options.port = line.serve.port;
     options.quiet = line.serve.quiet;
+    options.fetch = line.fetchFirst;
+    options.fetchSource = line.fetchSource;
     options.homeStationFile = line.homeStationFile;
     options.pathListFile = line.pathListFile;
     options.ctyFile = line.ctyFile;

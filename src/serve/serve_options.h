@@ -13,6 +13,8 @@ struct ServeOptions {
     std::string host = "127.0.0.1";
     int port = defaultServePort;  // 0: any free port, told at start
     bool quiet = false;           // no line a request on standard error
+    bool fetch = false;           // refresh NOAA's kept products every 3 hours
+    std::string fetchSource;      // from this address
     std::string homeStationFile = "ZOR_QTH.DAT";
     std::string pathListFile = "ZOR_PATH.DAT";
     std::optional<std::string> ctyFile;

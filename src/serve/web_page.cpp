@@ -60,14 +60,29 @@ std::string checkField(std::string_view label, std::string_view name, const Quer
            (on ? " checked" : "") + "> " + htmlText(label) + "</label>\n";
 }
 
-std::string dayFiguresFieldset(const QueryParameters& query, bool fromBulletin) {
-    const std::string_view blank = fromBulletin ? "from the bulletin" : "";
+std::string dayFiguresFieldset(const QueryParameters& query, const DayDefaults& day) {
+    // A field the request leaves blank opens filled with the day's figure.
+    QueryParameters filled = query;
+    const char* names[] = {"flux", "a-index", "k-index", "activity", "field"};
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        if (queryField(query, names[i]).empty() && !day.figures[i].empty()) filled.emplace_back(names[i], day.figures[i]);
+    }
+    // The first value of a name is the field's: a blank one given is replaced.
+    for (auto& [name, value] : filled) {
+        if (!value.empty()) continue;
+        for (const auto& [other, given] : filled) {
+            if (other == name && !given.empty()) value = given;
+        }
+    }
     std::string html = "<fieldset><legend>The day</legend>\n";
-    html += textField("Solar flux", "flux", query, fromBulletin ? blank : "65 to 435");
-    html += textField("A index", "a-index", query, blank);
-    html += textField("Polar K index", "k-index", query, fromBulletin ? blank : "0 to 9");
-    html += textField("Solar activity", "activity", query, "0 very low to 4 very high");
-    html += textField("Geomagnetic field", "field", query, "0 severe storm to 5 quiet");
+    if (!day.source.empty()) {
+        html += "<p class=\"hint\" id=\"day-source\">Filled in from " + htmlText(day.source) + ".</p>\n";
+    }
+    html += textField("Solar flux", "flux", filled, "65 to 435");
+    html += textField("A index", "a-index", filled, "0 to 400");
+    html += textField("Polar K index", "k-index", filled, "0 to 9");
+    html += textField("Solar activity", "activity", filled, "0 very low to 4 very high");
+    html += textField("Geomagnetic field", "field", filled, "0 severe storm to 5 quiet");
     html += textField("Date", "date", query, "MM/DD/YY or YYYY-MM-DD, blank for today");
     return html + "</fieldset>\n";
 }

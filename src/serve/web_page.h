@@ -25,7 +25,16 @@ std::string textField(std::string_view label, std::string_view name, const Query
                       std::string_view placeholder = {});
 
 // The fieldset of the day's figures, common to every form.
-std::string dayFiguresFieldset(const QueryParameters& query, bool fromBulletin);
+// What the day's fields hold when the request leaves them blank: the
+// figures of the server's bulletin or of the one kept, and where they come
+// from, as the page says it.
+struct DayDefaults {
+    std::string figures[5];  // flux, A, K, activity, field; empty where there is none
+    std::string source;      // "the Geophysical Alert Message issued ..., fetched 2 hours ago"
+    bool any() const { return !figures[0].empty(); }
+};
+
+std::string dayFiguresFieldset(const QueryParameters& query, const DayDefaults& day);
 
 // A checkbox of the form, ticked when the query has it on.
 std::string checkField(std::string_view label, std::string_view name, const QueryParameters& query);

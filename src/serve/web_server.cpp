@@ -3,6 +3,7 @@
 #include "cli/command_line.h"
 #include "cli/day_figures.h"
 #include "cli/run_command_line.h"
+#include "fetch/fetch_products.h"
 #include "io/signal_watch.h"
 #include "io/write_all.h"
 #include "serve/request_log.h"
@@ -154,6 +155,27 @@ int runServe(const CommandLine& line, int errorFd) {
     say(errorFd, "zorcast: serving http://" + urlHost(options.host) + ":" + std::to_string(port) +
                      "/ until Ctrl-C or SIGTERM.");
 
+    // With --fetch, NOAA's products are refreshed in the background once the
+    // kept ones are 3 hours old (looked at every hour), one at a time and
+    // never in a request's way; a refresh that fails keeps the old copies and
+    // says so, and is tried again an hour later.
+    std::atomic<bool> serving = true;
+    std::thread refresher;
+    if (options.fetch) {
+        refresher = std::thread([&] {
+            using namespace std::chrono_literals;
+            while (serving) {
+                for (const FetchResult& result : fetchWhenOlderThan(3h, options.fetchSource, 20s)) {
+                    if (!result.problem.empty()) {
+                        say(errorFd, "zorcast: " + std::string(factsOf(result.product).name) + " could not be fetched from " +
+                                         result.url + ": " + result.problem + "; the copy kept before stays.");
+                    }
+                }
+                for (int second = 0; second < 3600 && serving; ++second) std::this_thread::sleep_for(1s);
+            }
+        });
+    }
+
     std::atomic<bool> listening = true;
     std::thread stopper([&] {
         int signalNumber = 0;
@@ -169,6 +191,8 @@ int runServe(const CommandLine& line, int errorFd) {
     listening = false;
     ::pthread_kill(stopper.native_handle(), SIGTERM);  // wakes it when the server ended by itself
     stopper.join();
+    serving = false;
+    if (refresher.joinable()) refresher.join();
     return listened ? 0 : 1;
 }
 

@@ -3,6 +3,8 @@
 #include "cli/batch_forecast.h"
 #include "cli/command_line.h"
 #include "cli/day_figures.h"
+#include "cli/kept_products_use.h"
+#include "report/data_number.h"
 #include "cli/run_command_line.h"
 #include "io/memory_file.h"
 #include "report/json_report.h"
@@ -111,10 +113,29 @@ WebSite::WebSite(ServeOptions options, int concurrentMaps, std::chrono::millisec
       mapTurns_(std::max(1, std::min(concurrentMaps, 1024))),
       mapWait_(mapWait) {}
 
+bool WebSite::withOutlook() const { return options_.outlookFile || keptAge(Product::Outlook); }
+
+DayDefaults WebSite::dayDefaults() const {
+    DayDefaults day;
+    CommandLine line;
+    line.command = Command::Forecast;
+    line.homeStationFile = options_.homeStationFile;
+    line.bulletinFile = options_.bulletinFile;
+    if (takeKeptProducts(line)) return day;
+    ForecastParameters parameters;
+    if (fillParameters(line, HomeStation{}, parameters)) return day;
+    const float figures[] = {parameters.solarFlux, parameters.aIndex, parameters.kIndex, parameters.solarActivity,
+                             parameters.geomagneticField};
+    for (std::size_t i = 0; i < std::size(figures); ++i) day.figures[i] = dataNumber(figures[i]);
+    // The server's own file is not named on the page; a kept one is, with its issue and age.
+    day.source = options_.bulletinFile ? "the server's bulletin" : keptProductName(Product::Bulletin);
+    return day;
+}
+
 WebAnswer WebSite::forecastPage(const QueryParameters& query) const {
     ForecastPageContent content;
     content.query = query;
-    content.fromBulletin = options_.bulletinFile.has_value();
+    content.day = dayDefaults();
     content.withOutlook = withOutlook();
     content.mapHour = currentUtcHour();
     content.homeName = homeName_;
@@ -148,10 +169,10 @@ WebAnswer WebSite::forecastPage(const QueryParameters& query) const {
 WebAnswer WebSite::reportPage(const QueryParameters& query) const {
     ListPageContent content;
     content.query = query;
-    content.fromBulletin = options_.bulletinFile.has_value();
+    content.day = dayDefaults();
     content.withOutlook = withOutlook();
-    // With a bulletin the report can be made at once; without one the form comes first.
-    if (allBlank(query) && !options_.bulletinFile) return {200, htmlType, zorcast::reportPage(content)};
+    // With the day's figures the report can be made at once; without them the form comes first.
+    if (allBlank(query) && !content.day.any()) return {200, htmlType, zorcast::reportPage(content)};
     PageRun run = runForPage(WebCommand::Report, query, options_, "summary");
     content.problem = std::move(run.problem);
     if (!content.problem) content.text = std::move(run.output);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "serve/serve_options.h"
+#include "serve/web_page.h"
 #include "serve/web_request.h"
 
 #include <chrono>
@@ -42,7 +43,10 @@ public:
     static WebAnswer httpError(std::string_view path, int status);
 
 private:
-    bool withOutlook() const { return options_.outlookFile.has_value(); }
+    // An outlook the server names, or one kept.
+    bool withOutlook() const;
+    // The figures a blank field of the day takes, read anew at every request.
+    DayDefaults dayDefaults() const;
 
     ServeOptions options_;
     std::string homeName_;  // as the home station was when the site began

@@ -1,5 +1,6 @@
 #include "cli/run_command_line.h"
 #include "fetch/fetch_products.h"
+#include "serve/web_site.h"
 
 #include "support/command_line_run.h"
 
@@ -183,6 +184,28 @@ TEST(Fetch, TheCommandsUseWhatWasFetched) {
     ASSERT_EQ(batch.status, 0) << batch.err;
     EXPECT_NE(batch.out.find("LOW"), std::string::npos) << batch.out;
     EXPECT_NE(batch.out.find("HIGH"), std::string::npos) << batch.out;
+}
+
+// The page opens with the kept day's figures filled in, says where they come
+// from, and answers a request that names only the far end.
+TEST(Fetch, ThePageOpensFilled) {
+    const NoaaServer server;
+    const CacheFolder cache;
+    testing::BatchRun batch;
+    ASSERT_TRUE(fetchProducts(server.base("ok"), 5s)[0].problem.empty());
+    WebSite site(ServeOptions{}, 1);
+    const WebAnswer first = site.forecastPage({});
+    ASSERT_EQ(first.status, 200);
+    EXPECT_NE(first.body.find("name=\"flux\" value=\"148\""), std::string::npos);
+    EXPECT_NE(first.body.find("name=\"k-index\" value=\"1.33\""), std::string::npos);
+    EXPECT_NE(first.body.find("name=\"activity\" value=\"2\""), std::string::npos);  // R1 occurred: moderate
+    EXPECT_NE(first.body.find("Filled in from the Geophysical Alert Message issued 2026 Dec 23 0605 UTC, fetched 0 "
+                              "minutes ago."),
+              std::string::npos);
+    const WebAnswer answer = site.forecastPage({{"to", "JO01"}});
+    ASSERT_EQ(answer.status, 200) << answer.body.substr(0, 2000);
+    EXPECT_NE(answer.body.find("A-INDEX 6 / SOLAR FLUX 148"), std::string::npos);
+    EXPECT_EQ(site.api(WebCommand::Outlook, {{"to", "JO01"}, {"activity", "2"}}).status, 200);
 }
 
 TEST(Fetch, NothingKeptIsAUsageErrorThatNamesTheWay) {
