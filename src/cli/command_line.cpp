@@ -1,9 +1,14 @@
 #include "cli/command_line.h"
 
 #include "cli/option_table.h"
+#include "data/cty_file.h"
+#include "data/home_station.h"
+#include "data/path_list_file.h"
+#include "io/data_places.h"
 #include "text/printable_text.h"
 
 #include <set>
+#include <unistd.h>
 
 namespace zorcast {
 namespace {
@@ -98,6 +103,13 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& arguments) {
             value = arguments[++i];
         }
         if (std::optional<std::string> problem = row->read(*value, line)) return refuse(name, *problem);
+    }
+    // The operator's own files: the current folder's, else the configuration folder's.
+    if (!given.contains("qth")) line.homeStationFile = locateDataFile(homeStationFileName);
+    if (!given.contains("paths")) line.pathListFile = locateDataFile(pathListFileName);
+    if (!given.contains("cty")) {
+        const std::string prefixFile = locateDataFile(ctyFileName);
+        if (::access(prefixFile.c_str(), F_OK) == 0) line.ctyFile = prefixFile;
     }
     parse.failure = checkCommandLine(line);
     return parse;

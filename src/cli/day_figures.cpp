@@ -2,12 +2,15 @@
 
 #include "data/bulletin.h"
 #include "data/forecast_day.h"
+#include "dialogue/start_up.h"
 #include "io/data_file.h"
 #include "io/system_date.h"
 #include "report/data_number.h"
 #include "text/printable_text.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace zorcast {
 namespace {
@@ -107,6 +110,12 @@ std::optional<Failure> readHomeForRun(const CommandLine& line, bool required, Ho
     const std::string problem = file.open(line.homeStationFile);
     if (!problem.empty()) {
         if (!required) return std::nullopt;
+        if (line.homeStationFile == homeStationFileName && problem == std::strerror(ENOENT)) {
+            std::string sentence = noStationYet(printableText(currentFolder()));
+            sentence.erase(0, 9);  // the program's name is said once, in front
+            sentence.pop_back();
+            return fileFailure(sentence + "; or give --qth FILE or --from PLACE");
+        }
         return fileFailure("cannot read the home-station file " + name + " in " +
                               printableText(currentFolder()) + " (" + problem + "); give --qth FILE or --from PLACE");
     }

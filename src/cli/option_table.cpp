@@ -117,7 +117,8 @@ const OptionRow rows[] = {
      noFile},
     {"bulletin", dayCommands | serve, "FILE",
      "take the flux, A and K (and the activity and field words, where it has them) from a saved Geophysical Alert "
-     "Message; options win over it; a field it does not state comes from the A index",
+     "Message; options win over it; a field it does not state comes from the A index; without it, the figures not "
+     "given come from the bulletin zorcast fetch keeps",
      "the bulletin", false,
      [](const std::string& v, CommandLine& l) {
          l.bulletinFile = v;
@@ -191,7 +192,7 @@ const OptionRow rows[] = {
          return Problem();
      },
      [](const CommandLine& l) { return std::optional<std::string>(l.ctyFile.value_or(defaultCtyFile)); }},
-    {"outlook", outlook | serve, "FILE", "NOAA's 27-day outlook table (27DO.txt): each day's flux, A and Kp",
+    {"outlook", outlook | serve, "FILE", "NOAA's 27-day outlook table (27DO.txt): each day's flux, A and Kp (default the one zorcast fetch keeps)",
      "the outlook table", false,
      [](const std::string& v, CommandLine& l) {
          l.outlookFile = v;

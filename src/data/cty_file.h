@@ -11,6 +11,8 @@
 namespace zorcast {
 
 inline constexpr const char* defaultCtyFile = "/usr/share/hamradio-files/cty.dat";
+// A prefix file of that name in the current folder or the configuration folder comes before Debian's.
+inline constexpr const char* ctyFileName = "cty.dat";
 
 // An entity of the prefix file that operators keep (cty.dat, the CT
 // format): its name, its position (degrees, longitude west positive as the

@@ -4,6 +4,7 @@
 #include "dialogue/operator_notice.h"
 #include "dialogue/path_forecast.h"
 #include "io/data_file.h"
+#include "io/data_places.h"
 #include "io/signal_watch.h"
 #include "report/device_report.h"
 #include "text/printable_text.h"
@@ -62,7 +63,7 @@ std::optional<Message> sendHeldReports(ForecastState& state) {
 }  // namespace
 
 ControlState startGeneralReport(Console& console, ForecastState& state) {
-    const std::string problem = state.generalReport.walk.open(pathListFileName);
+    const std::string problem = state.generalReport.walk.open(locateDataFile(pathListFileName));
     if (caughtSignal() != 0) return ControlState::End;
     if (!problem.empty()) {
         const Message notice{words(std::string("THE PATH LIST ") + pathListFileName + " CANNOT BE READ (" + problem +

@@ -9,6 +9,10 @@ namespace zorcast {
 
 inline constexpr const char* defaultOutputDevice = "PRN";
 
+// What is said when no home station is found anywhere, the current folder
+// named: how to make one, on one screen.
+std::string noStationYet(const std::string& folder);
+
 // Clears the screen, reads the home station and opens the output device.
 // Returns an empty text when the program can go on, otherwise the one
 // sentence that tells the operator what is missing and where.

@@ -232,7 +232,7 @@ TEST(EndOfInput, EndsTheProgramAtEveryQuestion) {
 
 TEST(StartUp, ProblemsWithTheHomeStationFileEndTheRunWithOneSentence) {
     struct { const char* what; const char* contents; bool folder; const char* says; } cases[] = {
-        {"missing", nullptr, false, "cannot read the home-station file ZOR_QTH.DAT in "},
+        {"missing", nullptr, false, "there is no home station yet: no ZOR_QTH.DAT in "},
         {"a folder", nullptr, true, "(it is a folder)"},
         {"empty", "", false, "is not usable: it is empty; it must hold the station name"},
         {"cut after the latitude", "X\n44.5\n", false, "is not usable: it ends before the longitude;"},

@@ -61,7 +61,7 @@ TEST_P(HomeStationFaultTest, EndsTheRunWithOneSentence) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, HomeStationFaultTest,
     ::testing::Values(
-        StartUpFault{"missing", Fault::Missing, "cannot read the home-station file ZOR_QTH.DAT in "},
+        StartUpFault{"missing", Fault::Missing, "there is no home station yet: no ZOR_QTH.DAT in "},
         StartUpFault{"empty", Fault::Empty, "the home-station file ZOR_QTH.DAT in "},
         StartUpFault{"cut after the latitude", Fault::CutAfterLatitude, "the home-station file ZOR_QTH.DAT in "},
         StartUpFault{"a folder", Fault::Folder, "cannot read the home-station file ZOR_QTH.DAT in "},

@@ -243,12 +243,16 @@ TEST(TerminalSession, KeyModeSettingsAreUndoneAfterTheKeyWait) {
     EXPECT_EQ(t.waitForExit(), 0);
 }
 
-TEST(TerminalSession, AMissingHomeStationFileIsOneSentenceAndExitStatusOne) {
+// With no station anywhere, the first run says on one screen how to make one.
+TEST(TerminalSession, AMissingHomeStationSaysHowToMakeOneAndExitStatusOne) {
     ScratchFolder folder;
     PtyTerminal t(folder.path().string());
     EXPECT_EQ(t.waitForExit(), 1);
-    EXPECT_NE(t.rawOutput().find("zorcast: cannot read the home-station file ZOR_QTH.DAT in " + folder.path().string() +
-                                 " (No such file or directory)"),
+    const std::string said = t.rawOutput();
+    EXPECT_NE(said.find("zorcast: there is no home station yet: no ZOR_QTH.DAT in " + folder.path().string()),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("zorcast station --name \"W0ZOR, MINNEAPOLIS MN\" --at EN34 --time-zone -6 --daylight 1"),
               std::string::npos);
     EXPECT_NE(t.settings().c_lflag & ECHO, 0u);
     EXPECT_TRUE(t.cursorVisible());

@@ -1,0 +1,26 @@
+#include "io/data_places.h"
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace zorcast {
+
+std::string configFolder() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config != nullptr && *config == '/') return std::string(config) + "/zorcast";
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0') return std::string(home) + "/.config/zorcast";
+    return {};
+}
+
+std::string locateDataFile(const std::string& name) {
+    if (::access(name.c_str(), F_OK) == 0) return name;
+    const std::string folder = configFolder();
+    if (!folder.empty()) {
+        const std::string kept = folder + "/" + name;
+        if (::access(kept.c_str(), F_OK) == 0) return kept;
+    }
+    return name;
+}
+
+}  // namespace zorcast

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace zorcast {
+
+// The folder of the operator's own zorcast files: $XDG_CONFIG_HOME/zorcast,
+// else ~/.config/zorcast; empty when neither can be told.
+std::string configFolder();
+
+// Where a data file of the name is read from: the current folder when the
+// file is there, else the configuration folder when it is there, else the
+// bare name (the current folder, as a message then says).
+std::string locateDataFile(const std::string& name);
+
+}  // namespace zorcast
