@@ -45,6 +45,7 @@ const char* commandName(Command command) {
     case Command::Outlook: return "outlook";
     case Command::Serve: return "serve";
     case Command::Fetch: return "fetch";
+    case Command::Station: return "station";
     default: return "";
     }
 }
@@ -78,7 +79,7 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& arguments) {
     }
     const std::optional<Command> command = commandNamed(first);
     if (!command) {
-        return refuse("", quotedExcerpt(first) + " is no command; the commands are forecast, report, map, outlook, serve and fetch");
+        return refuse("", quotedExcerpt(first) + " is no command; the commands are forecast, report, map, outlook, serve, fetch and station");
     }
     line.command = *command;
 

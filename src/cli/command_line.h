@@ -11,11 +11,20 @@
 
 namespace zorcast {
 
-enum class Command { Help, Version, Forecast, Report, Map, Outlook, Serve, Fetch };
+enum class Command { Help, Version, Forecast, Report, Map, Outlook, Serve, Fetch, Station };
 
 // The commands, in the order the help names them.
-inline constexpr Command allCommands[] = {Command::Forecast, Command::Report, Command::Map,
-                                          Command::Outlook, Command::Serve, Command::Fetch};
+inline constexpr Command allCommands[] = {Command::Forecast, Command::Report,  Command::Map,    Command::Outlook,
+                                          Command::Serve,    Command::Fetch,   Command::Station};
+
+// What zorcast station writes: the fields given, the others kept.
+struct StationSettings {
+    std::optional<std::string> name;
+    std::optional<std::string> at;  // a PLACE, as typed
+    std::optional<int> timeZone;
+    std::optional<int> daylight;
+    bool any() const { return name || at || timeZone || daylight; }
+};
 enum class OutputFormat { Report, Csv, Json, Bands, Svg, Summary };
 enum class MapFormat { Terminal, Svg, Png, Csv, Json };
 enum class OutlookFormat { Text, Csv, Json, Svg };
@@ -74,6 +83,7 @@ struct CommandLine {
     bool fetchStatus = false;
     bool fetchFirst = false;
     bool offline = false;
+    StationSettings station;
     // --range: the predicted flux with its low and high, side by side.
     bool range = false;
     // Where figures came from when the run took them from a kept product

@@ -19,6 +19,8 @@ constexpr CommandText commands[] = {
      "the path on each day of the 27-day outlook"},
     {Command::Serve, "zorcast serve [options]", "the forecast as a local web page and a JSON API"},
     {Command::Fetch, "zorcast fetch [--status] [options]", "NOAA's bulletin, outlook and predicted cycle, kept"},
+    {Command::Station, "zorcast station [--name N --at PLACE --time-zone H --daylight H]",
+     "your home station, shown or kept"},
 };
 
 constexpr const char* placeText =

@@ -7,6 +7,7 @@
 #include "text/printable_text.h"
 
 #include <arpa/inet.h>
+#include <cmath>
 #include <limits>
 
 namespace zorcast {
@@ -18,6 +19,7 @@ constexpr CommandSet map = commandBit(Command::Map);
 constexpr CommandSet outlook = commandBit(Command::Outlook);
 constexpr CommandSet serve = commandBit(Command::Serve);
 constexpr CommandSet fetch = commandBit(Command::Fetch);
+constexpr CommandSet station = commandBit(Command::Station);
 constexpr CommandSet dayCommands = forecast | report | map;
 
 using Problem = std::optional<std::string>;
@@ -169,7 +171,7 @@ const OptionRow rows[] = {
      "the other way round the world (the short path is the default)", nullptr, true,
      [](const std::string& v, CommandLine& l) { return readOnOff(v, "--long-path", l.longPath); }, noFile},
     // The files the run reads.
-    {"qth", forecast | report | map | outlook | serve, "FILE", "the home-station file (default ZOR_QTH.DAT)",
+    {"qth", forecast | report | map | outlook | serve | station, "FILE", "the home-station file (default ZOR_QTH.DAT)",
      "the home-station file", false,
      [](const std::string& v, CommandLine& l) {
          l.homeStationFile = v;
@@ -183,7 +185,7 @@ const OptionRow rows[] = {
          return Problem();
      },
      [](const CommandLine& l) { return std::optional<std::string>(l.pathListFile); }},
-    {"cty", forecast | map | outlook | serve, "FILE",
+    {"cty", forecast | map | outlook | serve | station, "FILE",
      "the prefix file for callsigns as places (default /usr/share/hamradio-files/cty.dat, from Debian's "
      "hamradio-files)",
      "the prefix file", false,
@@ -368,6 +370,44 @@ const OptionRow rows[] = {
      noFile},
     {"status", fetch, nullptr, "say what is kept and how old it is, and fetch nothing", nullptr, false,
      [](const std::string& v, CommandLine& l) { return readOnOff(v, "--status", l.fetchStatus); }, noFile},
+    // The home station.
+    {"name", station, "NAME", "the station's name, the first line of the printed page", nullptr, false,
+     [](const std::string& v, CommandLine& l) -> Problem {
+         if (v.empty() || v.find_first_of("\r\n") != std::string::npos) {
+             return "--name must be a name on one line, not " + quotedExcerpt(v);
+         }
+         l.station.name = v;
+         return std::nullopt;
+     },
+     noFile},
+    {"at", station, "PLACE", "where it is: LAT,LON (north and west positive), 44.98N,93.27W or a locator", nullptr, false,
+     [](const std::string& v, CommandLine& l) {
+         l.station.at = v;
+         return Problem();
+     },
+     noFile},
+    {"time-zone", station, "H", "the hours added to UTC for local standard time, -12 to 14 (-6 for US Central)", nullptr,
+     false,
+     [](const std::string& v, CommandLine& l) -> Problem {
+         std::optional<float> hours;
+         if (std::optional<std::string> problem = readNumber(v, "--time-zone", -12, 14, "of hours from -12 to 14", hours)) {
+             return problem;
+         }
+         l.station.timeZone = static_cast<int>(std::lround(*hours));
+         return std::nullopt;
+     },
+     noFile},
+    {"daylight", station, "H", "the hours added from April to October, 0 to 2 (1, or 0 where there is none)", nullptr,
+     false,
+     [](const std::string& v, CommandLine& l) -> Problem {
+         std::optional<float> hours;
+         if (std::optional<std::string> problem = readNumber(v, "--daylight", 0, 2, "of hours from 0 to 2", hours)) {
+             return problem;
+         }
+         l.station.daylight = static_cast<int>(std::lround(*hours));
+         return std::nullopt;
+     },
+     noFile},
     // The server.
     {"listen", serve, "ADDRESS:PORT",
      "where to listen (default 127.0.0.1:8073; port 0 takes any free port); an address other than loopback lets "

@@ -11,6 +11,7 @@
 #include "cli/help_text.h"
 #include "cli/notes.h"
 #include "cli/outlook_run.h"
+#include "cli/station_run.h"
 #include "io/signal_watch.h"
 #include "io/write_all.h"
 
@@ -77,6 +78,7 @@ std::string failureMessage(const Failure& failure, Command command) {
 
 std::optional<Failure> runCommand(const CommandLine& given, int outputFd) {
     if (given.command == Command::Fetch) return runFetch(given, outputFd);
+    if (given.command == Command::Station) return runStation(given, outputFd);
     // What the options leave out comes from NOAA's kept products, decided before any other file is read.
     CommandLine line = given;
     if (std::optional<Failure> failure = takeKeptProducts(line)) return failure;

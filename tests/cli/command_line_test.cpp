@@ -67,7 +67,7 @@ TEST_P(UsageErrorTest, NamesTheOptionAndWhatItTakes) { EXPECT_EQ(usageText(GetPa
 INSTANTIATE_TEST_SUITE_P(
     Errors, UsageErrorTest,
     ::testing::Values(
-        UsageCase{{"predict"}, "zorcast: \"predict\" is no command; the commands are forecast, report, map, outlook, serve and fetch; see zorcast --help."},
+        UsageCase{{"predict"}, "zorcast: \"predict\" is no command; the commands are forecast, report, map, outlook, serve, fetch and station; see zorcast --help."},
         UsageCase{{"forecast", "--to", "1,2", "--flux", "64.9"},
                   "zorcast: --flux must be a number from 65 to 435, not \"64.9\"; see zorcast forecast --help."},
         UsageCase{{"forecast", "--to", "1,2", "--flux", "high"},

@@ -1,0 +1,98 @@
+#include "cli/station_run.h"
+
+#include "cli/day_figures.h"
+#include "cli/notes.h"
+#include "cli/place_option.h"
+#include "data/home_station.h"
+#include "dialogue/start_up.h"
+#include "io/data_file.h"
+#include "io/data_places.h"
+#include "io/whole_file.h"
+#include "io/write_all.h"
+#include "report/data_number.h"
+#include "text/printable_text.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace zorcast {
+namespace {
+
+std::string stationText(const HomeStation& home) {
+    return home.name + "\n" + dataNumber(home.latitude) + "," + dataNumber(home.longitude) + "\n" +
+           std::to_string(home.timeZoneOffset) + "\n" + std::to_string(home.daylightOffset) + "\n";
+}
+
+// The station of a file, if it reads.
+std::optional<HomeStation> stationIn(const std::string& path) {
+    DataFile file;
+    if (!file.open(path).empty()) return std::nullopt;
+    HomeStationReading reading = readHomeStation(file.stream());
+    if (file.readFailed() || !reading.problem.empty()) return std::nullopt;
+    return reading.station;
+}
+
+bool makeFolders(const std::string& folder) {
+    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+        const std::string part = folder.substr(0, slash);
+        if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+        if (slash == std::string::npos) return true;
+    }
+}
+
+std::optional<Failure> showStation(const CommandLine& line, int outputFd) {
+    HomeStation home;
+    if (std::optional<Failure> failure = readHomeForRun(line, true, home)) return failure;
+    const std::string text = "the home station of " + printableText(line.homeStationFile) + ":\n  " +
+                             printableText(home.name) + "\n  " + dataNumber(home.latitude) + ", " +
+                             dataNumber(home.longitude) + " (degrees, north and west positive)\n  time zone " +
+                             std::to_string(home.timeZoneOffset) + " hours from UTC, daylight time " +
+                             std::to_string(home.daylightOffset) + " hours more from April to October\n";
+    int error = 0;
+    if (writeAll(outputFd, text, error) != text.size()) return fileFailure("standard output did not take the station");
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Failure> runStation(const CommandLine& line, int outputFd) {
+    if (!line.station.any()) return showStation(line, outputFd);
+    const std::string folder = configFolder();
+    if (folder.empty()) return fileFailure("there is no folder for your station (set HOME or XDG_CONFIG_HOME)");
+    const std::string path = folder + "/" + homeStationFileName;
+    const std::optional<HomeStation> kept = stationIn(path);
+    const StationSettings& given = line.station;
+    if (!kept && !(given.name && given.at && given.timeZone && given.daylight)) {
+        const char* missing = !given.name ? "name" : !given.at ? "at" : !given.timeZone ? "time-zone" : "daylight";
+        return usageFailure(missing, "a new station needs --name, --at, --time-zone and --daylight");
+    }
+    HomeStation home = kept.value_or(HomeStation{});
+    if (given.name) home.name = *given.name;
+    if (given.at) {
+        CtyLookup cty(line);
+        PlaceOption place;
+        if (std::optional<Failure> failure = readPlaceOption("--at", "EN34", *given.at, cty, place)) return failure;
+        home.latitude = place.point.latitude;
+        home.longitude = place.point.longitude;
+    }
+    if (given.timeZone) home.timeZoneOffset = static_cast<std::int16_t>(*given.timeZone);
+    if (given.daylight) home.daylightOffset = static_cast<std::int16_t>(*given.daylight);
+
+    if (!makeFolders(folder)) return fileFailure("the folder " + printableText(folder) + " cannot be made (" + std::strerror(errno) + ")");
+    const std::string text = stationText(home);
+    WholeFile file(path);
+    int error = file.error();
+    if (file.fd() < 0 || writeAll(file.fd(), text, error) != text.size() || !file.finish()) {
+        return fileFailure("your station cannot be kept in " + printableText(path) + " (" +
+                           std::strerror(error != 0 ? error : file.error()) + ")");
+    }
+    const std::string said = "kept your station in " + printableText(path) + ":\n" + text;
+    if (writeAll(outputFd, said, error) != said.size()) return fileFailure("standard output did not take the station");
+    if (locateDataFile(homeStationFileName) != path) {
+        sayNote("the ZOR_QTH.DAT of this folder still comes first here; the kept one serves every other folder");
+    }
+    return std::nullopt;
+}
+
+}  // namespace zorcast

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "cli/command_line.h"
+#include "cli/failure.h"
+
+#include <optional>
+
+namespace zorcast {
+
+// zorcast station: with no field, the home station in use and where it is
+// read from; with fields, the operator's own station in the configuration
+// folder written anew (whole, beside its name and renamed), the fields not
+// given kept from the one there.
+std::optional<Failure> runStation(const CommandLine& line, int outputFd);
+
+}  // namespace zorcast
