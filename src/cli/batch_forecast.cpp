@@ -5,7 +5,10 @@
 #include "cli/kept_products_use.h"
 #include "cli/place_option.h"
 #include "report/band_chart.h"
+#include "console/text_console.h"
 #include "report/json_report.h"
+#include "report/path_summary.h"
+#include "report/screen_table.h"
 #include "report/range_table.h"
 #include "report/svg_chart.h"
 
@@ -44,6 +47,15 @@ std::optional<Failure> runForecast(const CommandLine& line, const HomeStation& h
             range[i] = computeForecast(atFlux, forecast.ends, home.timeZoneOffset, forecast.kind);
         }
         if (!output.write(rangeTableText(range))) return output.refusal();
+        return std::nullopt;
+    }
+    // On a terminal, without --format, the forecast is the dialogue's screen of it, in colour where it may be.
+    if (!line.formatGiven && line.format == OutputFormat::Report && output.terminal()) {
+        TextConsole screen(output.colours());
+        showPathSummary(screen, forecast);
+        showFrequencyTable(screen, forecast);
+        screen.endLine();
+        if (!output.write(screen.take())) return output.refusal();
         return std::nullopt;
     }
     bool written = true;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <unistd.h>
 
 namespace zorcast {
 
@@ -34,6 +35,8 @@ Failure BatchOutput::openFailure() const {
 }
 
 bool BatchOutput::colours() const { return !named_ && colourTerminal(outputFd_); }
+
+bool BatchOutput::terminal() const { return !named_ && ::isatty(outputFd_) == 1; }
 
 bool BatchOutput::write(std::string_view text) {
     if (error_ != 0) return false;

@@ -34,6 +34,8 @@ public:
     bool continuesText() const { return lengthAtStart_ > 0; }
     // Whether text may carry colours: it goes to a colour terminal.
     bool colours() const;
+    // Whether it goes to a terminal (not to a file named by --output).
+    bool terminal() const;
     // Writes the text and tells whether all of it went.
     bool write(std::string_view text);
     // The system's error number of the first refusal, 0 when there was none.

@@ -71,6 +71,7 @@ struct CommandLine {
     std::optional<std::string> bulletinFile;
     std::optional<std::string> ctyFile;  // the prefix file for callsigns as places
     OutputFormat format = OutputFormat::Report;
+    bool formatGiven = false;  // without --format a forecast on a terminal is its screen
     bool longPath = false;  // the other way round the world
     std::optional<std::string> outlookFile;  // NOAA's 27-day outlook table
     OutlookFormat outlookFormat = OutlookFormat::Text;

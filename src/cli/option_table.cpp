@@ -203,11 +203,12 @@ const OptionRow rows[] = {
      [](const CommandLine& l) { return l.outlookFile; }},
     // What comes out.
     {"format", forecast | report, "F",
-     "report (the printer page, default), csv, json, bands, svg, and for report also summary (a line a "
-     "destination, best first)",
+     "report (the printer page; the default, but for a forecast on a terminal, which shows the dialogue's screen), "
+     "csv, json, bands, svg, and for report also summary (a line a destination, best first)",
      nullptr, false,
      [](const std::string& v, CommandLine& l) -> Problem {
          const bool report = l.command == Command::Report;
+         l.formatGiven = true;
          if (v == "report") {
              l.format = OutputFormat::Report;
          } else if (v == "csv") {

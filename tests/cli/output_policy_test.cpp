@@ -222,6 +222,25 @@ TEST(OutputPolicy, APngGoesToAFileOnly) {
               "zorcast: a png map is no text for a terminal; give --output FILE; see zorcast map --help.\n");
 }
 
+// A forecast on a terminal is the dialogue's screen of it; the printer page goes to files and pipes.
+TEST(OutputPolicy, AForecastOnATerminalIsItsScreen) {
+    BatchRun batch;
+    const Terminal terminal;
+    ASSERT_GE(terminal.fd(), 0);
+    ::setenv("TERM", "xterm", 1);
+    ::unsetenv("NO_COLOR");
+    ASSERT_EQ(runOn(terminal, {"forecast", "--to", "JO01"}), 0) << batch.folder.read("stderr.txt");
+    const std::string shown = terminal.shown();
+    EXPECT_NE(shown.find("RADIO PATH FROM MY STATION TO JO01"), std::string::npos) << shown;
+    EXPECT_NE(shown.find(" UTC    LST    BANDWIDTH    MUF    FOT    UTC    LST    BANDWIDTH    MUF    FOT "),
+              std::string::npos);
+    EXPECT_NE(shown.find("\x1b[91;40m"), std::string::npos);  // the summary's colours
+    EXPECT_EQ(shown.find('\f'), std::string::npos);           // no page of a printer
+    batch.run({"forecast", "--to", "JO01"});
+    EXPECT_NE(batch.out.find("U.T.C."), std::string::npos);
+    EXPECT_NE(batch.out.find('\f'), std::string::npos);
+}
+
 // The band grid on a terminal is its text in colour, written as it is:
 // nothing of the interactive console (its modes, its cursor) comes with it.
 TEST(OutputPolicy, TheBandGridOnATerminalIsTextInColourOnly) {
