@@ -14,41 +14,46 @@ JOBS         := $(shell nproc)
 
 PREFIX       ?= /usr/local
 
-.PHONY: all build run test bench fuzz install clean packages test-build sanitize-build fuzz-build
+.PHONY: all build run test bench fuzz install clean build-packages test-packages test-build sanitize-build fuzz-build
 
 all: build
 
-packages:
-	@sh scripts/require-packages
+# What building and running need; what the tests need besides.
+build-packages:
+	@sh scripts/require-packages build
+test-packages:
+	@sh scripts/require-packages test
 
 # The program alone, as a user builds it.
-build: packages
+build: build-packages
 	@[ -f $(BUILD_DIR)/build.ninja ] || cmake -S . -B $(BUILD_DIR) $(GENERATOR) -DBUILD_TESTING=OFF
 	cmake --build $(BUILD_DIR) --target zorcast
 
 # The program, its tests and its benchmarks.
-test-build: packages
+test-build: test-packages
 	@[ -f $(TEST_DIR)/build.ninja ] || cmake -S . -B $(TEST_DIR) $(GENERATOR) $(STRICT) -DZORCAST_BENCHMARKS=ON
 	cmake --build $(TEST_DIR)
 
 # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer.
-sanitize-build: packages
+sanitize-build: test-packages
 	@[ -f $(SANITIZE_DIR)/build.ninja ] || \
 	    cmake -S . -B $(SANITIZE_DIR) $(GENERATOR) $(STRICT) -DZORCAST_SANITIZE=ON
 	cmake --build $(SANITIZE_DIR)
 
 # The libFuzzer targets, built with clang.
-fuzz-build: packages
+fuzz-build: test-packages
 	@[ -f $(FUZZ_DIR)/build.ninja ] || \
 	    cmake -S . -B $(FUZZ_DIR) $(GENERATOR) $(STRICT) -DCMAKE_CXX_COMPILER=clang++ -DZORCAST_FUZZ=ON \
 	        -DBUILD_TESTING=OFF
 	cmake --build $(FUZZ_DIR)
 
 # The program runs in a scratch folder so that the output device file PRN
-# never lands in the source tree.
+# never lands in the source tree. The example files go there once: a
+# station or a path list edited there is never overwritten.
+EXAMPLES := ZOR_QTH.DAT ZOR_PATH.DAT wwv.txt 27DO.txt cty.dat
 run: build
 	@mkdir -p $(RUN_DIR)
-	@cp examples/ZOR_QTH.DAT examples/ZOR_PATH.DAT $(RUN_DIR)/
+	@for file in $(EXAMPLES); do [ -e $(RUN_DIR)/$$file ] || cp examples/$$file $(RUN_DIR)/; done
 	@cd $(RUN_DIR) && ../zorcast
 
 # Unit and end-to-end tests, then the same under the sanitizers, then each
