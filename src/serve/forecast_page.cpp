@@ -25,11 +25,11 @@ std::string pathForm(const ForecastPageContent& content) {
     std::string html = "<form id=\"figures\" method=\"get\" action=\"/\">\n";
     html += dayFiguresFieldset(query, content.day);
     html += "<fieldset><legend>The path</legend>\n";
-    html += textField("From", "from", query, content.homeName.empty() ? "the home station" : content.homeName);
-    html += textField("From name", "from-name", query);
-    html += textField("To", "to", query, "LAT,LON, locator or callsign");
-    html += textField("To name", "to-name", query);
-    html += checkField("The long path", "long-path", query);
+    html += textField("from", query, content.homeName.empty() ? "the home station" : content.homeName);
+    html += textField("from-name", query);
+    html += textField("to", query, "LAT,LON, locator or callsign");
+    html += textField("to-name", query);
+    html += checkField("long-path", query);
     html += "<p class=\"hint\">A place is LAT,LON in degrees (north and west positive), a Maidenhead locator "
             "(JO01, FN31pr) or a callsign or prefix.</p>\n</fieldset>\n";
     return html + "<button type=\"submit\">Forecast</button>\n</form>\n";
@@ -90,8 +90,29 @@ std::string lightRow(const char* end, const std::array<HourLight, 24>& lights) {
     return html + "</tr>\n";
 }
 
+// The same grid turned, a row an hour, for a narrow screen: the bands across, the best band last.
+std::string bandsByHour(const Forecast& forecast) {
+    std::string html = "<table class=\"bands narrow-only\" id=\"bands-by-hour\">\n<thead><tr><th>UTC</th>";
+    for (const AmateurBand& band : amateurBands) {
+        std::string metres = band.name;
+        metres.pop_back();
+        html += "<th>" + metres + "</th>";
+    }
+    html += "<th>Best</th></tr></thead>\n<tbody>\n";
+    for (const HourRow& hour : forecast.hours) {
+        html += "<tr><th scope=\"row\">" + twoDigits(hour.utcHour) + "</th>";
+        for (const AmateurBand& band : amateurBands) {
+            const OpeningCell cell = cellOf(bandOpening(band.frequencyMHz, hour));
+            html += "<td class=\"" + std::string(cell.className) + "\" title=\"" + band.name + " " +
+                    twoDigits(hour.utcHour) + ":00 UTC: " + cell.words + "\">" + cell.mark + "</td>";
+        }
+        html += "<td>" + trimmed(bestBandLabel(hour)) + "</td></tr>\n";
+    }
+    return html + "</tbody>\n</table>\n";
+}
+
 std::string bandsSection(const Forecast& forecast) {
-    std::string html = "<section id=\"bands-section\">\n<h2>The bands by UTC hour</h2>\n<div class=\"scroll\">"
+    std::string html = "<section id=\"bands-section\">\n<h2>The bands by UTC hour</h2>\n<div class=\"scroll wide-only\">"
                        "<table class=\"bands\" id=\"bands\">\n<thead><tr><th></th>";
     for (int hour = 0; hour < hoursPerDay; ++hour) html += "<th>" + twoDigits(hour) + "</th>";
     html += "</tr></thead>\n<tbody>\n";
@@ -110,7 +131,9 @@ std::string bandsSection(const Forecast& forecast) {
     if (const std::optional<SunAtEnds> sun = sunAtEnds(forecast)) {
         html += lightRow("From", sun->fromHours) + lightRow("To", sun->toHours);
     }
-    html += "</tbody>\n</table></div>\n<p class=\"legend\">";
+    html += "</tbody>\n</table></div>\n";
+    html += bandsByHour(forecast);
+    html += "<p class=\"legend\">";
     for (const BandOpening opening :
          {BandOpening::Best, BandOpening::Fair, BandOpening::SomeDays, BandOpening::BelowUsableRange,
           BandOpening::Closed}) {

@@ -3,7 +3,10 @@
 #include "serve/web_page.h"
 #include "serve/web_request.h"
 
+#include "propagation/path_ends.h"
+
 #include <optional>
+#include <vector>
 #include <string>
 
 namespace zorcast {
@@ -17,6 +20,7 @@ struct ListPageContent {
     std::string svg;
     std::optional<WebProblem> problem;
     DayDefaults day;
+    std::vector<NamedPlace> destinations;  // the report's, each linked to its forecast
     bool withOutlook = false;
 };
 

@@ -48,10 +48,17 @@ figure svg, figure img { display: block; width: 100%; max-width: 800px; height: 
 dl.sun { display: grid; grid-template-columns: max-content 1fr; gap: .1em 1em; margin: 0; }
 dl.sun dt { font-weight: bold; }
 dl.sun dd { margin: 0; }
+#result { white-space: pre-wrap; overflow-wrap: anywhere; }
+.narrow-only { display: none; }
 @media (max-width: 600px) {
   main { grid-template-columns: minmax(0, 1fr); padding: .6em; }
   main > form, main > section { grid-column: 1; grid-row: auto; }
   form label { grid-template-columns: 7em 1fr; }
+  pre { white-space: pre-wrap; overflow-wrap: anywhere; }
+  .wide-only { display: none; }
+  table.narrow-only { display: table; }
+  table.hours th, table.hours td { padding: .1em .35em; }
+  .legend span { display: block; }
 }
 )";
 }

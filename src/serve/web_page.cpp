@@ -2,6 +2,8 @@
 
 #include "serve/html_text.h"
 
+#include <cctype>
+
 namespace zorcast {
 
 std::string pageStart(PageName current, std::string_view title, bool withOutlook) {
@@ -30,12 +32,54 @@ std::string pageEnd(bool withSliderScript) {
     return html + "</body>\n</html>\n";
 }
 
+namespace {
+
+// The form's fields, by the parameter each sends: every page's labels.
+struct FormField {
+    std::string_view parameter;
+    std::string_view label;
+};
+
+constexpr FormField formFields[] = {
+    {"flux", "Solar flux"},     {"a-index", "A index"},   {"k-index", "Polar K index"}, {"activity", "Solar activity"},
+    {"field", "Geomagnetic field"}, {"date", "Date"},     {"from", "From"},             {"from-name", "From name"},
+    {"to", "To"},               {"to-name", "To name"},   {"long-path", "The long path"}, {"band", "Band"},
+    {"hour", "Map hour"},
+};
+
+// The sentence in the form's words: "--activity" becomes "Solar activity".
+std::string inFormWords(std::string sentence) {
+    for (const FormField& field : formFields) {
+        const std::string option = "--" + std::string(field.parameter);
+        for (std::size_t at = sentence.find(option); at != std::string::npos; at = sentence.find(option, at)) {
+            const std::size_t end = at + option.size();
+            // "--to" is not the start of "--to-name".
+            if (end < sentence.size() && (std::islower(static_cast<unsigned char>(sentence[end])) || sentence[end] == '-')) {
+                at = end;
+                continue;
+            }
+            sentence.replace(at, option.size(), std::string(field.label));
+            at += field.label.size();
+        }
+    }
+    return sentence;
+}
+
+}  // namespace
+
+std::string_view fieldLabel(std::string_view parameter) {
+    for (const FormField& field : formFields) {
+        if (field.parameter == parameter) return field.label;
+    }
+    return parameter;
+}
+
 std::string problemSection(const WebProblem& problem) {
     std::string html = "<section id=\"problem-section\">\n<p class=\"problem\" id=\"problem\"";
     if (!problem.parameter.empty()) html += " data-parameter=\"" + htmlText(problem.parameter) + "\"";
     html += ">";
-    if (!problem.parameter.empty()) html += "<strong>" + htmlText(problem.parameter) + "</strong>: ";
-    return html + htmlText(problem.sentence) + "</p>\n</section>\n";
+    if (!problem.parameter.empty()) html += "<strong>" + htmlText(fieldLabel(problem.parameter)) + "</strong>: ";
+    return html + htmlText(inFormWords(problem.sentence)) + "</p>\n</section>\n";
 }
 
 std::string queryField(const QueryParameters& query, std::string_view name) {
@@ -45,19 +89,18 @@ std::string queryField(const QueryParameters& query, std::string_view name) {
     return {};
 }
 
-std::string textField(std::string_view label, std::string_view name, const QueryParameters& query,
-                      std::string_view placeholder) {
-    std::string html = "<label>" + htmlText(label) + " <input type=\"text\" name=\"" + htmlText(name) + "\" value=\"" +
+std::string textField(std::string_view name, const QueryParameters& query, std::string_view placeholder) {
+    std::string html = "<label>" + htmlText(fieldLabel(name)) + " <input type=\"text\" name=\"" + htmlText(name) + "\" value=\"" +
                        htmlText(queryField(query, name)) + "\"";
     if (!placeholder.empty()) html += " placeholder=\"" + htmlText(placeholder) + "\"";
     return html + " autocomplete=\"off\"></label>\n";
 }
 
-std::string checkField(std::string_view label, std::string_view name, const QueryParameters& query) {
+std::string checkField(std::string_view name, const QueryParameters& query) {
     const std::string value = queryField(query, name);
     const bool on = !value.empty() && value != "off" && value != "0" && value != "false";
     return "<label class=\"check\"><input type=\"checkbox\" name=\"" + htmlText(name) + "\"" +
-           (on ? " checked" : "") + "> " + htmlText(label) + "</label>\n";
+           (on ? " checked" : "") + "> " + htmlText(fieldLabel(name)) + "</label>\n";
 }
 
 std::string dayFiguresFieldset(const QueryParameters& query, const DayDefaults& day) {
@@ -78,12 +121,12 @@ std::string dayFiguresFieldset(const QueryParameters& query, const DayDefaults& 
     if (!day.source.empty()) {
         html += "<p class=\"hint\" id=\"day-source\">Filled in from " + htmlText(day.source) + ".</p>\n";
     }
-    html += textField("Solar flux", "flux", filled, "65 to 435");
-    html += textField("A index", "a-index", filled, "0 to 400");
-    html += textField("Polar K index", "k-index", filled, "0 to 9");
-    html += textField("Solar activity", "activity", filled, "0 very low to 4 very high");
-    html += textField("Geomagnetic field", "field", filled, "0 severe storm to 5 quiet");
-    html += textField("Date", "date", query, "MM/DD/YY or YYYY-MM-DD, blank for today");
+    html += textField("flux", filled, "65 to 435");
+    html += textField("a-index", filled, "0 to 400");
+    html += textField("k-index", filled, "0 to 9");
+    html += textField("activity", filled, "0 very low to 4 very high");
+    html += textField("field", filled, "0 severe storm to 5 quiet");
+    html += textField("date", query, "MM/DD/YY or YYYY-MM-DD, blank for today");
     return html + "</fieldset>\n";
 }
 

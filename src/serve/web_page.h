@@ -15,14 +15,17 @@ std::string pageStart(PageName current, std::string_view title, bool withOutlook
 std::string pageEnd(bool withSliderScript = false);
 
 // The problem of a request as the page shows it, the parameter named first.
+// The label of the form's field that sends the parameter ("Solar activity").
+std::string_view fieldLabel(std::string_view parameter);
+
+// The problem as the page says it: in the form's words, the field named.
 std::string problemSection(const WebProblem& problem);
 
 // The value of a query parameter, empty when it is not given.
 std::string queryField(const QueryParameters& query, std::string_view name);
 
 // A labelled text field of a GET form, holding what was typed.
-std::string textField(std::string_view label, std::string_view name, const QueryParameters& query,
-                      std::string_view placeholder = {});
+std::string textField(std::string_view name, const QueryParameters& query, std::string_view placeholder = {});
 
 // The fieldset of the day's figures, common to every form.
 // What the day's fields hold when the request leaves them blank: the
@@ -37,7 +40,7 @@ struct DayDefaults {
 std::string dayFiguresFieldset(const QueryParameters& query, const DayDefaults& day);
 
 // A checkbox of the form, ticked when the query has it on.
-std::string checkField(std::string_view label, std::string_view name, const QueryParameters& query);
+std::string checkField(std::string_view name, const QueryParameters& query);
 
 // An SVG document as it stands inside HTML: without its XML declaration.
 std::string_view inlineSvg(std::string_view document);

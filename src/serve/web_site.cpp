@@ -6,6 +6,8 @@
 #include "cli/kept_products_use.h"
 #include "report/data_number.h"
 #include "cli/run_command_line.h"
+#include "data/path_list_file.h"
+#include "io/data_file.h"
 #include "io/memory_file.h"
 #include "report/json_report.h"
 #include "report/svg_chart.h"
@@ -90,11 +92,34 @@ PageRun runRequest(const CommandLine& line) {
     return {200, std::nullopt, answer.contents()};
 }
 
+// A page names no file of the server's: a failure of one is said in general words.
+WebProblem pageProblem(int status, const WebProblem& problem) {
+    if (status < 500) return problem;
+    return {"the server cannot read one of its own files (its home station, path list, bulletin, outlook or prefix "
+            "file); the same request to the API names it.", ""};
+}
+
 PageRun runForPage(WebCommand command, const QueryParameters& query, const ServeOptions& options,
                    const std::string& format) {
     const WebRequest request = webRequest(command, query, options, format, BlankValues::LeftOut);
     if (request.failure) return {400, webProblem(*request.failure), {}};
-    return runRequest(request.line);
+    PageRun run = runRequest(request.line);
+    if (run.problem) run.problem = pageProblem(run.status, *run.problem);
+    return run;
+}
+
+// The destinations of the path list, in its order, up to where it stops.
+std::vector<NamedPlace> pathListPlaces(const std::string& pathList) {
+    std::vector<NamedPlace> places;
+    DataFile file;
+    if (!file.open(pathList).empty()) return places;
+    FieldReader reader(file.stream());
+    for (;;) {
+        const PathListReading reading = readPathListRecord(reader);
+        if (reading.status != PathListReading::Status::Record) break;
+        places.push_back(reading.record);
+    }
+    return places;
 }
 
 // The name of the home station, the FROM of a form left blank: read once.
@@ -159,7 +184,8 @@ WebAnswer WebSite::forecastPage(const QueryParameters& query) const {
     if (request.failure) return refuse(400, webProblem(*request.failure));
     Forecast forecast;
     if (const std::optional<Failure> failure = forecastOfCommandLine(request.line, forecast)) {
-        return refuse(httpStatusOf(failure->status), webProblem(*failure));
+        const int status = httpStatusOf(failure->status);
+        return refuse(status, pageProblem(status, webProblem(*failure)));
     }
     content.chartSvg = svgDocumentStart(1) + svgChart(forecast, 0) + svgDocumentEnd();
     content.forecast = std::move(forecast);
@@ -175,7 +201,10 @@ WebAnswer WebSite::reportPage(const QueryParameters& query) const {
     if (allBlank(query) && !content.day.any()) return {200, htmlType, zorcast::reportPage(content)};
     PageRun run = runForPage(WebCommand::Report, query, options_, "summary");
     content.problem = std::move(run.problem);
-    if (!content.problem) content.text = std::move(run.output);
+    if (!content.problem) {
+        content.text = std::move(run.output);
+        content.destinations = pathListPlaces(options_.pathListFile);
+    }
     return {run.status, htmlType, zorcast::reportPage(content)};
 }
 

@@ -278,6 +278,40 @@ class BrowserTest(unittest.TestCase):
         finally:
             driver.set_window_size(1280, 1000)
 
+    def test_nothing_is_wider_than_the_window(self):
+        driver = self.driver
+        try:
+            for width in (390, 1280):
+                driver.set_window_size(width, 900)
+                self.fill_form(driver, dict(WEATHER, to="JO01"))
+                wider = driver.execute_script(
+                    "const w = document.documentElement.clientWidth; const out = [];"
+                    "for (const e of document.querySelectorAll('body *')) {"
+                    "  const r = e.getBoundingClientRect();"
+                    "  if (r.width > 0 && r.right > w + 1) out.push(e.tagName + '#' + e.id + '.' + e.className);"
+                    "}"
+                    "const s = document.getElementById('summary');"
+                    "if (s.scrollWidth > s.clientWidth + 1) out.push('the summary is clipped');"
+                    "return out;")
+                self.assertEqual(wider, [], "at %d pixels" % width)
+                rows = driver.execute_script(
+                    "const t = document.getElementById(arguments[0]);"
+                    "return t.offsetParent === null ? 0 : t.querySelectorAll('tbody tr').length;",
+                    "bands-by-hour" if width < 600 else "bands")
+                # On a phone the grid is a row an hour, all 24; wide, a row a band and the light at the ends.
+                self.assertEqual(rows, 24 if width < 600 else 14, "at %d pixels" % width)
+        finally:
+            driver.set_window_size(1280, 1000)
+
+    def test_the_general_report_links_each_destination_to_its_forecast(self):
+        driver = self.driver
+        driver.get(self.base + "/report?" + "&".join("%s=%s" % item for item in WEATHER.items()))
+        links = driver.find_elements(By.CSS_SELECTOR, "#destinations a")
+        self.assertEqual([link.text for link in links], ["LONDON", "HONOLULU, HAWAII", "CAPE TOWN"])
+        links[0].click()
+        WebDriverWait(driver, 30).until(lambda d: d.find_elements(By.ID, "summary"))
+        self.assertIn("TO LONDON", driver.find_element(By.ID, "summary").text)
+
     def test_the_general_report_is_the_summary_of_zorcast_report(self):
         self.driver.get(self.base + "/report")
         for name, value in WEATHER.items():

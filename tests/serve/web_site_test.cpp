@@ -250,6 +250,29 @@ TEST(WebSitePages, TheLocalColumnIsHeadedAsThePrinterPageHeadsIt) {
     }
 }
 
+// A page's problem is in the form's own words: the field's label, never an
+// option of the command line, never a file of the server.
+TEST(WebSitePages, ProblemsNameTheFormsFields) {
+    BatchRun batch;
+    WebSite site(testServer(), 1);
+    const WebAnswer page = site.forecastPage(replacing(withDay({{"to", "JO01"}}), {{"activity", "7"}}));
+    EXPECT_EQ(page.status, 400);
+    EXPECT_NE(page.body.find("<strong>Solar activity</strong>: Solar activity must be a number"), std::string::npos)
+        << page.body.substr(page.body.find("problem"), 300);
+    ServeOptions noList = testServer();
+    noList.pathListFile = "/nonexistent/ZOR_PATH.DAT";
+    WebSite broken(noList, 1);
+    const WebAnswer report = broken.reportPage(marchDay);
+    EXPECT_EQ(report.status, 500);
+    for (const WebAnswer* answer : {&page, &report}) {
+        const std::size_t problem = answer->body.find("id=\"problem\"");
+        ASSERT_NE(problem, std::string::npos);
+        const std::string box = answer->body.substr(problem, answer->body.find("</p>", problem) - problem);
+        EXPECT_EQ(box.find("--"), std::string::npos) << box;
+        EXPECT_EQ(box.find("/nonexistent"), std::string::npos) << box;
+    }
+}
+
 // Text of the request is escaped wherever a page shows it: in the form,
 // the summary, the chart, the links and the problem.
 TEST(WebSitePages, TheRequestsTextIsEscapedEverywhere) {
