@@ -11,6 +11,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <thread>
 
 namespace zorcast {
@@ -206,6 +208,42 @@ TEST(Fetch, ThePageOpensFilled) {
     ASSERT_EQ(answer.status, 200) << answer.body.substr(0, 2000);
     EXPECT_NE(answer.body.find("A-INDEX 6 / SOLAR FLUX 148"), std::string::npos);
     EXPECT_EQ(site.api(WebCommand::Outlook, {{"to", "JO01"}, {"activity", "2"}}).status, 200);
+}
+
+// --fetch fetches first only when the kept copies are older than 3 hours; without it nothing is fetched.
+TEST(Fetch, FetchFirstOnlyWhenTheKeptCopiesAreOld) {
+    const NoaaServer server;
+    const CacheFolder cache;
+    testing::BatchRun batch;
+    ASSERT_TRUE(fetchProducts(server.base("ok"), 5s)[0].problem.empty());
+    const auto age = [](std::chrono::hours hours) {
+        const std::string path = keptPath(Product::Bulletin);
+        const std::time_t then = std::time(nullptr) - static_cast<std::time_t>(hours.count() * 3600);
+        const timespec times[2] = {{then, 0}, {then, 0}};
+        ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+    };
+    age(std::chrono::hours(2));
+    batch.run({"forecast", "--to", "JO01", "--fetch", "--source", server.base("error")}, false);
+    EXPECT_EQ(batch.status, 0) << batch.err;
+    EXPECT_EQ(batch.err.find("could not be fetched"), std::string::npos) << batch.err;  // fresh enough: not asked
+    age(std::chrono::hours(4));
+    batch.run({"forecast", "--to", "JO01", "--fetch", "--source", server.base("error")}, false);
+    EXPECT_EQ(batch.status, 0) << batch.err;
+    EXPECT_NE(batch.err.find("could not be fetched from " + server.base("error") + "text/wwv.txt: the server answered "
+                             "HTTP 500; the copy kept before stays"),
+              std::string::npos)
+        << batch.err;
+    batch.run({"forecast", "--to", "JO01", "--fetch", "--source", server.base("ok")}, false);
+    EXPECT_EQ(batch.status, 0) << batch.err;
+    EXPECT_LT(keptAge(Product::Bulletin)->count(), 60);
+    // Two days old: still used, with a warning.
+    age(std::chrono::hours(50));
+    batch.run({"forecast", "--to", "JO01", "--offline"}, false);
+    EXPECT_EQ(batch.status, 0);
+    EXPECT_NE(batch.err.find("zorcast: warning: using the Geophysical Alert Message issued 2026 Dec 23 0605 UTC, "
+                             "fetched 2 days ago; run zorcast fetch for today's."),
+              std::string::npos)
+        << batch.err;
 }
 
 TEST(Fetch, NothingKeptIsAUsageErrorThatNamesTheWay) {
