@@ -126,11 +126,18 @@ std::string bandChartText(const Forecast& forecast, bool colours) {
             }
             chart.writeLine(line);
         }
+        std::string grey = "GREY  ";
+        for (int hour = 0; hour < hoursPerDay; ++hour) {
+            grey += std::string(hour == 0 ? "" : " ") + (sun->greyline[static_cast<std::size_t>(hour)] ? "**" : "  ");
+        }
+        chart.writeLine(grey);
     }
     chart.writeLine("## BAND LOW UP TO THE FOT (BEST)      ++ ABOVE THE FOT, UP TO THE MUF (FAIR)");
     chart.writeLine(":: ABOVE THE MUF, UP TO THE BAND HIGH (SOME DAYS)   BLANK ABOVE IT (CLOSED)");
     chart.writeLine(".. BELOW THE USABLE RANGE (UNDER THE BAND LOW)");
     chart.writeLine("== DARK AT THE END  -- TWILIGHT (SUN UP TO 6 DEGREES BELOW THE HORIZON)");
+    chart.writeLine("** GREYLINE: BOTH ENDS FROM CIVIL DAWN TO AN HOUR AFTER SUNRISE OR AN HOUR BEFORE");
+    chart.writeLine("   SUNSET TO CIVIL DUSK");
     return chart.take();
 }
 

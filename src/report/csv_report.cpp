@@ -25,7 +25,7 @@ std::string csvHeader() {
            "distance_miles,distance_km,sunspot_number,quality,quality_percent,utc_hour,local_hour,"
            "band_low_mhz,band_high_mhz,muf_mhz,fot_mhz,from_sunrise_utc,from_sunset_utc,from_civil_dawn_utc,"
            "from_civil_dusk_utc,to_sunrise_utc,to_sunset_utc,to_civil_dawn_utc,to_civil_dusk_utc,from_longitude_east,"
-           "to_longitude_east\r\n";
+           "to_longitude_east,greyline\r\n";
 }
 
 std::string csvRows(const Forecast& forecast) {
@@ -40,7 +40,8 @@ std::string csvRows(const Forecast& forecast) {
                          std::to_string(qualityPercent(forecast.lossScore)) + ",";
     // The sun at both ends, the same on every row; empty for a date that is none.
     std::string sun = ",,,,,,,,";
-    if (const std::optional<SunAtEnds> ends = sunAtEnds(forecast)) {
+    const std::optional<SunAtEnds> light = sunAtEnds(forecast);
+    if (const std::optional<SunAtEnds>& ends = light) {
         sun.clear();
         for (const SunEvents* end : {&ends->from, &ends->to}) {
             for (const std::string& time :
@@ -57,7 +58,8 @@ std::string csvRows(const Forecast& forecast) {
     for (const HourRow& row : forecast.hours) {
         rows += common + std::to_string(row.utcHour) + "," + std::to_string(row.localHour) + "," +
                 dataNumber(row.bandLowMHz) + "," + dataNumber(row.bandHighMHz) + "," + dataNumber(row.mufMHz) + "," +
-                dataNumber(row.fotMHz) + sun + east + "\r\n";
+                dataNumber(row.fotMHz) + sun + east + "," +
+                (light ? (light->greyline[static_cast<std::size_t>(row.utcHour)] ? "yes" : "no") : "") + "\r\n";
     }
     return rows;
 }

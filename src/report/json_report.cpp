@@ -83,7 +83,8 @@ std::string jsonDestination(const Forecast& forecast, bool first) {
         .key("quality").string(forecast.qualityText)
         .key("quality_percent").whole(qualityPercent(forecast.lossScore))
         .lineBreak();
-    if (const std::optional<SunAtEnds> sun = sunAtEnds(forecast)) {
+    const std::optional<SunAtEnds> sun = sunAtEnds(forecast);
+    if (sun) {
         json.key("sun").beginObject().key("from");
         writeSunEvents(json, sun->from);
         json.key("to");
@@ -98,8 +99,9 @@ std::string jsonDestination(const Forecast& forecast, bool first) {
             .key("band_low_mhz").number(row.bandLowMHz)
             .key("band_high_mhz").number(row.bandHighMHz)
             .key("muf_mhz").number(row.mufMHz)
-            .key("fot_mhz").number(row.fotMHz)
-            .endObject();
+            .key("fot_mhz").number(row.fotMHz);
+        if (sun) json.key("greyline").boolean(sun->greyline[static_cast<std::size_t>(row.utcHour)]);
+        json.endObject();
     }
     json.endArray().lineBreak();
     // Where each band stands at each UTC hour, and on what share of days it is open there.

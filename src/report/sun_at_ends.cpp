@@ -30,6 +30,28 @@ std::array<HourLight, 24> hourLights(const CalendarDate& date, const NamedPlace&
     return lights;
 }
 
+constexpr int greylineMinutes = 60;  // the greyline reaches an hour into the day
+
+// Whether the minutes of UTC from start for length meet the window from
+// first to last, on a day that wraps at midnight.
+bool meets(int start, int length, int first, int last) {
+    if (last < first) last += 1440;
+    for (const int shift : {-1440, 0, 1440}) {
+        if (start < last + shift && first + shift < start + length) return true;
+    }
+    return false;
+}
+
+// Whether an end is in its greyline during the UTC hour.
+bool inGreyline(const SunEvents& e, int hour) {
+    const int start = hour * 60;
+    const bool morning = e.civilDawnDay == SunEvents::Day::Normal && e.sunriseDay == SunEvents::Day::Normal &&
+                         meets(start, 60, e.civilDawnMinutes, e.sunriseMinutes + greylineMinutes);
+    const bool evening = e.sunsetDay == SunEvents::Day::Normal && e.civilDuskDay == SunEvents::Day::Normal &&
+                         meets(start, 60, e.sunsetMinutes - greylineMinutes, e.civilDuskMinutes);
+    return morning || evening;
+}
+
 }  // namespace
 
 std::optional<SunAtEnds> sunAtEnds(const Forecast& forecast) {
@@ -42,6 +64,9 @@ std::optional<SunAtEnds> sunAtEnds(const Forecast& forecast) {
     sun.to = computeSunEvents(date->year, date->month, date->day, to.latitude, to.longitude);
     sun.fromHours = hourLights(*date, from);
     sun.toHours = hourLights(*date, to);
+    for (int hour = 0; hour < hoursPerDay; ++hour) {
+        sun.greyline[static_cast<std::size_t>(hour)] = inGreyline(sun.from, hour) && inGreyline(sun.to, hour);
+    }
     return sun;
 }
 

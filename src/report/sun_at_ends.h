@@ -19,6 +19,10 @@ struct SunAtEnds {
     SunEvents to;
     std::array<HourLight, 24> fromHours{};
     std::array<HourLight, 24> toHours{};
+    // The greyline hours: those in which both ends are in the greyline, from
+    // civil dawn to an hour after sunrise or from an hour before sunset to
+    // civil dusk.
+    std::array<bool, 24> greyline{};
 };
 
 std::optional<SunAtEnds> sunAtEnds(const Forecast& forecast);

@@ -66,19 +66,22 @@ std::string svgChart(const Forecast& forecast, int top) {
         svg += "<text x=\"10\" y=\"" + std::to_string(18 + 14 * i) + "\">" + svgText(summary[i]) + "</text>\n";
     }
 
-    // Hours when an end is dark, or in twilight, are shaded behind the curves.
+    // Hours when an end is dark, or in twilight, are shaded behind the curves:
+    // the FROM end's in the upper half, the TO end's in the lower.
     if (const std::optional<SunAtEnds> sun = sunAtEnds(forecast)) {
         const double hourWidth = (plotRight - plotLeft) / (hoursPerDay - 1);
+        const double middle = (plotTop + plotBottom) / 2;
         for (int hour = 0; hour < hoursPerDay; ++hour) {
-            const HourLight from = sun->fromHours[static_cast<std::size_t>(hour)];
-            const HourLight to = sun->toHours[static_cast<std::size_t>(hour)];
-            if (from == HourLight::Day && to == HourLight::Day) continue;
-            const bool dark = from == HourLight::Dark || to == HourLight::Dark;
             const double left = std::max(plotLeft, scale.x(hour) - hourWidth / 2);
             const double right = std::min(plotRight, scale.x(hour) + hourWidth / 2);
-            svg += "<rect x=\"" + svgNumber(left) + "\" y=\"" + svgNumber(plotTop) + "\" width=\"" +
-                   svgNumber(right - left) + "\" height=\"" + svgNumber(plotBottom - plotTop) + "\" fill=\"" +
-                   (dark ? "#d8d8e8" : "#ececf4") + "\"/>\n";
+            const auto shade = [&](HourLight light, double top, double bottom) {
+                if (light == HourLight::Day) return;
+                svg += "<rect x=\"" + svgNumber(left) + "\" y=\"" + svgNumber(top) + "\" width=\"" +
+                       svgNumber(right - left) + "\" height=\"" + svgNumber(bottom - top) + "\" fill=\"" +
+                       (light == HourLight::Dark ? "#d8d8e8" : "#ececf4") + "\"/>\n";
+            };
+            shade(sun->fromHours[static_cast<std::size_t>(hour)], plotTop, middle);
+            shade(sun->toHours[static_cast<std::size_t>(hour)], middle, plotBottom);
         }
     }
 
@@ -128,7 +131,8 @@ std::string svgChart(const Forecast& forecast, int top) {
     svg += "<text x=\"70\" y=\"520\"><tspan fill=\"#c62828\">MUF</tspan>  <tspan fill=\"#1565c0\">FOT</tspan>  "
            "<tspan fill=\"#2e7d32\">BEST (BAND LOW TO FOT)</tspan>  <tspan fill=\"#9a7b00\">FAIR (FOT TO MUF)</tspan>  "
            "<tspan fill=\"#b35a1f\">SOME DAYS (MUF TO BAND HIGH)</tspan></text>\n<text x=\"70\" y=\"536\">"
-           "<tspan fill=\"#6a6a90\">SHADED: DARK OR TWILIGHT AT AN END</tspan></text>\n";
+           "<tspan fill=\"#6a6a90\">SHADED: DARK OR TWILIGHT AT THE FROM END (UPPER HALF) AND AT THE TO END (LOWER "
+           "HALF)</tspan></text>\n";
     svg += "</g>\n";
     return svg;
 }

@@ -130,6 +130,13 @@ std::string bandsSection(const Forecast& forecast) {
     html += "</tr>\n";
     if (const std::optional<SunAtEnds> sun = sunAtEnds(forecast)) {
         html += lightRow("From", sun->fromHours) + lightRow("To", sun->toHours);
+        html += "<tr class=\"greyline\"><th scope=\"row\">Grey</th>";
+        for (int hour = 0; hour < hoursPerDay; ++hour) {
+            const bool grey = sun->greyline[static_cast<std::size_t>(hour)];
+            html += std::string("<td") + (grey ? " class=\"grey\" title=\"" + twoDigits(hour) + ":00 UTC: greyline at both ends\">*"
+                                               : ">") + "</td>";
+        }
+        html += "</tr>\n";
     }
     html += "</tbody>\n</table></div>\n";
     html += bandsByHour(forecast);

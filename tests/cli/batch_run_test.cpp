@@ -45,13 +45,14 @@ TEST(BatchForecast, CsvReadsBackAsTheTable) {
     table.run({"forecast", "--to", "51.5,.1", "--to-name", "LONDON, UK"});
     const auto records = readCsv(batch.out);
     ASSERT_EQ(records.size(), 25u);
-    EXPECT_EQ(records[0].size(), 28u);
+    EXPECT_EQ(records[0].size(), 29u);
     EXPECT_EQ(records[0][26], "from_longitude_east");
+    EXPECT_EQ(records[0][28], "greyline");
     EXPECT_EQ(records[0][14], "band_low_mhz");
     EXPECT_EQ(records[0][18], "from_sunrise_utc");
     for (int hour = 0; hour < 24; ++hour) {
         const std::vector<std::string>& r = records[hour + 1];
-        ASSERT_EQ(r.size(), 28u);
+        ASSERT_EQ(r.size(), 29u);
         EXPECT_EQ(r[26], "-100");  // the home station's 100 W, east positive
         EXPECT_EQ(r[27], "-0.1");
         // 03/21/90, the equinox: the sun rises over London at 06:02 UTC.

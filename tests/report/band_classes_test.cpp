@@ -1,4 +1,5 @@
 #include "report/band_chart.h"
+#include "report/sun_at_ends.h"
 #include "report/svg_chart.h"
 
 #include "support/forecast_fixtures.h"
@@ -90,6 +91,41 @@ TEST(BandClasses, TheChartAndTheGridAgreeForEveryBandAndHour) {
                 EXPECT_TRUE(chartClasses.contains(gridClass)) << name << " at " << hour << " UTC";
             }
         }
+    }
+}
+
+}  // namespace
+}  // namespace zorcast
+
+namespace zorcast {
+namespace {
+
+// The greyline hours are those in which both ends lie between civil dawn and
+// an hour after sunrise, or between an hour before sunset and civil dusk.
+// London and Cape Town on the March equinox of 1990 (the almanac: London
+// dawn 05:29, sunrise 06:02, sunset 18:13, dusk 18:47 UTC; Cape Town dawn
+// 04:31, sunrise 04:55, sunset 17:05, dusk 17:29 UTC) meet at 05 and 17 UTC;
+// London and New York never do that day.
+TEST(Greyline, HoursWhenBothEndsAreInTheGreyline) {
+    struct Case {
+        NamedPlace from;
+        NamedPlace to;
+        std::vector<int> hours;
+    };
+    const Case cases[] = {
+        {{"LONDON", 51.5f, 0.1f}, {"CAPE TOWN", -33.9f, -18.4f}, {5, 17}},
+        {{"LONDON", 51.5f, 0.1f}, {"NEW YORK", 40.7f, 74.0f}, {}},
+        {{"LONDON", 51.5f, 0.1f}, {"LONDON", 51.5f, 0.1f}, {5, 6, 7, 17, 18}},  // 07:00-07:02 is in it
+    };
+    for (const Case& c : cases) {
+        const Forecast forecast = computeForecast(testing::marchParameters(), {c.from, c.to}, 0);
+        const std::optional<SunAtEnds> sun = sunAtEnds(forecast);
+        ASSERT_TRUE(sun.has_value());
+        std::vector<int> hours;
+        for (int hour = 0; hour < 24; ++hour) {
+            if (sun->greyline[static_cast<std::size_t>(hour)]) hours.push_back(hour);
+        }
+        EXPECT_EQ(hours, c.hours) << c.from.name << " to " << c.to.name;
     }
 }
 

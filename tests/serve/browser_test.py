@@ -298,8 +298,9 @@ class BrowserTest(unittest.TestCase):
                     "const t = document.getElementById(arguments[0]);"
                     "return t.offsetParent === null ? 0 : t.querySelectorAll('tbody tr').length;",
                     "bands-by-hour" if width < 600 else "bands")
-                # On a phone the grid is a row an hour, all 24; wide, a row a band and the light at the ends.
-                self.assertEqual(rows, 24 if width < 600 else 14, "at %d pixels" % width)
+                # On a phone the grid is a row an hour, all 24; wide, a row a band, the best band, the light
+                # at the ends and the greyline.
+                self.assertEqual(rows, 24 if width < 600 else 15, "at %d pixels" % width)
         finally:
             driver.set_window_size(1280, 1000)
 
