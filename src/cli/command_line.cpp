@@ -46,6 +46,7 @@ const char* commandName(Command command) {
     case Command::Serve: return "serve";
     case Command::Fetch: return "fetch";
     case Command::Station: return "station";
+    case Command::Now: return "now";
     default: return "";
     }
 }
@@ -79,7 +80,7 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& arguments) {
     }
     const std::optional<Command> command = commandNamed(first);
     if (!command) {
-        return refuse("", quotedExcerpt(first) + " is no command; the commands are forecast, report, map, outlook, serve, fetch and station");
+        return refuse("", quotedExcerpt(first) + " is no command; the commands are forecast, report, map, outlook, now, serve, fetch and station");
     }
     line.command = *command;
 
@@ -95,7 +96,7 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& arguments) {
         const std::string name = word.substr(2);
         const OptionRow* row = optionRow(name, line.command);
         if (row == nullptr) return refuse(name, notTakenSentence(word, name, line.command));
-        if (!given.insert(name).second) return refuse(name, repeatedSentence(word));
+        if (!given.insert(name).second && !row->repeatable) return refuse(name, repeatedSentence(word));
         if (row->valueName == nullptr) {
             if (value) return refuse(name, excerpt(word) + " takes no value");
             value = "";

@@ -11,11 +11,22 @@
 
 namespace zorcast {
 
-enum class Command { Help, Version, Forecast, Report, Map, Outlook, Serve, Fetch, Station };
+enum class Command { Help, Version, Forecast, Report, Map, Outlook, Now, Serve, Fetch, Station };
 
 // The commands, in the order the help names them.
-inline constexpr Command allCommands[] = {Command::Forecast, Command::Report,  Command::Map,    Command::Outlook,
-                                          Command::Serve,    Command::Fetch,   Command::Station};
+inline constexpr Command allCommands[] = {Command::Forecast, Command::Report, Command::Map,   Command::Outlook,
+                                          Command::Now,      Command::Serve,  Command::Fetch, Command::Station};
+
+enum class NowFormat { Text, Csv, Json };
+
+// What zorcast now ranks: the places, and a band to rank them by.
+struct NowOptions {
+    std::vector<std::string> places;  // --to, as typed, in order
+    bool prefixes = false;            // one place for every entity of the prefix file
+    MapShow band;                     // with a band name: rank by that band
+    NowFormat format = NowFormat::Text;
+    std::optional<int> hour;          // the first UTC hour; the current one when not given
+};
 
 // What zorcast station writes: the fields given, the others kept.
 struct StationSettings {
@@ -85,6 +96,7 @@ struct CommandLine {
     bool fetchFirst = false;
     bool offline = false;
     StationSettings station;
+    NowOptions now;
     // --range: the predicted flux with its low and high, side by side.
     bool range = false;
     // Where figures came from when the run took them from a kept product

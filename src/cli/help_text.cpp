@@ -17,6 +17,7 @@ constexpr CommandText commands[] = {
     {Command::Map, "zorcast map [options]", "the coverage map from the home station"},
     {Command::Outlook, "zorcast outlook --outlook FILE --to PLACE --activity N [options]",
      "the path on each day of the 27-day outlook"},
+    {Command::Now, "zorcast now [--to PLACE ...] [options]", "the best bands now and for 12 hours, ranked"},
     {Command::Serve, "zorcast serve [options]", "the forecast as a local web page and a JSON API"},
     {Command::Fetch, "zorcast fetch [--status] [options]", "NOAA's bulletin, outlook and predicted cycle, kept"},
     {Command::Station, "zorcast station [--name N --at PLACE --time-zone H --daylight H]",

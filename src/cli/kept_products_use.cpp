@@ -85,8 +85,8 @@ std::string keptProductName(Product product) {
 }
 
 std::optional<Failure> takeKeptProducts(CommandLine& line) {
-    const bool dayCommand =
-        line.command == Command::Forecast || line.command == Command::Report || line.command == Command::Map;
+    const bool dayCommand = line.command == Command::Forecast || line.command == Command::Report ||
+                            line.command == Command::Map || line.command == Command::Now;
     const bool wantsFigures = dayCommand && !line.bulletinFile && figuresMissing(line);
     const bool wantsOutlook = line.command == Command::Outlook && !line.outlookFile;
     if (line.range && !wantsFigures) return usageFailure("range", "--range goes with a date past the kept 27-day outlook");

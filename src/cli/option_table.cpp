@@ -20,7 +20,8 @@ constexpr CommandSet outlook = commandBit(Command::Outlook);
 constexpr CommandSet serve = commandBit(Command::Serve);
 constexpr CommandSet fetch = commandBit(Command::Fetch);
 constexpr CommandSet station = commandBit(Command::Station);
-constexpr CommandSet dayCommands = forecast | report | map;
+constexpr CommandSet now = commandBit(Command::Now);
+constexpr CommandSet dayCommands = forecast | report | map | commandBit(Command::Now);
 
 using Problem = std::optional<std::string>;
 
@@ -142,14 +143,14 @@ const OptionRow rows[] = {
      },
      noFile},
     // The path.
-    {"from", forecast | map | outlook, "PLACE", "the transmitting end, the map's centre (default the home station)",
+    {"from", forecast | map | outlook | now, "PLACE", "the transmitting end, the map's centre (default the home station)",
      nullptr, true,
      [](const std::string& v, CommandLine& l) {
          l.from = v;
          return Problem();
      },
      noFile},
-    {"from-name", forecast | map | outlook, "NAME", "the name of the FROM end", nullptr, true,
+    {"from-name", forecast | map | outlook | now, "NAME", "the name of the FROM end", nullptr, true,
      [](const std::string& v, CommandLine& l) {
          l.fromName = v;
          return Problem();
@@ -167,25 +168,25 @@ const OptionRow rows[] = {
          return Problem();
      },
      noFile},
-    {"long-path", forecast | report | map | outlook, nullptr,
+    {"long-path", forecast | report | map | outlook | now, nullptr,
      "the other way round the world (the short path is the default)", nullptr, true,
      [](const std::string& v, CommandLine& l) { return readOnOff(v, "--long-path", l.longPath); }, noFile},
     // The files the run reads.
-    {"qth", forecast | report | map | outlook | serve | station, "FILE", "the home-station file (default ZOR_QTH.DAT)",
+    {"qth", forecast | report | map | outlook | now | serve | station, "FILE", "the home-station file (default ZOR_QTH.DAT)",
      "the home-station file", false,
      [](const std::string& v, CommandLine& l) {
          l.homeStationFile = v;
          return Problem();
      },
      [](const CommandLine& l) { return std::optional<std::string>(l.homeStationFile); }},
-    {"paths", report | serve, "FILE", "the path list of the general report (default ZOR_PATH.DAT)", "the path list",
+    {"paths", report | now | serve, "FILE", "the path list of the general report (default ZOR_PATH.DAT)", "the path list",
      false,
      [](const std::string& v, CommandLine& l) {
          l.pathListFile = v;
          return Problem();
      },
      [](const CommandLine& l) { return std::optional<std::string>(l.pathListFile); }},
-    {"cty", forecast | map | outlook | serve | station, "FILE",
+    {"cty", forecast | map | outlook | now | serve | station, "FILE",
      "the prefix file for callsigns as places (default /usr/share/hamradio-files/cty.dat, from Debian's "
      "hamradio-files)",
      "the prefix file", false,
@@ -263,7 +264,7 @@ const OptionRow rows[] = {
          return std::nullopt;
      },
      noFile},
-    {"output", forecast | report | map | outlook, "FILE",
+    {"output", forecast | report | map | outlook | now, "FILE",
      "write to FILE instead of standard output: a whole document (json, svg, png, a map, the outlook's json and "
      "svg) replaces FILE once it is complete; a stream (the printer page, csv, bands, summary, the outlook's "
      "text) is appended to it",
@@ -341,16 +342,16 @@ const OptionRow rows[] = {
      },
      noFile},
     // NOAA's products.
-    {"offline", forecast | report | map | outlook, nullptr,
+    {"offline", forecast | report | map | outlook | now, nullptr,
      "never fetch: use what is kept (the default unless --fetch is given)", nullptr, false,
      [](const std::string& v, CommandLine& l) { return readOnOff(v, "--offline", l.offline); }, noFile},
-    {"fetch", forecast | report | map | outlook | serve, nullptr,
+    {"fetch", forecast | report | map | outlook | now | serve, nullptr,
      "fetch NOAA's products first when the kept ones are older than 3 hours (serve: every 3 hours)", nullptr, false,
      [](const std::string& v, CommandLine& l) { return readOnOff(v, "--fetch", l.fetchFirst); }, noFile},
     {"range", forecast, nullptr,
      "for a date past the 27-day outlook: the predicted flux, its low and its high side by side", nullptr, false,
      [](const std::string& v, CommandLine& l) { return readOnOff(v, "--range", l.range); }, noFile},
-    {"source", fetch | forecast | report | map | outlook | serve, "URL",
+    {"source", fetch | forecast | report | map | outlook | now | serve, "URL",
      "the address NOAA's products are fetched from (default https://services.swpc.noaa.gov/, for a mirror)",
      nullptr, false,
      [](const std::string& v, CommandLine& l) -> Problem {
@@ -371,6 +372,45 @@ const OptionRow rows[] = {
      noFile},
     {"status", fetch, nullptr, "say what is kept and how old it is, and fetch nothing", nullptr, false,
      [](const std::string& v, CommandLine& l) { return readOnOff(v, "--status", l.fetchStatus); }, noFile},
+    // What is open now.
+    {"to", now, "PLACE", "a place to rank (again for more; default the path list's destinations)", nullptr, true,
+     [](const std::string& v, CommandLine& l) {
+         l.now.places.push_back(v);
+         return Problem();
+     },
+     noFile, true},
+    {"prefixes", now, nullptr, "rank one place for every entity of the prefix file instead", nullptr, true,
+     [](const std::string& v, CommandLine& l) { return readOnOff(v, "--prefixes", l.now.prefixes); }, noFile},
+    {"band", now, "B", "rank the places by how this band stands (160m ... 6m), not by their best band", nullptr, true,
+     [](const std::string& v, CommandLine& l) -> Problem {
+         const std::optional<MapShow> band = bandShow(v);
+         if (!band) return std::string("--band must be one of ") + bandList + ", not " + quotedExcerpt(v);
+         l.now.band = *band;
+         return std::nullopt;
+     },
+     noFile},
+    {"hour", now, "H", "the first UTC hour, 0 to 23 (default the current hour)", nullptr, true,
+     [](const std::string& v, CommandLine& l) -> Problem {
+         const std::optional<int> hour = wholeNumber(v, 0, 23);
+         if (!hour) return "--hour must be a UTC hour from 0 to 23, not " + quotedExcerpt(v);
+         l.now.hour = hour;
+         return std::nullopt;
+     },
+     noFile},
+    {"format", now, "F", "text (default; one screen of 80 columns), csv or json", nullptr, false,
+     [](const std::string& v, CommandLine& l) -> Problem {
+         if (v == "text") {
+             l.now.format = NowFormat::Text;
+         } else if (v == "csv") {
+             l.now.format = NowFormat::Csv;
+         } else if (v == "json") {
+             l.now.format = NowFormat::Json;
+         } else {
+             return "--format must be text, csv or json, not " + quotedExcerpt(v);
+         }
+         return std::nullopt;
+     },
+     noFile},
     // The home station.
     {"name", station, "NAME", "the station's name, the first line of the printed page", nullptr, false,
      [](const std::string& v, CommandLine& l) -> Problem {

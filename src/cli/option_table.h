@@ -31,6 +31,9 @@ struct OptionRow {
     std::optional<std::string> (*read)(const std::string& value, CommandLine& line);
     // The file the run reads under this option, its default when not given.
     std::optional<std::string> (*file)(const CommandLine& line);
+    // Whether it may be given more than once (each value adds to a list); no
+    // other option may.
+    bool repeatable = false;
 };
 
 std::span<const OptionRow> optionTable();

@@ -10,6 +10,7 @@
 #include "cli/kept_products_use.h"
 #include "cli/help_text.h"
 #include "cli/notes.h"
+#include "cli/now_run.h"
 #include "cli/outlook_run.h"
 #include "cli/station_run.h"
 #include "io/signal_watch.h"
@@ -50,6 +51,7 @@ int writeText(const std::string& text, const char* what, int outputFd, int error
 OutputKind outputKindOf(const CommandLine& line) {
     switch (line.command) {
     case Command::Map: return OutputKind::WholeDocument;
+    case Command::Now: return line.now.format == NowFormat::Json ? OutputKind::WholeDocument : OutputKind::Stream;
     case Command::Outlook:
         return line.outlookFormat == OutlookFormat::Json || line.outlookFormat == OutlookFormat::Svg
                    ? OutputKind::WholeDocument
@@ -105,6 +107,8 @@ std::optional<Failure> runCommand(const CommandLine& given, int outputFd) {
         if (!output.opened()) return output.openFailure();
         if (map) {
             failure = runMap(line, home, parameters, mapFormat, output);
+        } else if (line.command == Command::Now) {
+            failure = runNow(line, home, parameters, output);
         } else if (line.command == Command::Report) {
             failure = runReport(line, home, parameters, output);
         } else {

@@ -67,7 +67,7 @@ TEST_P(UsageErrorTest, NamesTheOptionAndWhatItTakes) { EXPECT_EQ(usageText(GetPa
 INSTANTIATE_TEST_SUITE_P(
     Errors, UsageErrorTest,
     ::testing::Values(
-        UsageCase{{"predict"}, "zorcast: \"predict\" is no command; the commands are forecast, report, map, outlook, serve, fetch and station; see zorcast --help."},
+        UsageCase{{"predict"}, "zorcast: \"predict\" is no command; the commands are forecast, report, map, outlook, now, serve, fetch and station; see zorcast --help."},
         UsageCase{{"forecast", "--to", "1,2", "--flux", "64.9"},
                   "zorcast: --flux must be a number from 65 to 435, not \"64.9\"; see zorcast forecast --help."},
         UsageCase{{"forecast", "--to", "1,2", "--flux", "high"},
@@ -98,19 +98,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "zorcast: --format must be text, csv, json or svg, not \"pdf\"; see zorcast outlook --help."},
         // One wording for every option a command does not take, whether another command takes it or none does.
         UsageCase{{"report", "--to", "1,2"},
-                  "zorcast: \"--to\" is no option of the report command; it goes with forecast and outlook; see zorcast "
+                  "zorcast: \"--to\" is no option of the report command; it goes with forecast, outlook and now; see zorcast "
                   "report --help."},
         UsageCase{{"forecast", "--to", "1,2", "--paths", "L"},
-                  "zorcast: \"--paths\" is no option of the forecast command; it goes with report and serve; see "
+                  "zorcast: \"--paths\" is no option of the forecast command; it goes with report, now and serve; see "
                   "zorcast forecast --help."},
         UsageCase{{"outlook", "--flux", "150"},
-                  "zorcast: \"--flux\" is no option of the outlook command; it goes with forecast, report and map; see "
+                  "zorcast: \"--flux\" is no option of the outlook command; it goes with forecast, report, map and now; see "
                   "zorcast outlook --help."},
         UsageCase{{"outlook", "--bulletin", "/nonexistent"},
-                  "zorcast: \"--bulletin\" is no option of the outlook command; it goes with forecast, report, map and "
-                  "serve; see zorcast outlook --help."},
+                  "zorcast: \"--bulletin\" is no option of the outlook command; it goes with forecast, report, map, now "
+                  "and serve; see zorcast outlook --help."},
         UsageCase{{"serve", "--to", "JO01"},
-                  "zorcast: \"--to\" is no option of the serve command; it goes with forecast and outlook; see zorcast "
+                  "zorcast: \"--to\" is no option of the serve command; it goes with forecast, outlook and now; see zorcast "
                   "serve --help."},
         UsageCase{{"report", "--colour", "x"}, "zorcast: \"--colour\" is no option of the report command; see zorcast report --help."},
         UsageCase{{"report", "stray"}, "zorcast: \"stray\" is no option; see zorcast report --help."},

@@ -1,0 +1,94 @@
+#include "cli/now_run.h"
+
+#include "cli/place_option.h"
+#include "data/path_list_file.h"
+#include "io/data_file.h"
+#include "report/now_table.h"
+#include "text/printable_text.h"
+
+#include <ctime>
+
+namespace zorcast {
+namespace {
+
+int currentUtcHour() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    ::gmtime_r(&now, &utc);
+    return utc.tm_hour;
+}
+
+// The places to rank: those of --to, else every entity of the prefix file
+// (with --prefixes), else the path list's destinations.
+std::optional<Failure> placesOf(const CommandLine& line, CtyLookup& cty, std::vector<NamedPlace>& places) {
+    for (const std::string& text : line.now.places) {
+        PlaceOption place;
+        if (std::optional<Failure> failure = readPlaceOption("--to", "JO01", text, cty, place)) return failure;
+        places.push_back({place.entityName.value_or(text), place.point.latitude, place.point.longitude, place.readAs});
+    }
+    if (!places.empty()) return std::nullopt;
+    if (line.now.prefixes) {
+        std::optional<Failure> failure;
+        const CtyTable* table = cty.table(failure);
+        if (failure) return failure;
+        if (table == nullptr) {
+            return fileFailure("--prefixes needs a prefix file; none is at " + printableText(cty.fileName()) +
+                               " (install hamradio-files or give --cty FILE)");
+        }
+        for (const CtyEntity& entity : table->entities) places.push_back({entity.name, entity.latitude, entity.longitude});
+        return std::nullopt;
+    }
+    DataFile file;
+    const std::string problem = file.open(line.pathListFile);
+    if (!problem.empty()) {
+        return fileFailure("cannot read the path list " + printableText(line.pathListFile) + " (" + problem + ")");
+    }
+    FieldReader reader(file.stream());
+    for (;;) {
+        const PathListReading reading = readPathListRecord(reader);
+        if (reading.status == PathListReading::Status::EndOfList) return std::nullopt;
+        if (reading.status == PathListReading::Status::Cut) {
+            return fileFailure("the path list " + printableText(line.pathListFile) + " stops short: " + reading.problem);
+        }
+        places.push_back(reading.record);
+    }
+}
+
+}  // namespace
+
+std::optional<Failure> runNow(const CommandLine& line, const HomeStation& home, const ForecastParameters& parameters,
+                              BatchOutput& output) {
+    CtyLookup cty(line);
+    NamedPlace from;
+    if (std::optional<Failure> failure = readFromEnd(line, home, cty, from)) return failure;
+    std::vector<NamedPlace> places;
+    if (std::optional<Failure> failure = placesOf(line, cty, places)) return failure;
+    std::optional<AmateurBand> band;
+    for (const AmateurBand& each : amateurBands) {
+        if (line.now.band.bandName == each.name) band = each;
+    }
+    const int firstHour = line.now.hour.value_or(currentUtcHour());
+    const PathKind kind = line.longPath ? PathKind::Long : PathKind::Short;
+    std::vector<NowPlace> ranked;
+    for (const NamedPlace& to : places) {
+        ranked.push_back(nowPlace(computeForecast(parameters, {from, to}, home.timeZoneOffset, kind), firstHour, band));
+    }
+    rankNowPlaces(ranked, band.has_value());
+    std::string text;
+    switch (line.now.format) {
+    case NowFormat::Text: {
+        const std::string hour = std::string(firstHour < 10 ? "0" : "") + std::to_string(firstHour);
+        text = nowText(ranked, (band ? std::string(band->name) + " BAND" : std::string("OPEN")) + " FROM " +
+                                   printableText(from.name) + " AT " + hour + " UTC, " +
+                                   printableText(parameters.forecastDate) + ", AND THE 12 HOURS AFTER" +
+                                   (kind == PathKind::Long ? " (LONG PATH)" : ""));
+        break;
+    }
+    case NowFormat::Csv: text = nowCsv(ranked); break;
+    case NowFormat::Json: text = nowJson(ranked, parameters, firstHour); break;
+    }
+    if (!output.write(text)) return output.refusal();
+    return std::nullopt;
+}
+
+}  // namespace zorcast

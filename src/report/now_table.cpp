@@ -1,0 +1,146 @@
+#include "report/now_table.h"
+
+#include "propagation/band_opening.h"
+#include "report/csv_report.h"
+#include "report/data_number.h"
+#include "report/json_report.h"
+#include "text/printable_text.h"
+
+#include <algorithm>
+
+namespace zorcast {
+namespace {
+
+constexpr std::size_t placesOnAScreen = 18;
+constexpr std::size_t nameWidth = 15;
+constexpr std::size_t nowWidth = 10;
+constexpr std::size_t hourWidth = 4;
+
+// The band in its metres ("20m"), or "--".
+std::string bandText(const NowHour& hour) { return hour.band ? std::string(hour.band->name) : std::string("--"); }
+
+// The band as the later hours give it, its metres alone ("20", "160").
+std::string metresText(const NowHour& hour) {
+    if (!hour.band) return "--";
+    std::string metres = hour.band->name;
+    metres.pop_back();
+    return metres;
+}
+
+std::string padded(std::string text, std::size_t width) {
+    text.resize(width, ' ');
+    return text;
+}
+
+}  // namespace
+
+NowPlace nowPlace(Forecast forecast, int firstHour, const std::optional<AmateurBand>& band) {
+    NowPlace place;
+    for (int i = 0; i < nowHours; ++i) {
+        const HourRow& row = forecast.hours[static_cast<std::size_t>((firstHour + i) % hoursPerDay)];
+        NowHour hour;
+        hour.utcHour = row.utcHour;
+        if (band) {
+            const BandOpening opening = bandOpening(band->frequencyMHz, row);
+            if (opening != BandOpening::Closed && opening != BandOpening::BelowUsableRange) hour.band = band;
+        } else {
+            hour.band = bestBand(row);
+        }
+        if (hour.band) hour.openDaysPercent = openDaysPercent(hour.band->frequencyMHz, row);
+        place.hours.push_back(hour);
+    }
+    place.forecast = std::move(forecast);
+    return place;
+}
+
+void rankNowPlaces(std::vector<NowPlace>& places, bool byBand) {
+    const auto score = [byBand](const NowPlace& place) {
+        const NowHour& now = place.hours.front();
+        const double share = now.openDaysPercent.value_or(0);
+        return byBand ? share : (now.band ? now.band->frequencyMHz * 1000 : 0) + share;
+    };
+    std::stable_sort(places.begin(), places.end(),
+                     [&](const NowPlace& a, const NowPlace& b) { return score(a) > score(b); });
+}
+
+std::string nowText(const std::vector<NowPlace>& places, const std::string& title) {
+    std::string text = title + "\n";
+    std::string head = padded("", nameWidth) + padded("NOW", nowWidth);
+    if (!places.empty()) {
+        for (std::size_t i = 1; i < places.front().hours.size(); ++i) {
+            const int hour = places.front().hours[i].utcHour;
+            head += padded(std::string(hour < 10 ? "0" : "") + std::to_string(hour), hourWidth);
+        }
+    }
+    while (head.ends_with(' ')) head.pop_back();
+    text += head + "\n";
+    for (std::size_t p = 0; p < places.size() && p < placesOnAScreen; ++p) {
+        const NowPlace& place = places[p];
+        std::string line = padded(printableText(place.forecast.ends.to.name), nameWidth - 1) + " ";
+        const NowHour& now = place.hours.front();
+        line += padded(bandText(now) + (now.openDaysPercent ? " " + std::to_string(*now.openDaysPercent) + "%" : ""),
+                       nowWidth);
+        for (std::size_t i = 1; i < place.hours.size(); ++i) line += padded(metresText(place.hours[i]), hourWidth);
+        while (line.ends_with(' ')) line.pop_back();
+        text += line + "\n";
+    }
+    if (places.size() > placesOnAScreen) {
+        text += "AND " + std::to_string(places.size() - placesOnAScreen) + " MORE (CSV AND JSON GIVE THEM ALL)\n";
+    }
+    text += "THE BEST BAND FROM THE BAND LOW UP TO THE FOT (LATER HOURS IN METRES),\n"
+            "NOW WITH ITS SHARE OF OPEN DAYS; -- NO BAND\n";
+    return text;
+}
+
+std::string nowCsv(const std::vector<NowPlace>& places) {
+    std::string text = "rank,name,latitude,longitude,longitude_east,utc_hour,band,open_days_percent\r\n";
+    for (std::size_t p = 0; p < places.size(); ++p) {
+        const NamedPlace& to = places[p].forecast.ends.to;
+        const std::string place = std::to_string(p + 1) + "," + csvField(printableText(to.name)) + "," +
+                                  dataNumber(to.latitude) + "," + dataNumber(to.longitude) + "," +
+                                  dataNumber(eastLongitude(to.longitude)) + ",";
+        for (const NowHour& hour : places[p].hours) {
+            text += place + std::to_string(hour.utcHour) + "," + (hour.band ? hour.band->name : "") + "," +
+                    (hour.openDaysPercent ? std::to_string(*hour.openDaysPercent) : "") + "\r\n";
+        }
+    }
+    return text;
+}
+
+std::string nowJson(const std::vector<NowPlace>& places, const ForecastParameters& parameters, int firstHour) {
+    using Layout = JsonWriter::Layout;
+    JsonWriter json;
+    json.beginObject(Layout::LineAnItem);
+    writeProgramAndInputs(json, parameters);
+    if (!places.empty()) {
+        json.key("from");
+        writePlace(json, places.front().forecast.ends.from);
+    }
+    json.key("first_utc_hour").whole(firstHour);
+    json.key("places").beginArray(Layout::LineAnItem);
+    for (std::size_t p = 0; p < places.size(); ++p) {
+        json.beginObject().key("rank").whole(static_cast<long>(p + 1)).key("place");
+        writePlace(json, places[p].forecast.ends.to);
+        json.key("hours").beginArray();
+        for (const NowHour& hour : places[p].hours) {
+            json.beginObject().key("utc_hour").whole(hour.utcHour).key("band");
+            if (hour.band) {
+                json.string(hour.band->name);
+            } else {
+                json.null();
+            }
+            json.key("open_days_percent");
+            if (hour.openDaysPercent) {
+                json.whole(*hour.openDaysPercent);
+            } else {
+                json.null();
+            }
+            json.endObject();
+        }
+        json.endArray().endObject();
+    }
+    json.endArray().endObject();
+    return json.take() + "\n";
+}
+
+}  // namespace zorcast
