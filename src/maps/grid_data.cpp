@@ -1,6 +1,7 @@
 #include "maps/grid_data.h"
 
 #include "maps/coverage_grid.h"
+#include "maps/map_sun.h"
 #include "propagation/signal_quality.h"
 #include "report/data_number.h"
 #include "report/json_report.h"
@@ -90,6 +91,20 @@ bool writeGridJson(const MapRequest& request, const MapSink& sink) {
         .endObject();
     json.key("utc_hours").beginArray();
     for (const int hour : request.hours) json.whole(hour);
+    json.endArray();
+    // The sun at each hour's middle: the point under it and the terminator, in the grid's sign rule.
+    json.key("sun").beginArray(Layout::LineAnItem);
+    for (const int hour : request.hours) {
+        const std::optional<MapSun> sun = MapSun::at(request.parameters, hour);
+        if (!sun) continue;
+        json.beginObject().key("utc_hour").whole(hour).key("subsolar_point");
+        writePlace(json, NamedPlace{"the sun overhead", sun->subsolar().latitude, sun->subsolar().longitude});
+        json.key("terminator").beginArray();
+        for (const GeoPoint& point : sun->terminator()) {
+            json.beginArray().number(point.latitude).number(point.longitude).endArray();
+        }
+        json.endArray().endObject();
+    }
     json.endArray();
     json.key("points").beginArray(Layout::LineAnItem);
     if (!sink(json.take())) return false;

@@ -2,6 +2,7 @@
 
 #include "maps/coverage_grid.h"
 #include "maps/land_outlines.h"
+#include "maps/map_sun.h"
 #include "propagation/signal_quality.h"
 #include "report/path_labels.h"
 #include "report/svg_document.h"
@@ -108,6 +109,58 @@ std::string cellShapes(const MapRequest& request, const CoverageGrid& grid, cons
     return svg + "</g>\n";
 }
 
+// The sun at the hour over the colours: night and civil twilight shaded
+// lightly, so that the colours stay readable, the terminator drawn, and the
+// point under the sun marked.
+std::string sunShapes(const MapSun& sun, const MapProjection& projection, const Frame& frame) {
+    const int columns = projection.kind() == Projection::Equirectangular ? 360 : discSquares;
+    const int rows = projection.kind() == Projection::Equirectangular ? 180 : discSquares;
+    const double width = frame.width / columns;
+    const double height = frame.height / rows;
+    // Each light a single path of the runs of its squares, so that where two
+    // rows meet the shade is not laid twice.
+    std::string shade[3];
+    for (int y = 0; y < rows; ++y) {
+        int first = 0;
+        int current = 0;
+        const auto close = [&](int end) {
+            if (current > 0) {
+                shade[current] += "M" + svgNumber(first * width) + "," + svgNumber(y * height) + "h" +
+                                  svgNumber((end - first) * width) + "v" + svgNumber(height + 0.3) + "h" +
+                                  svgNumber(-(end - first) * width) + "z";
+            }
+        };
+        for (int x = 0; x < columns; ++x) {
+            const MapPoint middle{(x + 0.5) / columns * 2 - 1, 1 - (y + 0.5) / rows * 2};
+            const std::optional<GeoPoint> place = projection.inverse(middle);
+            const int light = place ? sun.lightAt(place->latitude, place->longitude) : 0;
+            if (light != current) {
+                close(x);
+                first = x;
+                current = light;
+            }
+        }
+        close(columns);
+    }
+    std::string svg;
+    if (!shade[1].empty()) svg += "<path class=\"twilight\" fill=\"#000000\" fill-opacity=\"0.14\" d=\"" + shade[1] + "\"/>\n";
+    if (!shade[2].empty()) svg += "<path class=\"night\" fill=\"#000000\" fill-opacity=\"0.28\" d=\"" + shade[2] + "\"/>\n";
+    std::string path;
+    MapPoint previous{};
+    for (std::size_t i = 0; i < sun.terminator().size(); ++i) {
+        const GeoPoint& point = sun.terminator()[i];
+        const MapPoint p = projection.forward(point.latitude, point.longitude);
+        const bool jump = i == 0 || std::hypot(p.x - previous.x, p.y - previous.y) > 0.25;
+        path += jump ? 'M' : 'L';
+        path += frame.at(p);
+        previous = p;
+    }
+    svg += "<path class=\"terminator\" fill=\"none\" stroke=\"#ffb000\" stroke-width=\"1.4\" d=\"" + path + "\"/>\n";
+    const MapPoint overhead = projection.forward(sun.subsolar().latitude, sun.subsolar().longitude);
+    return svg + "<circle class=\"subsolar\" cx=\"" + svgNumber(frame.x(overhead)) + "\" cy=\"" +
+           svgNumber(frame.y(overhead)) + "\" r=\"6\" fill=\"#ffd000\" stroke=\"#7a5a00\" stroke-width=\"1.2\"/>\n";
+}
+
 // The land's outlines; a line that would jump across the map (at the
 // antimeridian, near the antipode) is broken there.
 std::string landOutlines(const MapProjection& projection, const Frame& frame) {
@@ -190,7 +243,13 @@ std::string legend(const MapRequest& request, double top, double width) {
     const double at = place(request.from.name.size());
     svg += "<circle cx=\"" + svgNumber(at + 7) + "\" cy=\"" + svgNumber(y + 7) +
            "\" r=\"4\" fill=\"#ffffff\" stroke=\"#000000\"/><text x=\"" + svgNumber(at + 16) + "\" y=\"" + svgNumber(y + 11) +
-           "\">" + svgText(request.from.name) + "</text>\n</g>\n";
+           "\">" + svgText(request.from.name) + "</text>\n";
+    // The sun: the point under it, the terminator, and the shades of twilight and night.
+    const char* sunItems = "THE SUN OVERHEAD; ORANGE LINE: THE TERMINATOR; SHADED: CIVIL TWILIGHT, NIGHT";
+    const double sunAt = place(std::string_view(sunItems).size());
+    svg += "<circle cx=\"" + svgNumber(sunAt + 7) + "\" cy=\"" + svgNumber(y + 7) +
+           "\" r=\"5\" fill=\"#ffd000\" stroke=\"#7a5a00\"/><text x=\"" + svgNumber(sunAt + 16) + "\" y=\"" +
+           svgNumber(y + 11) + "\">" + sunItems + "</text>\n</g>\n";
     return svg;
 }
 
@@ -232,6 +291,7 @@ bool writeSvgMap(const MapRequest& request, const MapSink& sink) {
                    ":00 UTC</text>\n";
         }
         svg += cellShapes(request, grid, projection, frame, frameClasses(request, grid, hour));
+        if (const std::optional<MapSun> sun = MapSun::at(request.parameters, hour)) svg += sunShapes(*sun, projection, frame);
         svg += "<use xlink:href=\"#land\"/>\n<use xlink:href=\"#overlay\"/>\n</g>\n";
         if (!sink(svg)) return false;
     }

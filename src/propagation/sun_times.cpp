@@ -108,6 +108,14 @@ SunEvents computeSunEvents(int year, int month, int day, double latitude, double
     return events;
 }
 
+SubsolarPoint subsolarPoint(int year, int month, int day, double minutesUtc) {
+    const SunPlace sun = sunPlace(centuries(julianDay(year, month, day), minutesUtc));
+    // The hour angle is naught where the solar time is noon.
+    double west = (minutesUtc + sun.equationOfTimeMinutes - 720) / 4;
+    west = std::remainder(west, 360.0);
+    return {sun.declinationRad / degree, west};
+}
+
 double sunElevationDeg(int year, int month, int day, double minutesUtc, double latitude, double westLongitude) {
     const SunPlace sun = sunPlace(centuries(julianDay(year, month, day), minutesUtc));
     const double solarTimeMinutes = minutesUtc + sun.equationOfTimeMinutes - 4 * westLongitude;

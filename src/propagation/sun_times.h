@@ -34,6 +34,14 @@ struct SunEvents {
 // sun's place at the local noon of that date.
 SunEvents computeSunEvents(int year, int month, int day, double latitude, double westLongitude);
 
+// Where the sun stands overhead at a moment of the day (minutes of UTC from
+// midnight): degrees, longitude west positive.
+struct SubsolarPoint {
+    double latitude;
+    double westLongitude;
+};
+SubsolarPoint subsolarPoint(int year, int month, int day, double minutesUtc);
+
 // The sun's height above the horizon in degrees at a moment of the day
 // (minutes of UTC from midnight), refraction left out.
 double sunElevationDeg(int year, int month, int day, double minutesUtc, double latitude, double westLongitude);

@@ -1,0 +1,48 @@
+#include "maps/map_sun.h"
+
+#include "propagation/sun_times.h"
+#include "text/forecast_date.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace zorcast {
+namespace {
+
+constexpr double degree = std::numbers::pi / 180;
+constexpr double civilTwilightDeg = -6;
+
+}  // namespace
+
+std::optional<MapSun> MapSun::at(const ForecastParameters& parameters, int utcHour) {
+    const std::optional<CalendarDate> date = calendarDay(parameters.forecastDate);
+    if (!date) return std::nullopt;
+    MapSun sun;
+    sun.year_ = date->year;
+    sun.month_ = date->month;
+    sun.day_ = date->day;
+    sun.minutes_ = utcHour * 60 + 30;  // the hour's middle, as the hours' light is taken
+    const SubsolarPoint overhead = subsolarPoint(sun.year_, sun.month_, sun.day_, sun.minutes_);
+    sun.subsolar_ = GeoPoint{static_cast<float>(overhead.latitude), static_cast<float>(overhead.westLongitude)};
+    // The terminator is the great circle a quarter of the way round the
+    // world from the subsolar point: each point 90 degrees from it, a
+    // degree of bearing apart.
+    const double sunLatitude = overhead.latitude * degree;
+    const double sunEast = -overhead.westLongitude * degree;
+    for (int bearing = 0; bearing <= 360; ++bearing) {
+        const double theta = bearing * degree;
+        const double latitude = std::asin(std::cos(sunLatitude) * std::cos(theta));
+        const double east = sunEast + std::atan2(std::sin(theta) * std::cos(sunLatitude),
+                                                 -std::sin(sunLatitude) * std::sin(latitude));
+        const double west = -std::remainder(east / degree, 360.0);
+        sun.terminator_.push_back(GeoPoint{static_cast<float>(latitude / degree), static_cast<float>(west)});
+    }
+    return sun;
+}
+
+int MapSun::lightAt(double latitude, double westLongitude) const {
+    const double elevation = sunElevationDeg(year_, month_, day_, minutes_, latitude, westLongitude);
+    return elevation >= 0 ? 0 : elevation >= civilTwilightDeg ? 1 : 2;
+}
+
+}  // namespace zorcast
