@@ -37,6 +37,11 @@ std::optional<Failure> runMap(const CommandLine& line, const HomeStation& home, 
     request.timeZoneOffset = home.timeZoneOffset;
     CtyLookup cty(line);
     if (std::optional<Failure> failure = readFromEnd(line, home, cty, request.from)) return failure;
+    if (line.to) {
+        NamedPlace to;
+        if (std::optional<Failure> failure = readToEnd(line, cty, to)) return failure;
+        request.to = to;
+    }
     const MapOptions& map = line.map;
     if (map.allHours) {
         for (int hour = 0; hour < hoursPerDay; ++hour) request.hours.push_back(hour);

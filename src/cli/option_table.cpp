@@ -156,13 +156,14 @@ const OptionRow rows[] = {
          return Problem();
      },
      noFile},
-    {"to", forecast | outlook, "PLACE", "the receiving end", nullptr, true,
+    {"to", forecast | outlook | map, "PLACE", "the receiving end (for a map, a far end marked with the path to it)",
+     nullptr, true,
      [](const std::string& v, CommandLine& l) {
          l.to = v;
          return Problem();
      },
      noFile},
-    {"to-name", forecast | outlook, "NAME", "the name of the TO end", nullptr, true,
+    {"to-name", forecast | outlook | map, "NAME", "the name of the TO end", nullptr, true,
      [](const std::string& v, CommandLine& l) {
          l.toName = v;
          return Problem();

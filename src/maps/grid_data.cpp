@@ -2,6 +2,7 @@
 
 #include "maps/coverage_grid.h"
 #include "maps/map_sun.h"
+#include "maps/path_line.h"
 #include "propagation/signal_quality.h"
 #include "report/data_number.h"
 #include "report/json_report.h"
@@ -83,6 +84,16 @@ bool writeGridJson(const MapRequest& request, const MapSink& sink) {
     json.key("from");
     writePlace(json, request.from);
     if (request.kind == PathKind::Long) json.key("path").string(longPathName);
+    if (request.to) {
+        json.key("to");
+        writePlace(json, *request.to);
+        for (const auto& [name, points] : {std::pair{"short_path", shortPathPoints(request.from, *request.to)},
+                                           std::pair{"long_path", longPathPoints(request.from, *request.to)}}) {
+            json.key(name).beginArray();
+            for (const GeoPoint& point : points) json.beginArray().number(point.latitude).number(point.longitude).endArray();
+            json.endArray();
+        }
+    }
     json.key("grid")
         .beginObject()
         .key("step_degrees").number(static_cast<float>(request.stepDeg))

@@ -7,6 +7,7 @@
 #include "report/map_classes.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct MapRequest {
     Projection projection = Projection::Azimuthal;
     int threads = 1;
     PathKind kind = PathKind::Short;  // every grid point the long way round
+    std::optional<NamedPlace> to;     // a far end to mark, with the great circle to it both ways
 };
 
 // Where a map's text goes, a piece at a time; false when it was refused,

@@ -3,6 +3,7 @@
 #include "maps/coverage_grid.h"
 #include "maps/land_outlines.h"
 #include "maps/map_sun.h"
+#include "maps/path_line.h"
 #include "propagation/signal_quality.h"
 #include "report/path_labels.h"
 #include "report/svg_document.h"
@@ -161,6 +162,37 @@ std::string sunShapes(const MapSun& sun, const MapProjection& projection, const 
            svgNumber(frame.y(overhead)) + "\" r=\"6\" fill=\"#ffd000\" stroke=\"#7a5a00\" stroke-width=\"1.2\"/>\n";
 }
 
+// A line through the points; broken where it would jump across the map.
+std::string linePath(const std::vector<GeoPoint>& points, const MapProjection& projection, const Frame& frame) {
+    std::string path;
+    MapPoint previous{};
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const MapPoint p = projection.forward(points[i].latitude, points[i].longitude);
+        const bool jump = i == 0 || std::hypot(p.x - previous.x, p.y - previous.y) > 0.25;
+        path += jump ? 'M' : 'L';
+        path += frame.at(p);
+        previous = p;
+    }
+    return path;
+}
+
+// The path to the far end both ways round: the one asked for in full, the
+// other dashed; and the far end marked.
+std::string pathShapes(const MapRequest& request, const MapProjection& projection, const Frame& frame) {
+    const NamedPlace& to = *request.to;
+    const bool longWay = request.kind == PathKind::Long;
+    const auto line = [&](const std::vector<GeoPoint>& points, bool asked, const char* name) {
+        return std::string("<path class=\"") + name + "\" fill=\"none\" stroke=\"#ffffff\" stroke-width=\"" +
+               (asked ? "2.2" : "1.4") + "\"" + (asked ? "" : " stroke-dasharray=\"6,4\"") + " d=\"" +
+               linePath(points, projection, frame) + "\"/>\n";
+    };
+    std::string svg = line(shortPathPoints(request.from, to), !longWay, "short-path") +
+                      line(longPathPoints(request.from, to), longWay, "long-path");
+    const MapPoint end = projection.forward(to.latitude, to.longitude);
+    return svg + "<circle class=\"far-end\" cx=\"" + svgNumber(frame.x(end)) + "\" cy=\"" + svgNumber(frame.y(end)) +
+           "\" r=\"5\" fill=\"#e00000\" stroke=\"#ffffff\" stroke-width=\"1.5\"/>\n";
+}
+
 // The land's outlines; a line that would jump across the map (at the
 // antimeridian, near the antipode) is broken there.
 std::string landOutlines(const MapProjection& projection, const Frame& frame) {
@@ -244,6 +276,12 @@ std::string legend(const MapRequest& request, double top, double width) {
     svg += "<circle cx=\"" + svgNumber(at + 7) + "\" cy=\"" + svgNumber(y + 7) +
            "\" r=\"4\" fill=\"#ffffff\" stroke=\"#000000\"/><text x=\"" + svgNumber(at + 16) + "\" y=\"" + svgNumber(y + 11) +
            "\">" + svgText(request.from.name) + "</text>\n";
+    if (request.to) {
+        const double toAt = place(request.to->name.size() + 24);
+        svg += "<circle cx=\"" + svgNumber(toAt + 7) + "\" cy=\"" + svgNumber(y + 7) +
+               "\" r=\"4\" fill=\"#e00000\" stroke=\"#000000\"/><text x=\"" + svgNumber(toAt + 16) + "\" y=\"" +
+               svgNumber(y + 11) + "\">" + svgText(request.to->name) + " AND THE PATH BOTH WAYS</text>\n";
+    }
     // The sun: the point under it, the terminator, and the shades of twilight and night.
     const char* sunItems = "THE SUN OVERHEAD; ORANGE LINE: THE TERMINATOR; SHADED: CIVIL TWILIGHT, NIGHT";
     const double sunAt = place(std::string_view(sunItems).size());
@@ -292,6 +330,7 @@ bool writeSvgMap(const MapRequest& request, const MapSink& sink) {
         }
         svg += cellShapes(request, grid, projection, frame, frameClasses(request, grid, hour));
         if (const std::optional<MapSun> sun = MapSun::at(request.parameters, hour)) svg += sunShapes(*sun, projection, frame);
+        if (request.to) svg += pathShapes(request, projection, frame);
         svg += "<use xlink:href=\"#land\"/>\n<use xlink:href=\"#overlay\"/>\n</g>\n";
         if (!sink(svg)) return false;
     }

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "zorcast: --format must be text, csv, json or svg, not \"pdf\"; see zorcast outlook --help."},
         // One wording for every option a command does not take, whether another command takes it or none does.
         UsageCase{{"report", "--to", "1,2"},
-                  "zorcast: \"--to\" is no option of the report command; it goes with forecast, outlook and now; see zorcast "
+                  "zorcast: \"--to\" is no option of the report command; it goes with forecast, map, outlook and now; see zorcast "
                   "report --help."},
         UsageCase{{"forecast", "--to", "1,2", "--paths", "L"},
                   "zorcast: \"--paths\" is no option of the forecast command; it goes with report, now and serve; see "
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "zorcast: \"--bulletin\" is no option of the outlook command; it goes with forecast, report, map, now "
                   "and serve; see zorcast outlook --help."},
         UsageCase{{"serve", "--to", "JO01"},
-                  "zorcast: \"--to\" is no option of the serve command; it goes with forecast, outlook and now; see zorcast "
+                  "zorcast: \"--to\" is no option of the serve command; it goes with forecast, map, outlook and now; see zorcast "
                   "serve --help."},
         UsageCase{{"report", "--colour", "x"}, "zorcast: \"--colour\" is no option of the report command; see zorcast report --help."},
         UsageCase{{"report", "stray"}, "zorcast: \"stray\" is no option; see zorcast report --help."},

@@ -98,7 +98,7 @@ TEST(MapOptions, BadValuesAreUsageErrorsThatNameTheOption) {
         {{"--format", "pdf"}, "--format must be terminal, svg, png, csv or json, not \"pdf\""},
         {{"--threads", "0"}, "--threads must be a number of threads from 1 to 1024"},
         {{"--hour", "3", "--hours", "all"}, "--hour and --hours all do not go together"},
-        {{"--to", "JO01"}, "\"--to\" is no option of the map command; it goes with forecast, outlook and now"},
+        {{"--paths", "LIST.DAT"}, "\"--paths\" is no option of the map command; it goes with report, now and serve"},
     };
     for (const BadMapCase& c : cases) {
         BatchRun batch;

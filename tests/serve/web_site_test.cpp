@@ -163,7 +163,7 @@ TEST(WebSiteApi, BadInputIs400NamingTheParameter) {
         {WebCommand::Map, {{"step", "11"}}, "step", "--step must be a grid spacing"},
         {WebCommand::Map, {{"projection", "mercator"}}, "projection", "--projection must be azimuthal or"},
         {WebCommand::Map, {{"hours", "some"}}, "hours", "--hours takes all"},
-        {WebCommand::Map, {{"to", "JO01"}}, "to", "is no option of the map command"},
+        {WebCommand::Map, {{"prefixes", "on"}}, "prefixes", "is no option of the map command"},
     };
     BatchRun batch;
     WebSite site(testServer(), 1);
