@@ -90,6 +90,8 @@ Problem readBand(const std::string& value, CommandLine& line) {
     if (!band) return std::string("--band must be one of ") + bandList + ", not " + quotedExcerpt(value);
     line.map.show.bandMHz = band->bandMHz;
     line.map.show.bandName = band->bandName;
+    // The outlook colours by the band as soon as one is named; a map asks for it with --show band.
+    if (line.command == Command::Outlook) line.map.show.quantity = MapQuantity::Band;
     return std::nullopt;
 }
 

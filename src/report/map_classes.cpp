@@ -14,13 +14,13 @@ const std::vector<MapClass> frequencyClasses = {
     {"#1fa0bf", Colour::LightCyan, Colour::Cyan, "10-15"},   {"#2fa02f", Colour::LightGreen, Colour::Green, "15-20"},
     {"#d0c020", Colour::Yellow, Colour::Brown, "20-25"},     {"#e03030", Colour::LightRed, Colour::Red, "25-30"},
     {"#c040c0", Colour::LightMagenta, Colour::Magenta, "30-35"},
-    {"#f0f0f0", Colour::BrightWhite, Colour::White, "35 AND MORE"},
+    {"#ff80c0", Colour::BrightWhite, Colour::White, "35 AND MORE"},
 };
 
 const std::vector<MapClass> qualityClasses = {
     {"#202020", Colour::DarkGrey, Colour::Black, "BELOW 20"}, {"#e03030", Colour::LightRed, Colour::Red, "20-40"},
     {"#d0c020", Colour::Yellow, Colour::Brown, "40-60"},      {"#2fa02f", Colour::LightGreen, Colour::Green, "60-80"},
-    {"#f0f0f0", Colour::BrightWhite, Colour::White, "80 AND MORE"},
+    {"#ff80c0", Colour::BrightWhite, Colour::White, "80 AND MORE"},
 };
 
 // Where the band stands against the model's usable range; below it in a

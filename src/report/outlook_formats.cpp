@@ -125,19 +125,39 @@ std::string outlookJson(const std::vector<OutlookLine>& lines, const PathEnds& e
 std::string outlookSvg(const std::vector<OutlookLine>& lines, const MapShow& show, const PathEnds& ends, PathKind kind) {
     constexpr int cell = 22;
     constexpr int left = 90;
-    constexpr int top = 60;
+    constexpr int top = 64;
+    constexpr int legendRow = 18;
+    constexpr double characterWidth = 6.5;  // of the legend's 11-pixel letters, at the most
     const int width = left + 24 * cell + 20;
-    const int height = top + static_cast<int>(lines.size()) * cell + 80;
+    const std::vector<MapClass>& classes = mapClasses(show);
+    // The legend's items in rows as they fit the width, then the note under them.
+    std::vector<std::pair<int, int>> placed;  // x, row of each item
+    int x = 10;
+    int row = 0;
+    for (const MapClass& c : classes) {
+        const int itemWidth = 22 + static_cast<int>(characterWidth * static_cast<double>(c.label.size()));
+        if (x > 10 && x + itemWidth > width - 10) {
+            x = 10;
+            ++row;
+        }
+        placed.emplace_back(x, row);
+        x += itemWidth + 12;
+    }
+    bool raised = false;
+    for (const OutlookLine& line : lines) raised = raised || line.fluxRaised;
+    const int legendY = top + static_cast<int>(lines.size()) * cell + 20;
+    const int noteY = legendY + (row + 1) * legendRow + 8;
+    const int height = noteY + 16;
     std::string svg = svgDocumentHead({std::to_string(width), std::to_string(height),
                                        "font-family=\"sans-serif\" font-size=\"11\"", "#ffffff"});
+    // The title on two lines, so that it fits the picture whatever the names.
     svg += "<text x=\"10\" y=\"22\" font-size=\"15\" font-weight=\"bold\">" + zorcast::svgText(mapQuantityName(show)) +
-           " FROM " + zorcast::svgText(ends.from.name) + " TO " + zorcast::svgText(ends.to.name) +
-           longPathMark(kind) + ", THE 27 DAYS AHEAD (UTC HOURS)</text>\n";
+           " FROM " + zorcast::svgText(ends.from.name) + " TO " + zorcast::svgText(ends.to.name) + longPathMark(kind) +
+           "</text>\n<text x=\"10\" y=\"40\" font-size=\"12\">THE 27 DAYS AHEAD, BY UTC HOUR</text>\n";
     for (int hour = 0; hour < 24; hour += 2) {
         svg += "<text x=\"" + std::to_string(left + hour * cell + cell / 2) + "\" y=\"" + std::to_string(top - 6) +
                "\" text-anchor=\"middle\">" + std::to_string(hour) + "</text>\n";
     }
-    const std::vector<MapClass>& classes = mapClasses(show);
     for (std::size_t d = 0; d < lines.size(); ++d) {
         const OutlookLine& line = lines[d];
         const int y = top + static_cast<int>(d) * cell;
@@ -151,20 +171,19 @@ std::string outlookSvg(const std::vector<OutlookLine>& lines, const MapShow& sho
                    "\"/>\n";
         }
     }
-    int x = 10;
-    const int legendY = top + static_cast<int>(lines.size()) * cell + 20;
-    for (const MapClass& c : classes) {
-        svg += "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(legendY) + "\" width=\"12\" height=\"12\" "
-               "fill=\"" + c.svgColour + "\" stroke=\"#000000\" stroke-width=\"0.5\"/><text x=\"" +
-               std::to_string(x + 16) + "\" y=\"" + std::to_string(legendY + 10) + "\">" + zorcast::svgText(c.label) +
-               "</text>\n";
-        x += 30 + 6 * static_cast<int>(c.label.size());
-        if (x > width - 120) {
-            x = 10;
-        }
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+        const MapClass& c = classes[i];
+        const int itemX = placed[i].first;
+        const int itemY = legendY + placed[i].second * legendRow;
+        svg += "<rect x=\"" + std::to_string(itemX) + "\" y=\"" + std::to_string(itemY) +
+               "\" width=\"12\" height=\"12\" fill=\"" + c.svgColour +
+               "\" stroke=\"#000000\" stroke-width=\"0.5\"/><text x=\"" + std::to_string(itemX + 16) + "\" y=\"" +
+               std::to_string(itemY + 10) + "\">" + zorcast::svgText(c.label) + "</text>\n";
     }
-    svg += "<text x=\"10\" y=\"" + std::to_string(legendY + 36) + "\">" + zorcast::svgText(mapUnit(show)) +
-           "  * THE OUTLOOK'S FLUX WAS BELOW 65, THE MODEL'S FLOOR, AND IS TAKEN AS 65</text>\n" + std::string(svgDocumentTail);
+    // The note of a raised flux only where a day was raised.
+    svg += "<text x=\"10\" y=\"" + std::to_string(noteY) + "\">" + zorcast::svgText(mapUnit(show)) +
+           (raised ? "  * THE OUTLOOK'S FLUX WAS BELOW 65, THE MODEL'S FLOOR, AND IS TAKEN AS 65" : "") + "</text>\n" +
+           std::string(svgDocumentTail);
     return svg;
 }
 

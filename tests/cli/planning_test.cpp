@@ -256,6 +256,14 @@ TEST(Outlook, EveryDayIsTheForecastOfItsFigures) {
                "20m"},
               false);
     EXPECT_EQ(std::count_if(batch.out.begin(), batch.out.end(), [](char c) { return c == '\n'; }) > 27 * 24, true);
+    // Coloured by where the band stands, as the title says, and the note of a raised flux only where one was.
+    EXPECT_NE(batch.out.find(">20m BAND FROM MY STATION TO JO01</text>"), std::string::npos);
+    EXPECT_NE(batch.out.find("BEST (BAND LOW TO FOT)"), std::string::npos);
+    EXPECT_NE(batch.out.find("* THE OUTLOOK'S FLUX WAS BELOW 65"), std::string::npos);
+    batch.folder.write("HIGH.TXT", "2026 Dec 22     142           8          3\n2026 Dec 23     140           5          2\n");
+    batch.run({"outlook", "--outlook", "HIGH.TXT", "--to", "JO01", "--activity", "2", "--format", "svg"}, false);
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    EXPECT_EQ(batch.out.find("THE OUTLOOK'S FLUX WAS BELOW 65"), std::string::npos);
 }
 
 TEST(Outlook, AMalformedTableIsRefusedWholeWithItsLine) {
