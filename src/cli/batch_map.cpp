@@ -3,6 +3,7 @@
 #include "cli/formatted_forecast.h"
 #include "cli/place_option.h"
 #include "io/signal_watch.h"
+#include "io/system_date.h"
 #include "maps/grid_data.h"
 #include "maps/png_render.h"
 #include "maps/svg_map.h"
@@ -15,16 +16,6 @@
 #include <unistd.h>
 
 namespace zorcast {
-namespace {
-
-int currentUtcHour() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    ::gmtime_r(&now, &utc);
-    return utc.tm_hour;
-}
-
-}  // namespace
 
 MapFormat mapFormatOf(const CommandLine& line, int outputFd) {
     return line.map.format.value_or(!line.outputFile && ::isatty(outputFd) == 1 ? MapFormat::Terminal : MapFormat::Svg);

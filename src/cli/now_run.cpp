@@ -3,6 +3,7 @@
 #include "cli/place_option.h"
 #include "data/path_list_file.h"
 #include "io/data_file.h"
+#include "io/system_date.h"
 #include "report/now_table.h"
 #include "text/printable_text.h"
 
@@ -10,13 +11,6 @@
 
 namespace zorcast {
 namespace {
-
-int currentUtcHour() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    ::gmtime_r(&now, &utc);
-    return utc.tm_hour;
-}
 
 // The places to rank: those of --to, else every entity of the prefix file
 // (with --prefixes), else the path list's destinations.

@@ -33,14 +33,6 @@ std::optional<HomeStation> stationIn(const std::string& path) {
     return reading.station;
 }
 
-bool makeFolders(const std::string& folder) {
-    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-        const std::string part = folder.substr(0, slash);
-        if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
-        if (slash == std::string::npos) return true;
-    }
-}
-
 std::optional<Failure> showStation(const CommandLine& line, int outputFd) {
     HomeStation home;
     if (std::optional<Failure> failure = readHomeForRun(line, true, home)) return failure;
@@ -79,7 +71,7 @@ std::optional<Failure> runStation(const CommandLine& line, int outputFd) {
     if (given.timeZone) home.timeZoneOffset = static_cast<std::int16_t>(*given.timeZone);
     if (given.daylight) home.daylightOffset = static_cast<std::int16_t>(*given.daylight);
 
-    if (!makeFolders(folder)) return fileFailure("the folder " + printableText(folder) + " cannot be made (" + std::strerror(errno) + ")");
+    if (!makeFolders(folder, 0755)) return fileFailure("the folder " + printableText(folder) + " cannot be made (" + std::strerror(errno) + ")");
     const std::string text = stationText(home);
     WholeFile file(path);
     int error = file.error();

@@ -1,6 +1,7 @@
 #include "fetch/fetch_products.h"
 
 #include "fetch/download.h"
+#include "io/data_places.h"
 #include "io/whole_file.h"
 #include "io/write_all.h"
 
@@ -10,15 +11,6 @@
 
 namespace zorcast {
 namespace {
-
-// Makes the folder and those above it, as mkdir -p does.
-bool makeFolders(const std::string& folder) {
-    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-        const std::string part = folder.substr(0, slash);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
-        if (slash == std::string::npos) return true;
-    }
-}
 
 std::string withSlash(std::string base) {
     if (!base.empty() && base.back() != '/') base += '/';
@@ -42,7 +34,7 @@ std::vector<FetchResult> fetchProducts(const std::string& baseAddress, std::chro
             result.problem = got.problem;
         } else if (std::string problem = productProblem(facts.product, got.bytes); !problem.empty()) {
             result.problem = problem;
-        } else if (!makeFolders(folder)) {
+        } else if (!makeFolders(folder, 0700)) {
             result.problem = "the folder " + folder + " cannot be made (" + std::strerror(errno) + ")";
         } else {
             WholeFile file(keptPath(facts.product));

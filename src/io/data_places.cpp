@@ -1,6 +1,8 @@
 #include "io/data_places.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zorcast {
@@ -21,6 +23,14 @@ std::string locateDataFile(const std::string& name) {
         if (::access(kept.c_str(), F_OK) == 0) return kept;
     }
     return name;
+}
+
+bool makeFolders(const std::string& folder, unsigned mode) {
+    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+        const std::string part = folder.substr(0, slash);
+        if (::mkdir(part.c_str(), static_cast<mode_t>(mode)) != 0 && errno != EEXIST) return false;
+        if (slash == std::string::npos) return true;
+    }
 }
 
 }  // namespace zorcast

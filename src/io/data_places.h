@@ -13,4 +13,8 @@ std::string configFolder();
 // bare name (the current folder, as a message then says).
 std::string locateDataFile(const std::string& name);
 
+// Makes the folder and those above it that are missing, as mkdir -p does,
+// new ones with the mode; false (errno saying why) when one cannot be made.
+bool makeFolders(const std::string& folder, unsigned mode);
+
 }  // namespace zorcast

@@ -7,4 +7,7 @@ namespace zorcast {
 // Today's date by the local clock.
 CalendarDate localSystemDate();
 
+// The hour of UTC now, 0 to 23.
+int currentUtcHour();
+
 }  // namespace zorcast

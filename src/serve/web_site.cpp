@@ -4,11 +4,12 @@
 #include "cli/command_line.h"
 #include "cli/day_figures.h"
 #include "cli/kept_products_use.h"
-#include "report/data_number.h"
 #include "cli/run_command_line.h"
 #include "data/path_list_file.h"
 #include "io/data_file.h"
 #include "io/memory_file.h"
+#include "io/system_date.h"
+#include "report/data_number.h"
 #include "report/json_report.h"
 #include "report/svg_chart.h"
 #include "serve/forecast_page.h"
@@ -55,13 +56,6 @@ bool allBlank(const QueryParameters& query) {
         if (!parameter.second.empty()) return false;
     }
     return true;
-}
-
-int currentUtcHour() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    ::gmtime_r(&now, &utc);
-    return utc.tm_hour;
 }
 
 // The parameters of the name, taken out of the query to be read apart.
