@@ -11,7 +11,7 @@
 namespace zorcast {
 namespace {
 
-constexpr Command commands[] = {Command::Forecast, Command::Report, Command::Map, Command::Outlook, Command::Serve};
+const auto& commands = allCommands;
 
 std::set<std::string> tableOptions(Command command) {
     std::set<std::string> names;
