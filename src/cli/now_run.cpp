@@ -50,8 +50,8 @@ std::optional<Failure> placesOf(const CommandLine& line, CtyLookup& cty, std::ve
 
 }  // namespace
 
-std::optional<Failure> runNow(const CommandLine& line, const HomeStation& home, const ForecastParameters& parameters,
-                              BatchOutput& output) {
+std::optional<Failure> nowRanking(const CommandLine& line, const HomeStation& home, const ForecastParameters& parameters,
+                                  std::vector<NowPlace>& ranked, int& firstHour) {
     CtyLookup cty(line);
     NamedPlace from;
     if (std::optional<Failure> failure = readFromEnd(line, home, cty, from)) return failure;
@@ -61,13 +61,26 @@ std::optional<Failure> runNow(const CommandLine& line, const HomeStation& home, 
     for (const AmateurBand& each : amateurBands) {
         if (line.now.band.bandName == each.name) band = each;
     }
-    const int firstHour = line.now.hour.value_or(currentUtcHour());
+    firstHour = line.now.hour.value_or(currentUtcHour());
     const PathKind kind = line.longPath ? PathKind::Long : PathKind::Short;
-    std::vector<NowPlace> ranked;
     for (const NamedPlace& to : places) {
         ranked.push_back(nowPlace(computeForecast(parameters, {from, to}, home.timeZoneOffset, kind), firstHour, band));
     }
     rankNowPlaces(ranked, band.has_value());
+    return std::nullopt;
+}
+
+std::optional<Failure> runNow(const CommandLine& line, const HomeStation& home, const ForecastParameters& parameters,
+                              BatchOutput& output) {
+    std::vector<NowPlace> ranked;
+    int firstHour = 0;
+    if (std::optional<Failure> failure = nowRanking(line, home, parameters, ranked, firstHour)) return failure;
+    std::optional<AmateurBand> band;
+    for (const AmateurBand& each : amateurBands) {
+        if (line.now.band.bandName == each.name) band = each;
+    }
+    const NamedPlace& from = ranked.empty() ? NamedPlace{home.name} : ranked.front().forecast.ends.from;
+    const PathKind kind = line.longPath ? PathKind::Long : PathKind::Short;
     std::string text;
     switch (line.now.format) {
     case NowFormat::Text: {

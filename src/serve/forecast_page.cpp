@@ -3,6 +3,7 @@
 #include "propagation/amateur_bands.h"
 #include "report/band_chart.h"
 #include "report/path_labels.h"
+#include "report/data_number.h"
 #include "report/path_summary.h"
 #include "report/sun_at_ends.h"
 #include "serve/html_text.h"
@@ -41,14 +42,14 @@ std::string summarySection(const Forecast& forecast) {
     return html + "</pre>\n</section>\n";
 }
 
-std::string hoursSection(const Forecast& forecast) {
+std::string hoursSection(const Forecast& forecast, int currentHour) {
     std::string html = "<section id=\"hours-section\">\n<h2>The 24 hours (MHz)</h2>\n<div class=\"scroll\">"
                        "<table class=\"hours\" id=\"hours\">\n<thead><tr><th>U.T.C.</th><th>" +
                        std::string(localTimeHeading(forecast.parameters)) + "</th>"
                        "<th>Band low</th><th>Band high</th><th>M.U.F.</th><th>F.O.T.</th></tr></thead>\n<tbody>\n";
     for (const HourRow& hour : forecast.hours) {
-        html += "<tr><td>" + trimmed(hourLabel(hour.utcHour)) + "</td><td>" + trimmed(hourLabel(hour.localHour)) +
-                "</td>";
+        html += std::string(hour.utcHour == currentHour ? "<tr class=\"now\">" : "<tr>") + "<td>" +
+                trimmed(hourLabel(hour.utcHour)) + "</td><td>" + trimmed(hourLabel(hour.localHour)) + "</td>";
         for (const float valueMHz : {hour.bandLowMHz, hour.bandHighMHz, hour.mufMHz, hour.fotMHz}) {
             html += "<td>" + trimmed(tableText(valueMHz)) + "</td>";
         }
@@ -111,10 +112,12 @@ std::string bandsByHour(const Forecast& forecast) {
     return html + "</tbody>\n</table>\n";
 }
 
-std::string bandsSection(const Forecast& forecast) {
+std::string bandsSection(const Forecast& forecast, int currentHour) {
     std::string html = "<section id=\"bands-section\">\n<h2>The bands by UTC hour</h2>\n<div class=\"scroll wide-only\">"
                        "<table class=\"bands\" id=\"bands\">\n<thead><tr><th></th>";
-    for (int hour = 0; hour < hoursPerDay; ++hour) html += "<th>" + twoDigits(hour) + "</th>";
+    for (int hour = 0; hour < hoursPerDay; ++hour) {
+        html += std::string(hour == currentHour ? "<th class=\"now\">" : "<th>") + twoDigits(hour) + "</th>";
+    }
     html += "</tr></thead>\n<tbody>\n";
     for (const AmateurBand& band : amateurBands) {
         html += "<tr><th scope=\"row\">" + std::string(band.name) + "</th>";
@@ -162,6 +165,31 @@ std::string sunSection(const Forecast& forecast) {
            end("From", forecast.ends.from, sun->from) + end("To", forecast.ends.to, sun->to) + "</dl>\n</section>\n";
 }
 
+// What is open now to the path list's destinations, best first, each a link
+// to its forecast: the band and its share of open days now, and tonight's.
+std::string nowSection(const std::vector<NowPlace>& places) {
+    if (places.empty()) return {};
+    std::string html = "<section id=\"now-section\">\n<h2>Open now from " + htmlText(places.front().forecast.ends.from.name) +
+                       "</h2>\n<div class=\"scroll\"><table class=\"hours\" id=\"now\">\n<thead><tr><th>To</th><th>Now</th>";
+    for (std::size_t i = 1; i < places.front().hours.size(); ++i) html += "<th>" + twoDigits(places.front().hours[i].utcHour) + "</th>";
+    html += "</tr></thead>\n<tbody>\n";
+    for (const NowPlace& place : places) {
+        const NamedPlace& to = place.forecast.ends.to;
+        const std::string link = "/?" + queryString({{"to", dataNumber(to.latitude) + "," + dataNumber(to.longitude)},
+                                                     {"to-name", to.name}});
+        const NowHour& now = place.hours.front();
+        html += "<tr><td><a href=\"" + htmlText(link) + "\">" + htmlText(to.name) + "</a></td><td>" +
+                (now.band ? std::string(now.band->name) + (now.openDaysPercent ? " " + std::to_string(*now.openDaysPercent) + "%" : "")
+                          : std::string("--")) + "</td>";
+        for (std::size_t i = 1; i < place.hours.size(); ++i) {
+            html += "<td>" + (place.hours[i].band ? std::string(place.hours[i].band->name) : std::string("--")) + "</td>";
+        }
+        html += "</tr>\n";
+    }
+    return html + "</tbody>\n</table></div>\n<p class=\"hint\">The best band from the band low up to the FOT, and "
+                  "now its share of open days.</p>\n</section>\n";
+}
+
 // The map of the FROM end on the same day; the slider picks its hour.
 std::string mapSection(const ForecastPageContent& content) {
     QueryParameters mapQuery;
@@ -199,12 +227,12 @@ std::string forecastPage(const ForecastPageContent& content) {
     html += pathForm(content);
     if (content.problem) html += problemSection(*content.problem);
     if (content.forecast) {
-        html += summarySection(*content.forecast) + hoursSection(*content.forecast) + chartSection(content.chartSvg) +
-                bandsSection(*content.forecast) + sunSection(*content.forecast) + mapSection(content) +
+        html += summarySection(*content.forecast) + hoursSection(*content.forecast, content.currentHour) + chartSection(content.chartSvg) +
+                bandsSection(*content.forecast, content.currentHour) + sunSection(*content.forecast) + mapSection(content) +
                 linksSection(content);
     } else if (!content.problem) {
         html += "<section id=\"welcome\">\n<p>Give the day's figures and the far end of the path, then press "
-                "Forecast.</p>\n</section>\n";
+                "Forecast.</p>\n</section>\n" + nowSection(content.now);
     }
     return html + pageEnd(content.forecast.has_value());
 }

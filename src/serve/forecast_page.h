@@ -1,11 +1,13 @@
 #pragma once
 
 #include "propagation/forecast.h"
+#include "report/now_table.h"
 #include "serve/web_page.h"
 #include "serve/web_request.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zorcast {
 
@@ -18,6 +20,8 @@ struct ForecastPageContent {
     std::string chartSvg;
     std::optional<WebProblem> problem;
     int mapHour = 0;  // UTC
+    int currentHour = -1;  // UTC, marked in the tables; none when not known
+    std::vector<NowPlace> now;  // the path list's destinations, best now first, on a first visit
     std::string homeName;
     DayDefaults day;
     bool withOutlook = false;

@@ -35,6 +35,8 @@ td.somedays { background: #e0a070; color: #000; }
 td.below { background: #d9d9d9; color: #555; }
 td.closed { background: #fafafa; color: #bbb; }
 td.grey { background: #6e6e8c; color: #fff; }
+table.hours tr.now td { background: #fff3c4; font-weight: bold; }
+table.bands th.now { background: #fff3c4; outline: 2px solid #7a1f1f; }
 td.day { background: #ffe28a; } td.twilight { background: #8aa4c8; } td.dark { background: #243b63; color: #fff; }
 .legend span { display: inline-block; margin-right: 1em; }
 .legend i { display: inline-block; width: 1em; height: 1em; vertical-align: -.15em; margin-right: .3em; }

@@ -4,6 +4,7 @@
 #include "cli/command_line.h"
 #include "cli/day_figures.h"
 #include "cli/kept_products_use.h"
+#include "cli/now_run.h"
 #include "cli/run_command_line.h"
 #include "data/path_list_file.h"
 #include "io/data_file.h"
@@ -151,12 +152,31 @@ DayDefaults WebSite::dayDefaults() const {
     return day;
 }
 
+std::vector<NowPlace> WebSite::openNow() const {
+    CommandLine line;
+    line.command = Command::Now;
+    line.homeStationFile = options_.homeStationFile;
+    line.pathListFile = options_.pathListFile;
+    line.bulletinFile = options_.bulletinFile;
+    line.ctyFile = options_.ctyFile;
+    std::vector<NowPlace> ranked;
+    HomeStation home;
+    ForecastParameters parameters;
+    int firstHour = 0;
+    if (takeKeptProducts(line) || readHomeForRun(line, true, home) || fillParameters(line, home, parameters) ||
+        nowRanking(line, home, parameters, ranked, firstHour)) {
+        return {};
+    }
+    return ranked;
+}
+
 WebAnswer WebSite::forecastPage(const QueryParameters& query) const {
     ForecastPageContent content;
     content.query = query;
     content.day = dayDefaults();
     content.withOutlook = withOutlook();
     content.mapHour = currentUtcHour();
+    content.currentHour = currentUtcHour();
     content.homeName = homeName_;
     const auto refuse = [&](int status, WebProblem problem) {
         content.problem = std::move(problem);
@@ -171,7 +191,10 @@ WebAnswer WebSite::forecastPage(const QueryParameters& query) const {
         if (map.failure && map.failure->parameter == "hour") return refuse(400, webProblem(*map.failure));
         content.mapHour = *map.line.map.hour;
     }
-    if (allBlank(forecastQuery)) return {200, htmlType, zorcast::forecastPage(content)};
+    if (allBlank(forecastQuery)) {
+        if (content.day.any()) content.now = openNow();
+        return {200, htmlType, zorcast::forecastPage(content)};
+    }
 
     const WebRequest request =
         webRequest(WebCommand::Forecast, forecastQuery, options_, std::nullopt, BlankValues::LeftOut);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "serve/serve_options.h"
+#include "report/now_table.h"
 #include "serve/web_page.h"
 #include "serve/web_request.h"
 
@@ -47,6 +48,8 @@ private:
     bool withOutlook() const;
     // The figures a blank field of the day takes, read anew at every request.
     DayDefaults dayDefaults() const;
+    // The path list's destinations ranked by what is open now, when the day's figures are known.
+    std::vector<NowPlace> openNow() const;
 
     ServeOptions options_;
     std::string homeName_;  // as the home station was when the site began

@@ -204,9 +204,15 @@ TEST(Fetch, ThePageOpensFilled) {
     EXPECT_NE(first.body.find("Filled in from the Geophysical Alert Message issued 2026 Dec 23 0605 UTC, fetched 0 "
                               "minutes ago."),
               std::string::npos);
+    // The first visit shows what is open now to the path list's destinations, each a link to its forecast.
+    EXPECT_NE(first.body.find("<h2>Open now from MY STATION</h2>"), std::string::npos);
+    EXPECT_NE(first.body.find("<a href=\"/?to=51.5%2C0.1&amp;to-name=LONDON\">LONDON</a>"), std::string::npos);
     const WebAnswer answer = site.forecastPage({{"to", "JO01"}});
     ASSERT_EQ(answer.status, 200) << answer.body.substr(0, 2000);
     EXPECT_NE(answer.body.find("A-INDEX 6 / SOLAR FLUX 148"), std::string::npos);
+    // The hour of the clock is marked in the tables.
+    EXPECT_NE(answer.body.find("<tr class=\"now\">"), std::string::npos);
+    EXPECT_NE(answer.body.find("<th class=\"now\">"), std::string::npos);
     EXPECT_EQ(site.api(WebCommand::Outlook, {{"to", "JO01"}, {"activity", "2"}}).status, 200);
 }
 

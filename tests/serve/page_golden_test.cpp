@@ -23,13 +23,18 @@ TEST(PageGolden, TheForecastPageOfASummerDay) {
         site.forecastPage({{"flux", "150"}, {"a-index", "10"}, {"k-index", "3"}, {"activity", "2"}, {"field", "4"},
                            {"date", "07/04/90"}, {"to", "35.7,-139.7"}, {"to-name", "TOKYO"}, {"hour", "18"}});
     ASSERT_EQ(page.status, 200) << page.body;
+    // The hour of the clock, marked in the tables, is left out of the comparison.
+    std::string body = page.body;
+    for (const std::string mark : {" class=\"now\""}) {
+        for (std::size_t at = body.find(mark); at != std::string::npos; at = body.find(mark, at)) body.erase(at, mark.size());
+    }
     const std::string golden = testData + "/golden/forecast_page_tokyo.html";
     const char* rewrite = std::getenv("ZORCAST_REWRITE_GOLDEN");
     if (rewrite != nullptr && std::string(rewrite) == "1") {
-        std::ofstream(golden, std::ios::binary) << page.body;
+        std::ofstream(golden, std::ios::binary) << body;
         return;
     }
-    EXPECT_EQ(page.body, testing::ScratchFolder::readFile(golden));
+    EXPECT_EQ(body, testing::ScratchFolder::readFile(golden));
 }
 
 }  // namespace
