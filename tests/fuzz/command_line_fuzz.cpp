@@ -2,8 +2,9 @@
 // a scratch folder that holds a home station and a short path list; what it
 // writes goes to memory. Nothing may crash, hang or leave its exit statuses.
 // Arguments that could write a file or reach outside the folder (--output,
-// a slash) are left out, so the fuzzer never writes on the machine; a map
-// is only parsed.
+// a slash), or reach the network (fetch, --fetch), are left out, so the
+// fuzzer never writes on the machine nor downloads; the operator's folders
+// are the scratch folder's own; a map is only parsed.
 #include "cli/run_command_line.h"
 #include "fuzz/fuzz_scratch.h"
 
@@ -27,6 +28,12 @@ struct Scratch {
         write("ZOR_PATH.DAT", "LONDON,51.5,.1\n\"HONOLULU, HAWAII\",21.3,157.9\nSOUTH POLE,-90,0\n");
         write("wwv.txt", "Solar flux 132 and estimated planetary A-index 5.\nThe estimated planetary K-index at "
                          "1800 UTC on 18 September was 2.\nSolar activity was low.\n");
+        // zorcast station and the kept products write here, never in the user's own folders.
+        char folder[4096];
+        if (::getcwd(folder, sizeof folder) == nullptr) std::abort();
+        const std::string here = folder;
+        ::setenv("XDG_CONFIG_HOME", (here + "/config").c_str(), 1);
+        ::setenv("XDG_CACHE_HOME", (here + "/cache").c_str(), 1);
         outputFd = ::memfd_create("zorcast-output", 0);
         errorFd = ::memfd_create("zorcast-errors", 0);
         if (outputFd < 0 || errorFd < 0) std::abort();
@@ -47,7 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     for (const std::string& argument : arguments) {
-        if (argument.find("--output") != std::string::npos || argument.find('/') != std::string::npos) return 0;
+        if (argument.find("--output") != std::string::npos || argument.find('/') != std::string::npos ||
+            argument.find("fetch") != std::string::npos) {
+            return 0;
+        }
     }
     // A map's cost grows with its grid and its pictures come from libraries
     // of their own: its options are parsed, and the map tests run it.
