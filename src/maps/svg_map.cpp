@@ -319,7 +319,9 @@ bool writeSvgMap(const MapRequest& request, const MapSink& sink) {
 
     for (std::size_t i = 0; i < request.hours.size(); ++i) {
         const int hour = request.hours[i];
-        const double left = margin + static_cast<double>(i % static_cast<std::size_t>(columns)) * cellWidth + margin;
+        // The frames stand in the middle of the picture's width, however much narrower they are.
+        const double spare = (width - columns * cellWidth - margin) / 2;
+        const double left = spare + margin + static_cast<double>(i % static_cast<std::size_t>(columns)) * cellWidth + margin;
         const double top = titleHeight + static_cast<double>(i / static_cast<std::size_t>(columns)) * cellHeight +
                            (sheet ? 14 : 0) + margin / 2;
         std::string svg = "<g transform=\"translate(" + svgNumber(left) + "," + svgNumber(top) + ") scale(" +
