@@ -10,7 +10,6 @@
 #include "maps/terminal_map.h"
 
 #include <algorithm>
-#include <ctime>
 #include <string_view>
 #include <thread>
 #include <unistd.h>

@@ -5,6 +5,7 @@
 #include "data/home_station.h"
 #include "data/path_list_file.h"
 #include "io/data_places.h"
+#include "propagation/band_opening.h"
 #include "text/printable_text.h"
 
 #include <set>
@@ -26,8 +27,7 @@ std::optional<Failure> optionsTogether(const CommandLine& line) {
     const MapOptions& map = line.map;
     if (map.allHours && map.hour) return usageFailure("hours", "--hour and --hours all do not go together");
     if (map.show.quantity == MapQuantity::Band && map.show.bandName.empty()) {
-        return usageFailure("band", "--show band needs --band, one of 160m, 80m, 60m, 40m, 30m, 20m, 17m, 15m, 12m, "
-                                    "10m, 6m");
+        return usageFailure("band", "--show band needs --band, one of " + bandNames());
     }
     if (map.show.quantity != MapQuantity::Band && !map.show.bandName.empty()) {
         return usageFailure("band", "--band goes with --show band only");

@@ -2,6 +2,7 @@
 
 #include "cli/failure.h"
 #include "maps/projection.h"
+#include "propagation/amateur_bands.h"
 #include "report/map_classes.h"
 
 #include <array>
@@ -23,7 +24,7 @@ enum class NowFormat { Text, Csv, Json };
 struct NowOptions {
     std::vector<std::string> places;  // --to, as typed, in order
     bool prefixes = false;            // one place for every entity of the prefix file
-    MapShow band;                     // with a band name: rank by that band
+    std::optional<AmateurBand> band;  // rank by how this band stands
     NowFormat format = NowFormat::Text;
     std::optional<int> hour;          // the first UTC hour; the current one when not given
 };

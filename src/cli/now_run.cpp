@@ -7,8 +7,6 @@
 #include "report/now_table.h"
 #include "text/printable_text.h"
 
-#include <ctime>
-
 namespace zorcast {
 namespace {
 
@@ -57,10 +55,7 @@ std::optional<Failure> nowRanking(const CommandLine& line, const HomeStation& ho
     if (std::optional<Failure> failure = readFromEnd(line, home, cty, from)) return failure;
     std::vector<NamedPlace> places;
     if (std::optional<Failure> failure = placesOf(line, cty, places)) return failure;
-    std::optional<AmateurBand> band;
-    for (const AmateurBand& each : amateurBands) {
-        if (line.now.band.bandName == each.name) band = each;
-    }
+    const std::optional<AmateurBand>& band = line.now.band;
     firstHour = line.now.hour.value_or(currentUtcHour());
     const PathKind kind = line.longPath ? PathKind::Long : PathKind::Short;
     for (const NamedPlace& to : places) {
@@ -75,10 +70,7 @@ std::optional<Failure> runNow(const CommandLine& line, const HomeStation& home, 
     std::vector<NowPlace> ranked;
     int firstHour = 0;
     if (std::optional<Failure> failure = nowRanking(line, home, parameters, ranked, firstHour)) return failure;
-    std::optional<AmateurBand> band;
-    for (const AmateurBand& each : amateurBands) {
-        if (line.now.band.bandName == each.name) band = each;
-    }
+    const std::optional<AmateurBand>& band = line.now.band;
     const NamedPlace& from = ranked.empty() ? NamedPlace{home.name} : ranked.front().forecast.ends.from;
     const PathKind kind = line.longPath ? PathKind::Long : PathKind::Short;
     std::string text;

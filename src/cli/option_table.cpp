@@ -2,6 +2,7 @@
 
 #include "data/cty_file.h"
 #include "io/data_file.h"
+#include "propagation/band_opening.h"
 #include "text/forecast_date.h"
 #include "text/number_text.h"
 #include "text/printable_text.h"
@@ -83,11 +84,13 @@ bool readListen(const std::string& text, ServeSettings& settings) {
     return true;
 }
 
-constexpr const char* bandList = "160m, 80m, 60m, 40m, 30m, 20m, 17m, 15m, 12m, 10m, 6m";
+std::string bandProblem(const std::string& value) {
+    return "--band must be one of " + bandNames() + ", not " + quotedExcerpt(value);
+}
 
 Problem readBand(const std::string& value, CommandLine& line) {
     const std::optional<MapShow> band = bandShow(value);
-    if (!band) return std::string("--band must be one of ") + bandList + ", not " + quotedExcerpt(value);
+    if (!band) return bandProblem(value);
     line.map.show.bandMHz = band->bandMHz;
     line.map.show.bandName = band->bandName;
     // The outlook colours by the band as soon as one is named; a map asks for it with --show band.
@@ -386,9 +389,8 @@ const OptionRow rows[] = {
      [](const std::string& v, CommandLine& l) { return readOnOff(v, "--prefixes", l.now.prefixes); }, noFile},
     {"band", now, "B", "rank the places by how this band stands (160m ... 6m), not by their best band", nullptr, true,
      [](const std::string& v, CommandLine& l) -> Problem {
-         const std::optional<MapShow> band = bandShow(v);
-         if (!band) return std::string("--band must be one of ") + bandList + ", not " + quotedExcerpt(v);
-         l.now.band = *band;
+         l.now.band = bandNamed(v);
+         if (!l.now.band) return bandProblem(v);
          return std::nullopt;
      },
      noFile},

@@ -34,6 +34,19 @@ std::optional<int> openDaysPercent(float frequencyMHz, const HourRow& hour) {
     return static_cast<int>(std::lround(100 * share));
 }
 
+std::optional<AmateurBand> bandNamed(std::string_view name) {
+    for (const AmateurBand& band : amateurBands) {
+        if (name == band.name) return band;
+    }
+    return std::nullopt;
+}
+
+std::string bandNames() {
+    std::string names;
+    for (const AmateurBand& band : amateurBands) names += std::string(names.empty() ? "" : ", ") + band.name;
+    return names;
+}
+
 std::optional<AmateurBand> bestBand(const HourRow& hour) {
     std::optional<AmateurBand> best;
     for (const AmateurBand& band : amateurBands) {

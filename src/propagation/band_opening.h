@@ -4,6 +4,8 @@
 #include "propagation/hourly_table.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace zorcast {
 
@@ -25,6 +27,12 @@ BandOpening bandOpening(float frequencyMHz, const HourRow& hour);
 // spread log-normally, its median the MUF and its tenth percentile the FOT
 // (the frequency open on 90 % of days). Nothing below the band low.
 std::optional<int> openDaysPercent(float frequencyMHz, const HourRow& hour);
+
+// The band of the name ("20m"), nothing for another name.
+std::optional<AmateurBand> bandNamed(std::string_view name);
+
+// Every band's name, as a sentence lists them: "160m, 80m, ..., 6m".
+std::string bandNames();
 
 // The highest band whose frequency lies from the band low up to the FOT at
 // the hour; nothing when no band does.

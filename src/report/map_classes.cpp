@@ -84,10 +84,9 @@ int mapClassOf(const MapShow& show, const HourRow& hour, int qualityPercent) {
 }
 
 std::optional<MapShow> bandShow(const std::string& name) {
-    for (const AmateurBand& band : amateurBands) {
-        if (name == band.name) return MapShow{MapQuantity::Band, band.frequencyMHz, band.name};
-    }
-    return std::nullopt;
+    const std::optional<AmateurBand> band = bandNamed(name);
+    if (!band) return std::nullopt;
+    return MapShow{MapQuantity::Band, band->frequencyMHz, band->name};
 }
 
 }  // namespace zorcast

@@ -20,7 +20,6 @@
 #include "serve/web_page.h"
 #include "text/printable_text.h"
 
-#include <ctime>
 #include <algorithm>
 
 namespace zorcast {
