@@ -111,10 +111,7 @@ std::optional<Failure> readHomeForRun(const CommandLine& line, bool required, Ho
     if (!problem.empty()) {
         if (!required) return std::nullopt;
         if (line.homeStationFile == homeStationFileName && problem == std::strerror(ENOENT)) {
-            std::string sentence = noStationYet(printableText(currentFolder()));
-            sentence.erase(0, 9);  // the program's name is said once, in front
-            sentence.pop_back();
-            return fileFailure(sentence + "; or give --qth FILE or --from PLACE");
+            return fileFailure(noStationYet(printableText(currentFolder())) + "; or give --qth FILE or --from PLACE");
         }
         return fileFailure("cannot read the home-station file " + name + " in " +
                               printableText(currentFolder()) + " (" + problem + "); give --qth FILE or --from PLACE");

@@ -4,7 +4,6 @@
 #include "io/data_places.h"
 #include "text/printable_text.h"
 
-
 #include <cerrno>
 #include <cstring>
 
@@ -19,13 +18,13 @@ constexpr const char* homeStationContents =
 }  // namespace
 
 std::string noStationYet(const std::string& folder) {
-    return "zorcast: there is no home station yet: no ZOR_QTH.DAT in " + folder + " nor in " +
+    return "there is no home station yet: no ZOR_QTH.DAT in " + folder + " nor in " +
            printableText(configFolder().empty() ? std::string("~/.config/zorcast") : configFolder()) +
            ".\nMake yours once, for every folder, with\n"
            "    zorcast station --name \"W0ZOR, MINNEAPOLIS MN\" --at EN34 --time-zone -6 --daylight 1\n"
            "(--at takes LAT,LON, north and west positive, or a locator; --time-zone the hours added to UTC for "
            "standard time; --daylight the hours added from April to October), then run zorcast again.\n"
-           "Or write a ZOR_QTH.DAT here: " + homeStationContents + ".";
+           "Or write a ZOR_QTH.DAT here: " + homeStationContents;
 }
 
 std::string startUp(Console& console, ForecastState& state) {
@@ -40,7 +39,9 @@ std::string startUp(Console& console, ForecastState& state) {
         DataFile file;
         const std::string problem = file.open(station);
         if (!problem.empty()) {
-            if (station == homeStationFileName && problem == std::strerror(ENOENT)) return noStationYet(folder);
+            if (station == homeStationFileName && problem == std::strerror(ENOENT)) {
+                return "zorcast: " + noStationYet(folder) + ".";
+            }
             return "zorcast: cannot read the home-station file " + printableText(station) + where + " (" + problem +
                    "); " + homeStationContents + ".";
         }

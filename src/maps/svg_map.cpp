@@ -110,6 +110,20 @@ std::string cellShapes(const MapRequest& request, const CoverageGrid& grid, cons
     return svg + "</g>\n";
 }
 
+// A line through the points; broken where it would jump across the map.
+std::string linePath(const std::vector<GeoPoint>& points, const MapProjection& projection, const Frame& frame) {
+    std::string path;
+    MapPoint previous{};
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const MapPoint p = projection.forward(points[i].latitude, points[i].longitude);
+        const bool jump = i == 0 || std::hypot(p.x - previous.x, p.y - previous.y) > 0.25;
+        path += jump ? 'M' : 'L';
+        path += frame.at(p);
+        previous = p;
+    }
+    return path;
+}
+
 // The sun at the hour over the colours: night and civil twilight shaded
 // lightly, so that the colours stay readable, the terminator drawn, and the
 // point under the sun marked.
@@ -146,34 +160,11 @@ std::string sunShapes(const MapSun& sun, const MapProjection& projection, const 
     std::string svg;
     if (!shade[1].empty()) svg += "<path class=\"twilight\" fill=\"#000000\" fill-opacity=\"0.14\" d=\"" + shade[1] + "\"/>\n";
     if (!shade[2].empty()) svg += "<path class=\"night\" fill=\"#000000\" fill-opacity=\"0.28\" d=\"" + shade[2] + "\"/>\n";
-    std::string path;
-    MapPoint previous{};
-    for (std::size_t i = 0; i < sun.terminator().size(); ++i) {
-        const GeoPoint& point = sun.terminator()[i];
-        const MapPoint p = projection.forward(point.latitude, point.longitude);
-        const bool jump = i == 0 || std::hypot(p.x - previous.x, p.y - previous.y) > 0.25;
-        path += jump ? 'M' : 'L';
-        path += frame.at(p);
-        previous = p;
-    }
-    svg += "<path class=\"terminator\" fill=\"none\" stroke=\"#ffb000\" stroke-width=\"1.4\" d=\"" + path + "\"/>\n";
+    svg += "<path class=\"terminator\" fill=\"none\" stroke=\"#ffb000\" stroke-width=\"1.4\" d=\"" +
+           linePath(sun.terminator(), projection, frame) + "\"/>\n";
     const MapPoint overhead = projection.forward(sun.subsolar().latitude, sun.subsolar().longitude);
     return svg + "<circle class=\"subsolar\" cx=\"" + svgNumber(frame.x(overhead)) + "\" cy=\"" +
            svgNumber(frame.y(overhead)) + "\" r=\"6\" fill=\"#ffd000\" stroke=\"#7a5a00\" stroke-width=\"1.2\"/>\n";
-}
-
-// A line through the points; broken where it would jump across the map.
-std::string linePath(const std::vector<GeoPoint>& points, const MapProjection& projection, const Frame& frame) {
-    std::string path;
-    MapPoint previous{};
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const MapPoint p = projection.forward(points[i].latitude, points[i].longitude);
-        const bool jump = i == 0 || std::hypot(p.x - previous.x, p.y - previous.y) > 0.25;
-        path += jump ? 'M' : 'L';
-        path += frame.at(p);
-        previous = p;
-    }
-    return path;
 }
 
 // The path to the far end both ways round: the one asked for in full, the

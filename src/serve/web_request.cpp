@@ -17,10 +17,6 @@ const OptionRow* requestRow(WebCommand command, const std::string& name) {
     return row != nullptr && row->request ? row : nullptr;
 }
 
-Failure refusal(const std::string& parameter, std::string sentence) {
-    return usageFailure(parameter, std::move(sentence));
-}
-
 }  // namespace
 
 Command commandOf(WebCommand command) {
@@ -49,7 +45,7 @@ WebRequest webRequest(WebCommand command, const QueryParameters& query, const Se
     CommandLine& line = request.line;
     line.command = commandOf(command);
     const auto refuse = [&](const std::string& parameter, std::string sentence) {
-        request.failure = refusal(parameter, std::move(sentence));
+        request.failure = usageFailure(parameter, std::move(sentence));
         return request;
     };
     std::set<std::string> seen;
