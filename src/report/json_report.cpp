@@ -26,22 +26,29 @@ void writeProgram(JsonWriter& json) {
     json.key("program").beginObject().key("name").string("zorcast").key("version").string(ZORCAST_VERSION).endObject();
 }
 
+// The day's five figures, in the order of the parameters' sources.
+struct DayFigure {
+    const char* key;
+    float ForecastParameters::*value;
+};
+constexpr DayFigure dayFigures[] = {
+    {"solar_flux", &ForecastParameters::solarFlux},
+    {"a_index", &ForecastParameters::aIndex},
+    {"k_index", &ForecastParameters::kIndex},
+    {"solar_activity", &ForecastParameters::solarActivity},
+    {"geomagnetic_field", &ForecastParameters::geomagneticField},
+};
+static_assert(std::size(dayFigures) == std::size(ForecastParameters{}.sources));
+
 void writeProgramAndInputs(JsonWriter& json, const ForecastParameters& p) {
     writeProgram(json);
-    json.key("inputs")
-        .beginObject()
-        .key("solar_flux").number(p.solarFlux)
-        .key("a_index").number(p.aIndex)
-        .key("k_index").number(p.kIndex)
-        .key("solar_activity").number(p.solarActivity)
-        .key("geomagnetic_field").number(p.geomagneticField)
-        .key("date").string(p.forecastDate)
-        .key("sunspot_number").number(computeSunspotNumber(p.solarFlux));
+    json.key("inputs").beginObject();
+    for (const DayFigure& figure : dayFigures) json.key(figure.key).number(p.*figure.value);
+    json.key("date").string(p.forecastDate).key("sunspot_number").number(computeSunspotNumber(p.solarFlux));
     // Where each figure came from: an option, the bulletin, or derived from what the bulletin says.
     if (p.sources[0] != nullptr) {
         json.key("sources").beginObject();
-        const char* names[] = {"solar_flux", "a_index", "k_index", "solar_activity", "geomagnetic_field"};
-        for (std::size_t i = 0; i < std::size(names); ++i) json.key(names[i]).string(p.sources[i]);
+        for (std::size_t i = 0; i < std::size(dayFigures); ++i) json.key(dayFigures[i].key).string(p.sources[i]);
         json.endObject();
     }
     json.endObject();
