@@ -22,7 +22,7 @@ constexpr CommandSet serve = commandBit(Command::Serve);
 constexpr CommandSet fetch = commandBit(Command::Fetch);
 constexpr CommandSet station = commandBit(Command::Station);
 constexpr CommandSet now = commandBit(Command::Now);
-constexpr CommandSet dayCommands = forecast | report | map | commandBit(Command::Now);
+constexpr CommandSet dayCommands = forecast | report | map | now;
 
 using Problem = std::optional<std::string>;
 
@@ -57,6 +57,65 @@ Problem readOnOff(const std::string& value, const char* option, bool& field) {
     }
     return std::nullopt;
 }
+
+// One of the few words an option takes, and the value it stands for.
+template <class Value>
+struct Choice {
+    const char* word;
+    Value value;
+};
+
+// The words as a sentence lists them: "a, b or c".
+template <class Value, std::size_t count>
+std::string choiceWords(const Choice<Value> (&choices)[count]) {
+    std::string words;
+    for (std::size_t i = 0; i < count; ++i) {
+        words += std::string(i == 0 ? "" : i + 1 == count ? " or " : ", ") + choices[i].word;
+    }
+    return words;
+}
+
+// Field is the value's type or an optional one.
+template <class Value, std::size_t count, class Field>
+bool chosen(const std::string& word, const Choice<Value> (&choices)[count], Field& field) {
+    for (const Choice<Value>& choice : choices) {
+        if (word == choice.word) {
+            field = choice.value;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The value of the word, or the sentence that lists the words the option takes.
+template <class Value, std::size_t count, class Field>
+Problem choose(const std::string& word, const char* option, const Choice<Value> (&choices)[count], Field& field) {
+    if (chosen(word, choices, field)) return std::nullopt;
+    return std::string(option) + " must be " + choiceWords(choices) + ", not " + quotedExcerpt(word);
+}
+
+constexpr Choice<OutputFormat> pageFormats[] = {{"report", OutputFormat::Report},
+                                                {"csv", OutputFormat::Csv},
+                                                {"json", OutputFormat::Json},
+                                                {"bands", OutputFormat::Bands},
+                                                {"svg", OutputFormat::Svg}};
+constexpr Choice<MapFormat> mapFormats[] = {{"terminal", MapFormat::Terminal},
+                                            {"svg", MapFormat::Svg},
+                                            {"png", MapFormat::Png},
+                                            {"csv", MapFormat::Csv},
+                                            {"json", MapFormat::Json}};
+constexpr Choice<OutlookFormat> outlookFormats[] = {{"text", OutlookFormat::Text},
+                                                    {"csv", OutlookFormat::Csv},
+                                                    {"json", OutlookFormat::Json},
+                                                    {"svg", OutlookFormat::Svg}};
+constexpr Choice<NowFormat> nowFormats[] = {
+    {"text", NowFormat::Text}, {"csv", NowFormat::Csv}, {"json", NowFormat::Json}};
+constexpr Choice<MapQuantity> mapQuantities[] = {{"fot", MapQuantity::Fot},
+                                                 {"muf", MapQuantity::Muf},
+                                                 {"quality", MapQuantity::Quality},
+                                                 {"band", MapQuantity::Band}};
+constexpr Choice<Projection> projections[] = {{"azimuthal", Projection::Azimuthal},
+                                              {"equirectangular", Projection::Equirectangular}};
 
 // ADDR:PORT, [ADDR]:PORT for IPv6; the address must be a numeric one or localhost.
 bool readListen(const std::string& text, ServeSettings& settings) {
@@ -216,59 +275,21 @@ const OptionRow rows[] = {
      [](const std::string& v, CommandLine& l) -> Problem {
          const bool report = l.command == Command::Report;
          l.formatGiven = true;
-         if (v == "report") {
-             l.format = OutputFormat::Report;
-         } else if (v == "csv") {
-             l.format = OutputFormat::Csv;
-         } else if (v == "json") {
-             l.format = OutputFormat::Json;
-         } else if (v == "bands") {
-             l.format = OutputFormat::Bands;
-         } else if (v == "svg") {
-             l.format = OutputFormat::Svg;
-         } else if (v == "summary" && report) {
+         if (chosen(v, pageFormats, l.format)) return std::nullopt;
+         if (report && v == "summary") {
              l.format = OutputFormat::Summary;
-         } else {
-             return std::string("--format must be report, csv, json, bands or svg") + (report ? " or summary" : "") +
-                    ", not " + quotedExcerpt(v);
+             return std::nullopt;
          }
-         return std::nullopt;
+         return "--format must be " + choiceWords(pageFormats) + (report ? " or summary" : "") + ", not " +
+                quotedExcerpt(v);
      },
      noFile},
     {"format", map, "F", "terminal (default on a terminal), svg (default otherwise), png, csv or json", nullptr, false,
-     [](const std::string& v, CommandLine& l) -> Problem {
-         if (v == "terminal") {
-             l.map.format = MapFormat::Terminal;
-         } else if (v == "svg") {
-             l.map.format = MapFormat::Svg;
-         } else if (v == "png") {
-             l.map.format = MapFormat::Png;
-         } else if (v == "csv") {
-             l.map.format = MapFormat::Csv;
-         } else if (v == "json") {
-             l.map.format = MapFormat::Json;
-         } else {
-             return "--format must be terminal, svg, png, csv or json, not " + quotedExcerpt(v);
-         }
-         return std::nullopt;
-     },
+     [](const std::string& v, CommandLine& l) { return choose(v, "--format", mapFormats, l.map.format); },
      noFile},
     {"format", outlook, "F", "text (default; a line a day), csv, json or svg (a calendar strip, day by hour)", nullptr,
      false,
-     [](const std::string& v, CommandLine& l) -> Problem {
-         if (v == "text") {
-             l.outlookFormat = OutlookFormat::Text;
-         } else if (v == "csv") {
-             l.outlookFormat = OutlookFormat::Csv;
-         } else if (v == "json") {
-             l.outlookFormat = OutlookFormat::Json;
-         } else if (v == "svg") {
-             l.outlookFormat = OutlookFormat::Svg;
-         } else {
-             return "--format must be text, csv, json or svg, not " + quotedExcerpt(v);
-         }
-         return std::nullopt;
-     },
+     [](const std::string& v, CommandLine& l) { return choose(v, "--format", outlookFormats, l.outlookFormat); },
      noFile},
     {"output", forecast | report | map | outlook | now, "FILE",
      "write to FILE instead of standard output: a whole document (json, svg, png, a map, the outlook's json and "
@@ -297,20 +318,7 @@ const OptionRow rows[] = {
      },
      noFile},
     {"show", map, "S", "fot (default), muf, quality, or band with --band", nullptr, true,
-     [](const std::string& v, CommandLine& l) -> Problem {
-         if (v == "fot") {
-             l.map.show.quantity = MapQuantity::Fot;
-         } else if (v == "muf") {
-             l.map.show.quantity = MapQuantity::Muf;
-         } else if (v == "quality") {
-             l.map.show.quantity = MapQuantity::Quality;
-         } else if (v == "band") {
-             l.map.show.quantity = MapQuantity::Band;
-         } else {
-             return "--show must be fot, muf, quality or band, not " + quotedExcerpt(v);
-         }
-         return std::nullopt;
-     },
+     [](const std::string& v, CommandLine& l) { return choose(v, "--show", mapQuantities, l.map.show.quantity); },
      noFile},
     {"band", map | outlook, "B",
      "160m, 80m, 60m, 40m, 30m, 20m, 17m, 15m, 12m, 10m or 6m: colour where that band stands against the model's "
@@ -328,16 +336,7 @@ const OptionRow rows[] = {
      },
      noFile},
     {"projection", map, "P", "azimuthal (default, centred on the FROM end) or equirectangular", nullptr, true,
-     [](const std::string& v, CommandLine& l) -> Problem {
-         if (v == "azimuthal") {
-             l.map.projection = Projection::Azimuthal;
-         } else if (v == "equirectangular") {
-             l.map.projection = Projection::Equirectangular;
-         } else {
-             return "--projection must be azimuthal or equirectangular, not " + quotedExcerpt(v);
-         }
-         return std::nullopt;
-     },
+     [](const std::string& v, CommandLine& l) { return choose(v, "--projection", projections, l.map.projection); },
      noFile},
     {"threads", map, "N", "threads to compute with (default every core)", nullptr, false,
      [](const std::string& v, CommandLine& l) -> Problem {
@@ -403,18 +402,7 @@ const OptionRow rows[] = {
      },
      noFile},
     {"format", now, "F", "text (default; one screen of 80 columns), csv or json", nullptr, false,
-     [](const std::string& v, CommandLine& l) -> Problem {
-         if (v == "text") {
-             l.now.format = NowFormat::Text;
-         } else if (v == "csv") {
-             l.now.format = NowFormat::Csv;
-         } else if (v == "json") {
-             l.now.format = NowFormat::Json;
-         } else {
-             return "--format must be text, csv or json, not " + quotedExcerpt(v);
-         }
-         return std::nullopt;
-     },
+     [](const std::string& v, CommandLine& l) { return choose(v, "--format", nowFormats, l.now.format); },
      noFile},
     // The home station.
     {"name", station, "NAME", "the station's name, the first line of the printed page", nullptr, false,
