@@ -6,6 +6,9 @@
 #include "report/path_labels.h"
 #include "report/sun_at_ends.h"
 
+#include <iterator>
+#include <type_traits>
+
 namespace zorcast {
 namespace {
 
@@ -38,7 +41,7 @@ constexpr DayFigure dayFigures[] = {
     {"solar_activity", &ForecastParameters::solarActivity},
     {"geomagnetic_field", &ForecastParameters::geomagneticField},
 };
-static_assert(std::size(dayFigures) == std::size(ForecastParameters{}.sources));
+static_assert(std::size(dayFigures) == std::extent_v<decltype(ForecastParameters::sources)>);
 
 void writeProgramAndInputs(JsonWriter& json, const ForecastParameters& p) {
     writeProgram(json);
