@@ -60,7 +60,13 @@ std::optional<Failure> runMap(const CommandLine& line, const HomeStation& home, 
     };
     bool written = false;
     switch (format) {
-    case MapFormat::Terminal: written = writeTerminalMap(request, output.colours(), sink); break;
+    case MapFormat::Terminal: {
+        TerminalArea area;
+        // The last row is left for the shell's prompt.
+        if (const std::optional<TerminalSize> size = output.terminalSize()) area = {size->columns, size->rows - 1};
+        written = writeTerminalMap(request, output.colours(), area, sink);
+        break;
+    }
     case MapFormat::Svg:
     case MapFormat::Png: written = writeSvgMap(request, sink); break;
     case MapFormat::Csv: written = writeGridCsv(request, sink); break;

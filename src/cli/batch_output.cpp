@@ -38,6 +38,11 @@ bool BatchOutput::colours() const { return !named_ && colourTerminal(outputFd_);
 
 bool BatchOutput::terminal() const { return !named_ && ::isatty(outputFd_) == 1; }
 
+std::optional<TerminalSize> BatchOutput::terminalSize() const {
+    if (named_) return std::nullopt;
+    return zorcast::terminalSize(outputFd_);
+}
+
 bool BatchOutput::write(std::string_view text) {
     if (error_ != 0) return false;
     if (document_) {

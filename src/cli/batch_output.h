@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/failure.h"
+#include "console/console_choice.h"
 #include "io/output_device.h"
 #include "io/whole_file.h"
 
@@ -36,6 +37,8 @@ public:
     bool colours() const;
     // Whether it goes to a terminal (not to a file named by --output).
     bool terminal() const;
+    // The size of that terminal, when it tells.
+    std::optional<TerminalSize> terminalSize() const;
     // Writes the text and tells whether all of it went.
     bool write(std::string_view text);
     // The system's error number of the first refusal, 0 when there was none.

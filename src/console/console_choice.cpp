@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace zorcast {
@@ -21,6 +22,12 @@ bool colourTerminal(int outputFd) {
     const char* term = std::getenv("TERM");
     const std::string_view termName = term != nullptr ? term : "";
     return ::isatty(outputFd) == 1 && !termName.empty() && termName != "dumb" && !noColourAsked();
+}
+
+std::optional<TerminalSize> terminalSize(int fd) {
+    winsize size{};
+    if (::ioctl(fd, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return std::nullopt;
+    return TerminalSize{size.ws_col, size.ws_row};
 }
 
 std::unique_ptr<Console> makeConsole(int inputFd, int outputFd) {

@@ -1,5 +1,6 @@
 #include "console/terminal_console.h"
 
+#include "console/console_choice.h"
 #include "console/sgr.h"
 #include "io/signal_watch.h"
 #include "io/system_date.h"
@@ -42,11 +43,10 @@ std::string capitalised(const Message& message) {
 TerminalConsole::TerminalConsole(int inputFd, int outputFd, Options options)
     : input_(inputFd), outputFd_(outputFd), options_(options) {
     haveSaved_ = ::tcgetattr(inputFd, &saved_) == 0;
-    winsize size{};
-    if (::ioctl(outputFd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 &&
-        (size.ws_col < screenColumns || size.ws_row < screenRows)) {
-        sizeWarning_ = "WARNING: THIS TERMINAL HAS " + std::to_string(size.ws_col) + " COLUMNS AND " +
-                       std::to_string(size.ws_row) +
+    const std::optional<TerminalSize> size = terminalSize(outputFd);
+    if (size && (size->columns < screenColumns || size->rows < screenRows)) {
+        sizeWarning_ = "WARNING: THIS TERMINAL HAS " + std::to_string(size->columns) + " COLUMNS AND " +
+                       std::to_string(size->rows) +
                        " ROWS; ENLARGE IT TO AT LEAST 80 COLUMNS AND 25 ROWS TO SEE THE TABLES WHOLE.";
     }
     useKeyMode();

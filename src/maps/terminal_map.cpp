@@ -3,6 +3,7 @@
 #include "console/sgr.h"
 #include "maps/coverage_grid.h"
 #include "maps/land_outlines.h"
+#include "maps/map_sun.h"
 #include "propagation/signal_quality.h"
 #include "report/path_labels.h"
 
@@ -14,34 +15,41 @@
 namespace zorcast {
 namespace {
 
-constexpr int mapColumns = 80;
-constexpr int mapTextRows = 23;
-constexpr int pixelRows = 2 * mapTextRows;
 constexpr const char* upperHalfBlock = "\xE2\x96\x80";
 constexpr const char* fullBlock = "\xE2\x96\x88";
+constexpr const char* mediumShade = "\xE2\x96\x92";
 
 struct Pixel {
     std::uint8_t classes[hoursPerDay];
     bool land = false;
     bool inside = false;
+    GeoPoint place{};
 };
 
-// The map point at the middle of a pixel: the disc fills the height and
-// stands in the middle; the world in degrees fills it all.
-MapPoint pixelPoint(const MapProjection& projection, int x, int y) {
-    const double fromTop = (y + 0.5) / pixelRows;
-    if (projection.kind() == Projection::Azimuthal) {
-        return {(x + 0.5 - mapColumns / 2.0) / (pixelRows / 2.0), 1 - 2 * fromTop};
+// The pixels of a terminal area: its columns by two for every row but the legend's.
+struct PixelArea {
+    int columns;
+    int textRows;
+    int rows() const { return 2 * textRows; }
+    // The map's half width and half height in pixels: the disc fills the
+    // height (or the width when that is smaller) and stands in the middle;
+    // the world in degrees fills it all.
+    double halfWidth(Projection projection) const {
+        return projection == Projection::Azimuthal ? std::min(rows(), columns) / 2.0 : columns / 2.0;
     }
-    return {(x + 0.5) / (mapColumns / 2.0) - 1, 1 - 2 * fromTop};
-}
-
-// The pixel column of a map point's x: pixelPoint undone.
-int pixelColumnOf(const MapProjection& projection, double x) {
-    const double column = projection.kind() == Projection::Azimuthal ? x * (pixelRows / 2.0) + mapColumns / 2.0
-                                                                     : (x + 1) * (mapColumns / 2.0);
-    return static_cast<int>(std::floor(column));
-}
+    double halfHeight(Projection projection) const {
+        return projection == Projection::Azimuthal ? std::min(rows(), columns) / 2.0 : rows() / 2.0;
+    }
+    MapPoint point(Projection projection, int x, int y) const {
+        return {(x + 0.5 - columns / 2.0) / halfWidth(projection), (rows() / 2.0 - y - 0.5) / halfHeight(projection)};
+    }
+    // The text cell (column, row) under a map point.
+    std::pair<int, int> cellOf(Projection projection, MapPoint point) const {
+        const int x = static_cast<int>(std::floor(point.x * halfWidth(projection) + columns / 2.0));
+        const int y = static_cast<int>(std::floor(rows() / 2.0 - point.y * halfHeight(projection)));
+        return {std::clamp(x, 0, columns - 1), std::clamp(y, 0, rows() - 1) / 2};
+    }
+};
 
 std::string colours(Colour foreground, Colour background) {
     return "\x1b[" + std::to_string(foregroundSgr(foreground)) + ";" + std::to_string(backgroundSgr(background)) + "m";
@@ -53,51 +61,62 @@ Colour pixelColour(const MapShow& show, const Pixel& pixel, int hour) {
     return pixel.land ? c.land : c.sea;
 }
 
-char pixelLetter(const Pixel& pixel, int hour) {
+char pixelLetter(const Pixel& pixel, int hour, bool night) {
     if (!pixel.inside) return ' ';
-    const char letter = static_cast<char>('a' + pixel.classes[hour]);
-    return pixel.land ? static_cast<char>(letter - 'a' + 'A') : letter;
+    if (night) return static_cast<char>('1' + pixel.classes[hour]);
+    return static_cast<char>((pixel.land ? 'A' : 'a') + pixel.classes[hour]);
 }
 
-std::string legend(const MapRequest& request, int hour, bool colour) {
+std::string legend(const MapRequest& request, int hour, bool colour, int columns) {
     const std::vector<MapClass>& classes = mapClasses(request.show);
-    std::string text = hour < 10 ? "0" : "";
-    text += std::to_string(hour) + "Z " + mapQuantityName(request.show);
-    if (request.kind == PathKind::Long) text += std::string(" ") + longPathName;
+    std::string head = hour < 10 ? "0" : "";
+    head += std::to_string(hour) + "Z " + mapQuantityName(request.show);
+    if (request.kind == PathKind::Long) head += std::string(" ") + longPathName;
     const std::string unit = mapUnit(request.show);
-    if (!unit.empty()) text += " " + unit;
-    text += ":";
-    std::size_t shown = text.size();
-    std::string out = colour ? colours(Colour::White, Colour::Black) + text : text;
+    if (!unit.empty()) head += " " + unit;
+    head += ":";
+    std::string tail = colour ? "NIGHT" : "DIGIT=NIGHT";
+    tail += " *FROM";
+    if (request.to) tail += " +TO";
+    const Colour text = Colour::White;
+    std::size_t shown = head.size() + 1 + tail.size() + (colour ? 1 : 0);
+    std::string out = colour ? colours(text, Colour::Black) + head : head;
     for (std::size_t i = 0; i < classes.size(); ++i) {
-        // Only the scale's first words fit: "0-5", "CLOSED".
-        std::string label = classes[i].label.substr(0, classes[i].label.find(' '));
-        std::string item = " ";
-        item += colour ? '#' : static_cast<char>('A' + i);
-        item += label;
-        if (shown + item.size() + 7 > mapColumns) break;
-        shown += item.size();
+        // Only the scale's first words fit: "0-5", "CLOSED". In colour each
+        // shows its land colour and its sea colour.
+        const std::string label = classes[i].label.substr(0, classes[i].label.find(' '));
+        const std::size_t width = 1 + (colour ? 2 : 1) + label.size();
+        if (shown + width > static_cast<std::size_t>(columns)) break;
+        shown += width;
         if (colour) {
-            out += ' ';
-            out += colours(classes[i].land, Colour::Black) + fullBlock + colours(Colour::White, Colour::Black) + label;
+            out += ' ' + colours(classes[i].land, classes[i].sea) + fullBlock + colours(classes[i].sea, Colour::Black) +
+                   fullBlock + colours(text, Colour::Black) + label;
         } else {
-            out += item;
+            out += ' ';
+            out += static_cast<char>('A' + i);
+            out += label;
         }
     }
-    out += colour ? "  *FROM\x1b[0m" : "  *FROM";
+    if (colour) {
+        out += " " + colours(text, Colour::Black) + mediumShade + tail + "\x1b[0m";
+    } else {
+        out += " " + tail;
+    }
     return out + "\n";
 }
 
 }  // namespace
 
-bool writeTerminalMap(const MapRequest& request, bool colour, const MapSink& sink) {
+bool writeTerminalMap(const MapRequest& request, bool colour, TerminalArea area, const MapSink& sink) {
     const MapProjection projection(request.projection, GeoPoint{request.from.latitude, request.from.longitude});
+    const PixelArea pixelArea{std::max(area.columns, 80), std::max(area.rows, 24) - 1};
+    const int columns = pixelArea.columns;
     const CoverageGrid grid(request.stepDeg);
-    std::vector<Pixel> pixels(static_cast<std::size_t>(mapColumns * pixelRows));
-    forEachInParallel(pixelRows, request.threads, [&](int y) {
-        for (int x = 0; x < mapColumns; ++x) {
-            Pixel& pixel = pixels[static_cast<std::size_t>(y * mapColumns + x)];
-            const std::optional<GeoPoint> place = projection.inverse(pixelPoint(projection, x, y));
+    std::vector<Pixel> pixels(static_cast<std::size_t>(columns * pixelArea.rows()));
+    forEachInParallel(pixelArea.rows(), request.threads, [&](int y) {
+        for (int x = 0; x < columns; ++x) {
+            Pixel& pixel = pixels[static_cast<std::size_t>(y * columns + x)];
+            const std::optional<GeoPoint> place = projection.inverse(pixelArea.point(request.projection, x, y));
             if (!place) continue;
             int row = 0;
             int column = 0;
@@ -111,25 +130,33 @@ bool writeTerminalMap(const MapRequest& request, bool colour, const MapSink& sin
             }
             pixel.land = isLand(place->latitude, place->longitude);
             pixel.inside = true;
+            pixel.place = *place;
         }
     });
-    // The FROM end's character: the pixel under its map point.
-    const MapPoint home = projection.forward(request.from.latitude, request.from.longitude);
-    const int homeX = std::clamp(pixelColumnOf(projection, home.x), 0, mapColumns - 1);
-    const int homeRow = std::clamp(static_cast<int>(std::floor((1 - home.y) / 2 * pixelRows)), 0, pixelRows - 1) / 2;
+    const auto cellOf = [&](const NamedPlace& end) {
+        return pixelArea.cellOf(request.projection, projection.forward(end.latitude, end.longitude));
+    };
+    const std::pair<int, int> home = cellOf(request.from);
+    const std::pair<int, int> nowhere{-1, -1};
+    const std::pair<int, int> far = request.to ? cellOf(*request.to) : nowhere;
     for (int hour : request.hours) {
+        const std::optional<MapSun> sun = MapSun::at(request.parameters, hour);
         std::string frame;
-        for (int row = 0; row < mapTextRows; ++row) {
-            for (int x = 0; x < mapColumns; ++x) {
-                const Pixel& upper = pixels[static_cast<std::size_t>(2 * row * mapColumns + x)];
-                const Pixel& lower = pixels[static_cast<std::size_t>((2 * row + 1) * mapColumns + x)];
-                const bool isHome = x == homeX && row == homeRow;
+        for (int row = 0; row < pixelArea.textRows; ++row) {
+            for (int x = 0; x < columns; ++x) {
+                const Pixel& upper = pixels[static_cast<std::size_t>(2 * row * columns + x)];
+                const Pixel& lower = pixels[static_cast<std::size_t>((2 * row + 1) * columns + x)];
+                const std::pair<int, int> cell{x, row};
+                const char mark = cell == home ? '*' : cell == far ? '+' : 0;
+                const bool night = sun && upper.inside && sun->lightAt(upper.place.latitude, upper.place.longitude) > 0;
                 if (!colour) {
-                    frame += isHome ? '*' : pixelLetter(upper, hour);
-                } else if (isHome) {
-                    frame += colours(Colour::BrightWhite, pixelColour(request.show, lower, hour)) + "*";
+                    frame += mark ? mark : pixelLetter(upper, hour, night);
+                } else if (mark) {
+                    frame += colours(Colour::BrightWhite, pixelColour(request.show, lower, hour)) + mark;
                 } else if (!upper.inside && !lower.inside) {
                     frame += "\x1b[0m ";
+                } else if (night) {
+                    frame += colours(pixelColour(request.show, upper, hour), Colour::Black) + mediumShade;
                 } else {
                     frame += colours(pixelColour(request.show, upper, hour), pixelColour(request.show, lower, hour));
                     frame += upperHalfBlock;
@@ -137,7 +164,7 @@ bool writeTerminalMap(const MapRequest& request, bool colour, const MapSink& sin
             }
             frame += colour ? "\x1b[0m\n" : "\n";
         }
-        frame += legend(request, hour, colour);
+        frame += legend(request, hour, colour, columns);
         if (!sink(frame)) return false;
     }
     return true;

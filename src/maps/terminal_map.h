@@ -4,12 +4,21 @@
 
 namespace zorcast {
 
-// The map for a terminal of 80 columns: for each hour 23 rows of map, two
-// grid rows to a character (the upper half block in the upper one's
-// colour on the lower one's), land in the bright colours and sea in the
-// dark ones, the FROM end as "*", and a legend on the 24th row. Without
-// colour each character shows its upper half as a letter: capitals on land,
-// small letters at sea. False when the sink refused the text.
-bool writeTerminalMap(const MapRequest& request, bool colour, const MapSink& sink);
+// The character cells a terminal map fills: at least 80 columns and 24 rows.
+struct TerminalArea {
+    int columns = 80;
+    int rows = 24;
+};
+
+// The map for a terminal: for each hour its rows of map, two grid rows to a
+// character (the upper half block in the upper one's colour on the lower
+// one's), land in the bright colours and sea in the dark ones, the FROM end
+// as "*", a far end as "+", and a legend on the last row. Where the sun is
+// below the horizon at the middle of the hour, a character shows its upper
+// half as a medium shade of its colour on black. Without colour each
+// character shows its upper half as a letter, capitals on land and small
+// letters at sea, and at night as the letter's place in the alphabet
+// (A or a as 1). False when the sink refused the text.
+bool writeTerminalMap(const MapRequest& request, bool colour, TerminalArea area, const MapSink& sink);
 
 }  // namespace zorcast

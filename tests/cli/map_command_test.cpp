@@ -176,19 +176,22 @@ TEST(TerminalMap, TwentyFourRowsOfEightyColumnsAFrame) {
     ASSERT_EQ(rows.size(), 24u);
     for (const std::string& row : rows) EXPECT_LE(row.size(), 80u);
     EXPECT_EQ(rows[23].substr(0, 12), "12Z FOT MHz:");
-    // Land in capitals, sea in small letters, the home station as *.
+    // Land in capitals, sea in small letters, night in digits, the home station as *.
     std::size_t capitals = 0;
     std::size_t small = 0;
+    std::size_t digits = 0;
     std::size_t homes = 0;
     for (int r = 0; r < 23; ++r) {
         for (char c : rows[static_cast<std::size_t>(r)]) {
             capitals += std::isupper(static_cast<unsigned char>(c)) ? 1 : 0;
             small += std::islower(static_cast<unsigned char>(c)) ? 1 : 0;
+            digits += std::isdigit(static_cast<unsigned char>(c)) ? 1 : 0;
             homes += c == '*' ? 1 : 0;
         }
     }
     EXPECT_GT(capitals, 100u);
     EXPECT_GT(small, capitals);
+    EXPECT_GT(digits, 100u);
     EXPECT_EQ(homes, 1u);
     batch.run({"map", "--step", "4", "--hours", "all", "--format", "terminal", "--projection", "equirectangular"});
     EXPECT_EQ(lines(batch.out).size(), 24u * 24);
@@ -203,7 +206,7 @@ TEST(TerminalMap, InColourTwoGridRowsToACharacter) {
     request.hours = {18};
     request.stepDeg = 4;
     std::string out;
-    ASSERT_TRUE(writeTerminalMap(request, true, [&](std::string_view text) {
+    ASSERT_TRUE(writeTerminalMap(request, true, TerminalArea{}, [&](std::string_view text) {
         out += text;
         return true;
     }));

@@ -1,5 +1,6 @@
 #include "e2e/pty_terminal.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -75,11 +76,16 @@ PtyTerminal::PtyTerminal(const std::string& folder, Options options) {
         for (const std::string& variable : options.environment) ::putenv(const_cast<char*>(variable.c_str()));
         constexpr uid_t nobody = 65534;
         if (options.unprivileged && ::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0)) ::_exit(125);
-        ::execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+        std::vector<char*> argv{binary.data()};
+        for (std::string& argument : options.arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        ::execv(binary.c_str(), argv.data());
         ::_exit(127);
     }
     ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
-    vterm_ = vterm_new(rows, columns);
+    screenRows_ = std::max(rows, options.windowRows);
+    screenColumns_ = std::max(columns, options.windowColumns);
+    vterm_ = vterm_new(screenRows_, screenColumns_);
     vterm_set_utf8(vterm_, 1);
     screen_ = vterm_obtain_screen(vterm_);
     callbacks.bell = &onBell;
@@ -174,9 +180,18 @@ PtyTerminal::Cell PtyTerminal::cell(int row, int column) const {
     VTermScreenCell raw{};
     vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &raw);
     Cell cell;
-    // One character a cell is all the program writes; anything else reads "?".
+    // One character a cell is all the program writes, in UTF-8.
     const uint32_t c = raw.chars[0];
-    cell.text.assign(1, c == 0 ? ' ' : (c < 0x80 ? static_cast<char>(c) : '?'));
+    if (c == 0) {
+        cell.text = " ";
+    } else if (c < 0x80) {
+        cell.text.assign(1, static_cast<char>(c));
+    } else if (c < 0x800) {
+        cell.text = {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+    } else {
+        cell.text = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                     static_cast<char>(0x80 | (c & 0x3F))};
+    }
     cell.foreground = pcColour(raw.fg, true);
     cell.background = pcColour(raw.bg, false);
     cell.reverse = raw.attrs.reverse != 0;
@@ -197,13 +212,13 @@ int PtyTerminal::cursorColumn() const {
 
 std::string PtyTerminal::rowText(int row) const {
     std::string text;
-    for (int column = 1; column <= columns; ++column) text += cell(row, column).text;
+    for (int column = 1; column <= screenColumns_; ++column) text += cell(row, column).text;
     return text;
 }
 
 bool PtyTerminal::screenHasWords(const std::string& text) const {
     std::string joined;
-    for (int row = 1; row <= rows; ++row) {
+    for (int row = 1; row <= screenRows_; ++row) {
         std::string line = rowText(row);
         line.erase(line.find_last_not_of(' ') + 1);
         joined += line + " ";
@@ -212,7 +227,7 @@ bool PtyTerminal::screenHasWords(const std::string& text) const {
 }
 
 bool PtyTerminal::screenHas(const std::string& text) const {
-    for (int row = 1; row <= rows; ++row) {
+    for (int row = 1; row <= screenRows_; ++row) {
         if (rowText(row).find(text) != std::string::npos) return true;
     }
     return false;

@@ -12,8 +12,8 @@ struct VTermScreen;
 
 namespace zorcast::testing {
 
-// The built zorcast in a pseudo-terminal of 80x25, its output rendered by
-// libvterm. The test keeps the terminal's slave side open, so that the
+// The built zorcast in a pseudo-terminal of 80x25 (or of a larger window
+// given), its output rendered by libvterm. The test keeps the terminal's slave side open, so that the
 // terminal settings can still be read after the program has ended.
 class PtyTerminal {
 public:
@@ -29,6 +29,7 @@ public:
 
     struct Options {
         std::vector<std::string> environment;  // NAME=value, added to the program's
+        std::vector<std::string> arguments;    // the command line after the program's name
         int windowRows = rows;
         int windowColumns = columns;
         // Run as the unprivileged user "nobody" when the tests run as root,
@@ -105,6 +106,8 @@ private:
     int slave_ = -1;
     pid_t pid_ = -1;
     int exitStatus_ = -1;
+    int screenRows_ = rows;
+    int screenColumns_ = columns;
     VTerm* vterm_ = nullptr;
     VTermScreen* screen_ = nullptr;
     int bells_ = 0;

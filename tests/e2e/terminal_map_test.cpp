@@ -1,0 +1,93 @@
+#include "e2e/pty_terminal.h"
+#include "support/command_line_run.h"
+#include "support/scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zorcast {
+namespace {
+
+using testing::PtyTerminal;
+using testing::ScratchFolder;
+
+constexpr const char* upperHalfBlock = "\xE2\x96\x80";
+constexpr const char* mediumShade = "\xE2\x96\x92";
+constexpr int black = 0;
+
+// The map drawn on a terminal of the size given, as that terminal shows it.
+struct TerminalMapRun {
+    ScratchFolder folder;
+    std::unique_ptr<PtyTerminal> terminal;
+
+    TerminalMapRun(int rows, int columns, std::vector<std::string> extra = {}) {
+        folder.write("ZOR_QTH.DAT", testing::myStationFile);
+        PtyTerminal::Options options = PtyTerminal::Options::withWindow(rows, columns);
+        options.arguments = {"map", "--step", "5", "--hour", "0", "--threads", "2"};
+        options.arguments.insert(options.arguments.end(), testing::marchWeather.begin(), testing::marchWeather.end());
+        options.arguments.insert(options.arguments.end(), extra.begin(), extra.end());
+        terminal = std::make_unique<PtyTerminal>(folder.path().string(), options);
+        EXPECT_EQ(terminal->waitForExit(std::chrono::seconds(20)), 0);
+        terminal->settle();
+    }
+};
+
+TEST(TerminalMapOnATerminal, FillsTheWindowWithTheLegendOnItsLastRow) {
+    struct Case {
+        int rows, columns;
+    };
+    for (const Case size : {Case{24, 80}, Case{30, 100}, Case{50, 160}}) {
+        TerminalMapRun run(size.rows, size.columns);
+        const PtyTerminal& t = *run.terminal;
+        // The last row is the shell's, but a map has at least 24.
+        const int legendRow = std::max(size.rows - 1, 24);
+        EXPECT_TRUE(t.rowText(legendRow).starts_with("00Z FOT MHz:")) << size.columns << "x" << size.rows;
+        // The disc's widest row reaches from one side of the map to the other.
+        int widest = 0;
+        for (int row = 1; row < legendRow; ++row) {
+            int drawn = 0;
+            for (int column = 1; column <= size.columns; ++column) drawn += t.cell(row, column).text != " " ? 1 : 0;
+            widest = std::max(widest, drawn);
+        }
+        EXPECT_GE(widest, std::min(2 * (legendRow - 1), size.columns) - 2) << size.columns << "x" << size.rows;
+    }
+}
+
+TEST(TerminalMapOnATerminal, NightInAShadeOfItsColourAndTheSeasColoursInTheLegend) {
+    // At 00 UTC in March the night side faces Asia from the northern United States.
+    TerminalMapRun run(24, 80, {"--to", "35.7,-139.7"});
+    const PtyTerminal& t = *run.terminal;
+    int shaded = 0;
+    int lit = 0;
+    int marks = 0;
+    for (int row = 1; row <= 23; ++row) {
+        for (int column = 1; column <= 80; ++column) {
+            const PtyTerminal::Cell cell = t.cell(row, column);
+            if (cell.text == mediumShade) {
+                ++shaded;
+                EXPECT_EQ(cell.background, black);
+            }
+            lit += cell.text == upperHalfBlock ? 1 : 0;
+            marks += cell.text == "*" || cell.text == "+" ? 1 : 0;
+        }
+    }
+    EXPECT_GT(shaded, 100);
+    EXPECT_GT(lit, 100);
+    EXPECT_EQ(marks, 2);
+    const std::string legend = t.rowText(24);
+    EXPECT_NE(legend.find("NIGHT *FROM +TO"), std::string::npos) << legend;
+    // Each scale item shows its land colour and then its sea colour: the
+    // blue of 5-10 MHz bright, then dark.
+    int column = 3;
+    while (column < 78 && !(t.cell(24, column).text == "5" && t.cell(24, column + 1).text == "-" &&
+                            t.cell(24, column + 2).text == "1")) {
+        ++column;
+    }
+    EXPECT_EQ(t.cell(24, column - 2).foreground, 9);
+    EXPECT_EQ(t.cell(24, column - 1).foreground, 1);
+}
+
+}  // namespace
+}  // namespace zorcast
