@@ -50,7 +50,7 @@ std::string svgDocumentStart(int charts) {
 
 std::string svgDocumentEnd() { return std::string(svgDocumentTail); }
 
-std::string svgChart(const Forecast& forecast, int top) {
+std::string svgChart(const Forecast& forecast, int top, std::optional<int> markedUtcHour) {
     double highestMHz = lowestScaleMHz;
     for (const HourRow& row : forecast.hours) {
         highestMHz = std::max<double>(highestMHz, row.bandHighMHz);
@@ -113,6 +113,12 @@ std::string svgChart(const Forecast& forecast, int top) {
     svg += polyline(forecast, scale, &HourRow::mufMHz, "#c62828");
     svg += polyline(forecast, scale, &HourRow::fotMHz, "#1565c0");
 
+    if (markedUtcHour && *markedUtcHour >= 0 && *markedUtcHour < hoursPerDay) {
+        const std::string x = svgNumber(scale.x(*markedUtcHour));
+        svg += "<g class=\"now\"><line x1=\"" + x + "\" y1=\"" + svgNumber(plotTop) + "\" x2=\"" + x + "\" y2=\"" +
+               svgNumber(plotBottom) + "\" stroke=\"#6a1b9a\" stroke-width=\"2\"/><text x=\"" + x + "\" y=\"" +
+               svgNumber(plotTop - 8) + "\" text-anchor=\"middle\" fill=\"#6a1b9a\">NOW</text></g>\n";
+    }
     svg += "<rect x=\"" + svgNumber(plotLeft) + "\" y=\"" + svgNumber(plotTop) + "\" width=\"" +
            svgNumber(plotRight - plotLeft) + "\" height=\"" + svgNumber(plotBottom - plotTop) +
            "\" fill=\"none\" stroke=\"black\"/>\n";

@@ -2,6 +2,7 @@
 
 #include "propagation/forecast.h"
 
+#include <optional>
 #include <string>
 
 namespace zorcast {
@@ -15,7 +16,8 @@ std::string svgDocumentEnd();
 
 // The chart of one forecast's 24 hours at the given top: MUF and FOT as
 // lines, the usable range as a band, the amateur bands as labelled lines,
-// UTC on the axis with local time beneath, the summary lines as its title.
-std::string svgChart(const Forecast& forecast, int top);
+// UTC on the axis with local time beneath, the summary lines as its title;
+// the UTC hour given, the clock's, marked "NOW" by a line across the chart.
+std::string svgChart(const Forecast& forecast, int top, std::optional<int> markedUtcHour = std::nullopt);
 
 }  // namespace zorcast

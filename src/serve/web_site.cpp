@@ -203,7 +203,7 @@ WebAnswer WebSite::forecastPage(const QueryParameters& query) const {
         const int status = httpStatusOf(failure->status);
         return refuse(status, pageProblem(status, webProblem(*failure)));
     }
-    content.chartSvg = svgDocumentStart(1) + svgChart(forecast, 0) + svgDocumentEnd();
+    content.chartSvg = svgDocumentStart(1) + svgChart(forecast, 0, content.currentHour) + svgDocumentEnd();
     content.forecast = std::move(forecast);
     return {200, htmlType, zorcast::forecastPage(content)};
 }

@@ -23,8 +23,12 @@ TEST(PageGolden, TheForecastPageOfASummerDay) {
         site.forecastPage({{"flux", "150"}, {"a-index", "10"}, {"k-index", "3"}, {"activity", "2"}, {"field", "4"},
                            {"date", "07/04/90"}, {"to", "35.7,-139.7"}, {"to-name", "TOKYO"}, {"hour", "18"}});
     ASSERT_EQ(page.status, 200) << page.body;
-    // The hour of the clock, marked in the tables, is left out of the comparison.
+    // The hour of the clock, marked in the tables and the chart, is left out of the comparison.
     std::string body = page.body;
+    const std::string chartMark = "<g class=\"now\">";
+    const std::size_t chartAt = body.find(chartMark);
+    ASSERT_NE(chartAt, std::string::npos);
+    body.erase(chartAt, body.find("</g>\n", chartAt) + 5 - chartAt);
     for (const std::string mark : {" class=\"now\""}) {
         for (std::size_t at = body.find(mark); at != std::string::npos; at = body.find(mark, at)) body.erase(at, mark.size());
     }
