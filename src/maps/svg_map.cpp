@@ -7,6 +7,7 @@
 #include "propagation/signal_quality.h"
 #include "report/path_labels.h"
 #include "report/svg_document.h"
+#include "report/svg_legend.h"
 #include "report/svg_text.h"
 #include "text/number_text.h"
 
@@ -22,7 +23,6 @@ namespace {
 constexpr double frameHeight = 400;  // the map's height in the picture's units
 constexpr double margin = 20;
 constexpr double titleHeight = 70;
-constexpr double legendHeight = 90;
 constexpr int sheetColumns = 6;
 constexpr double milesToAntipode = 69.041 * 180;  // half the world, in the program's statute miles
 constexpr double ringMiles = 2500;
@@ -238,48 +238,48 @@ std::string title(const MapRequest& request) {
            " / GEOMAGNETIC FIELD " + figure(p.geomagneticField) + "</text>\n";
 }
 
-std::string legend(const MapRequest& request, double top, double width) {
+// The legend's items, set in rows under the map: its drawing, from its own
+// top left corner, and its height.
+struct MapLegend {
+    std::string svg;
+    double height;
+};
+
+MapLegend mapLegend(const MapRequest& request, double width) {
+    constexpr double fontSize = 11;
+    constexpr double rowHeight = 20;
+    constexpr double swatchSpace = 18;  // the swatch and the blank before its text
     const std::vector<MapClass>& scale = mapClasses(request.show);
     const std::string unit = mapUnit(request.show);
-    std::string svg = "<g font-size=\"11\" transform=\"translate(" + svgNumber(margin) + "," + svgNumber(top) + ")\">\n";
-    svg += "<text x=\"0\" y=\"12\" font-weight=\"bold\">" + svgText(mapQuantityName(request.show)) +
-           (unit.empty() ? "" : " (" + svgText(unit) + ")") + "</text>\n";
-    double x = 0;
-    double y = 20;
-    // The items in a row while they fit the picture, then on the next.
-    const auto place = [&](std::size_t characters) {
-        const double itemWidth = 28 + 6.5 * static_cast<double>(characters);
-        if (x > 0 && x + itemWidth > width - 2 * margin) {
-            x = 0;
-            y += 20;
-        }
-        const double at = x;
-        x += itemWidth;
-        return at;
-    };
-    for (const MapClass& c : scale) {
-        const double at = place(c.label.size());
-        svg += "<rect x=\"" + svgNumber(at) + "\" y=\"" + svgNumber(y) + "\" width=\"14\" height=\"14\" fill=\"" +
-               c.svgColour + "\" stroke=\"#000000\" stroke-width=\"0.5\"/><text x=\"" + svgNumber(at + 18) + "\" y=\"" +
-               svgNumber(y + 11) + "\">" + svgText(c.label) + "</text>\n";
-    }
-    const double at = place(request.from.name.size());
-    svg += "<circle cx=\"" + svgNumber(at + 7) + "\" cy=\"" + svgNumber(y + 7) +
-           "\" r=\"4\" fill=\"#ffffff\" stroke=\"#000000\"/><text x=\"" + svgNumber(at + 16) + "\" y=\"" + svgNumber(y + 11) +
-           "\">" + svgText(request.from.name) + "</text>\n";
-    if (request.to) {
-        const double toAt = place(request.to->name.size() + 24);
-        svg += "<circle cx=\"" + svgNumber(toAt + 7) + "\" cy=\"" + svgNumber(y + 7) +
-               "\" r=\"4\" fill=\"#e00000\" stroke=\"#000000\"/><text x=\"" + svgNumber(toAt + 16) + "\" y=\"" +
-               svgNumber(y + 11) + "\">" + svgText(request.to->name) + " AND THE PATH BOTH WAYS</text>\n";
-    }
+    std::vector<std::string> labels;
+    for (const MapClass& c : scale) labels.push_back(c.label);
+    labels.push_back(request.from.name);
+    if (request.to) labels.push_back(request.to->name + " AND THE PATH BOTH WAYS");
     // The sun: the point under it, the terminator, and the shades of twilight and night.
-    const char* sunItems = "THE SUN OVERHEAD; ORANGE LINE: THE TERMINATOR; SHADED: CIVIL TWILIGHT, NIGHT";
-    const double sunAt = place(std::string_view(sunItems).size());
-    svg += "<circle cx=\"" + svgNumber(sunAt + 7) + "\" cy=\"" + svgNumber(y + 7) +
-           "\" r=\"5\" fill=\"#ffd000\" stroke=\"#7a5a00\"/><text x=\"" + svgNumber(sunAt + 16) + "\" y=\"" +
-           svgNumber(y + 11) + "\">" + sunItems + "</text>\n</g>\n";
-    return svg;
+    labels.push_back("THE SUN OVERHEAD; ORANGE LINE: THE TERMINATOR; SHADED: CIVIL TWILIGHT, NIGHT");
+    std::vector<double> widths;
+    for (const std::string& label : labels) widths.push_back(swatchSpace + svgTextWidth(label, fontSize));
+    const std::vector<LegendPlace> places = legendPlaces(widths, width - 2 * margin, 10);
+
+    std::string svg = "<text x=\"0\" y=\"12\" font-weight=\"bold\">" + svgText(mapQuantityName(request.show)) +
+                      (unit.empty() ? "" : " (" + svgText(unit) + ")") + "</text>\n";
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const double x = places[i].x;
+        const double y = 20 + rowHeight * places[i].row;
+        const std::size_t fromItem = scale.size();
+        if (i < fromItem) {
+            svg += "<rect x=\"" + svgNumber(x) + "\" y=\"" + svgNumber(y) + "\" width=\"14\" height=\"14\" fill=\"" +
+                   scale[i].svgColour + "\" stroke=\"#000000\" stroke-width=\"0.5\"/>";
+        } else {
+            const bool sun = i + 1 == labels.size();
+            const char* fill = sun ? "#ffd000" : i == fromItem ? "#ffffff" : "#e00000";
+            svg += "<circle cx=\"" + svgNumber(x + 7) + "\" cy=\"" + svgNumber(y + 7) + "\" r=\"" + (sun ? "5" : "4") +
+                   "\" fill=\"" + fill + "\" stroke=\"" + (sun ? "#7a5a00" : "#000000") + "\"/>";
+        }
+        svg += "<text x=\"" + svgNumber(x + swatchSpace) + "\" y=\"" + svgNumber(y + 11) + "\">" + svgText(labels[i]) +
+               "</text>\n";
+    }
+    return {svg, 20 + rowHeight * legendRowCount(places) + margin / 2};
 }
 
 }  // namespace
@@ -295,7 +295,8 @@ bool writeSvgMap(const MapRequest& request, const MapSink& sink) {
     const double cellWidth = frame.width * scale + 2 * margin;
     const double cellHeight = frame.height * scale + 2 * margin + (sheet ? 14 : 0);
     const double width = std::max(columns * cellWidth + margin, 760.0);
-    const double height = titleHeight + rows * cellHeight + legendHeight;
+    const MapLegend legend = mapLegend(request, width);
+    const double height = titleHeight + rows * cellHeight + legend.height;
 
     std::string head =
         svgDocumentHead({svgNumber(width), svgNumber(height), "font-family=\"sans-serif\"", "#ffffff", true});
@@ -327,7 +328,9 @@ bool writeSvgMap(const MapRequest& request, const MapSink& sink) {
         svg += "<use xlink:href=\"#land\"/>\n<use xlink:href=\"#overlay\"/>\n</g>\n";
         if (!sink(svg)) return false;
     }
-    return sink(legend(request, titleHeight + rows * cellHeight, width) + std::string(svgDocumentTail));
+    return sink("<g font-size=\"11\" transform=\"translate(" + svgNumber(margin) + "," +
+                svgNumber(titleHeight + rows * cellHeight) + ")\">\n" + legend.svg + "</g>\n" +
+                std::string(svgDocumentTail));
 }
 
 }  // namespace zorcast

@@ -6,9 +6,11 @@
 #include "report/map_classes.h"
 #include "report/path_labels.h"
 #include "report/svg_document.h"
+#include "report/svg_legend.h"
 #include "report/svg_text.h"
 #include "text/printable_text.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace zorcast {
@@ -125,35 +127,43 @@ std::string outlookJson(const std::vector<OutlookLine>& lines, const PathEnds& e
 std::string outlookSvg(const std::vector<OutlookLine>& lines, const MapShow& show, const PathEnds& ends, PathKind kind) {
     constexpr int cell = 22;
     constexpr int left = 90;
-    constexpr int top = 64;
     constexpr int legendRow = 18;
-    constexpr double characterWidth = 6.5;  // of the legend's 11-pixel letters, at the most
+    constexpr double legendFont = 11;
+    constexpr double titleFont = 15;
+    constexpr int titleLine = 18;
     const int width = left + 24 * cell + 20;
+    const double textWidth = width - 20;
     const std::vector<MapClass>& classes = mapClasses(show);
+
+    // The title on one line when it fits, else the FROM end and the TO end
+    // on a line each; a line still too long is drawn narrower to fit.
+    const std::string quantity = mapQuantityName(show) + " FROM " + ends.from.name;
+    const std::string destination = "TO " + ends.to.name + longPathMark(kind);
+    std::vector<std::string> title = {quantity + " " + destination};
+    if (svgTextWidth(title[0], titleFont, true) > textWidth) title = {quantity, destination};
+    const int titleLines = static_cast<int>(title.size());
+    const int top = 64 + titleLine * (titleLines - 1);
+
     // The legend's items in rows as they fit the width, then the note under them.
-    std::vector<std::pair<int, int>> placed;  // x, row of each item
-    int x = 10;
-    int row = 0;
-    for (const MapClass& c : classes) {
-        const int itemWidth = 22 + static_cast<int>(characterWidth * static_cast<double>(c.label.size()));
-        if (x > 10 && x + itemWidth > width - 10) {
-            x = 10;
-            ++row;
-        }
-        placed.emplace_back(x, row);
-        x += itemWidth + 12;
-    }
+    std::vector<double> itemWidths;
+    for (const MapClass& c : classes) itemWidths.push_back(16 + svgTextWidth(c.label, legendFont));
+    const std::vector<LegendPlace> placed = legendPlaces(itemWidths, textWidth, 12);
     bool raised = false;
     for (const OutlookLine& line : lines) raised = raised || line.fluxRaised;
     const int legendY = top + static_cast<int>(lines.size()) * cell + 20;
-    const int noteY = legendY + (row + 1) * legendRow + 8;
+    const int noteY = legendY + legendRowCount(placed) * legendRow + 8;
     const int height = noteY + 16;
     std::string svg = svgDocumentHead({std::to_string(width), std::to_string(height),
                                        "font-family=\"sans-serif\" font-size=\"11\"", "#ffffff"});
-    // The title on two lines, so that it fits the picture whatever the names.
-    svg += "<text x=\"10\" y=\"22\" font-size=\"15\" font-weight=\"bold\">" + zorcast::svgText(mapQuantityName(show)) +
-           " FROM " + zorcast::svgText(ends.from.name) + " TO " + zorcast::svgText(ends.to.name) + longPathMark(kind) +
-           "</text>\n<text x=\"10\" y=\"40\" font-size=\"12\">THE 27 DAYS AHEAD, BY UTC HOUR</text>\n";
+    for (int i = 0; i < titleLines; ++i) {
+        const std::string& line = title[static_cast<std::size_t>(i)];
+        const bool squeezed = svgTextWidth(line, titleFont, true) > textWidth;
+        svg += "<text x=\"10\" y=\"" + std::to_string(22 + titleLine * i) + "\" font-size=\"15\" font-weight=\"bold\"" +
+               (squeezed ? " textLength=\"" + svgNumber(textWidth) + "\" lengthAdjust=\"spacingAndGlyphs\"" : "") + ">" +
+               zorcast::svgText(line) + "</text>\n";
+    }
+    svg += "<text x=\"10\" y=\"" + std::to_string(40 + titleLine * (titleLines - 1)) +
+           "\" font-size=\"12\">THE 27 DAYS AHEAD, BY UTC HOUR</text>\n";
     for (int hour = 0; hour < 24; hour += 2) {
         svg += "<text x=\"" + std::to_string(left + hour * cell + cell / 2) + "\" y=\"" + std::to_string(top - 6) +
                "\" text-anchor=\"middle\">" + std::to_string(hour) + "</text>\n";
@@ -173,8 +183,8 @@ std::string outlookSvg(const std::vector<OutlookLine>& lines, const MapShow& sho
     }
     for (std::size_t i = 0; i < classes.size(); ++i) {
         const MapClass& c = classes[i];
-        const int itemX = placed[i].first;
-        const int itemY = legendY + placed[i].second * legendRow;
+        const int itemX = 10 + static_cast<int>(std::lround(placed[i].x));
+        const int itemY = legendY + placed[i].row * legendRow;
         svg += "<rect x=\"" + std::to_string(itemX) + "\" y=\"" + std::to_string(itemY) +
                "\" width=\"12\" height=\"12\" fill=\"" + c.svgColour +
                "\" stroke=\"#000000\" stroke-width=\"0.5\"/><text x=\"" + std::to_string(itemX + 16) + "\" y=\"" +

@@ -21,6 +21,26 @@ std::string svgText(std::string_view text) {
     return safe;
 }
 
+double svgTextWidth(std::string_view text, double fontSize, bool bold) {
+    double ems = 0;
+    for (char c : text) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if ((u & 0xC0) == 0x80) continue;  // a UTF-8 continuation: its character is counted once
+        if (c == ' ') {
+            ems += 0.32;
+        } else if (c >= 'A' && c <= 'Z') {
+            ems += c == 'M' || c == 'W' ? 1.0 : 0.8;
+        } else if ((c >= 'a' && c <= 'z') || u >= 0x80) {
+            ems += c == 'm' || c == 'w' ? 1.0 : 0.65;
+        } else if (c >= '0' && c <= '9') {
+            ems += 0.64;
+        } else {
+            ems += 0.45;
+        }
+    }
+    return ems * fontSize * (bold ? 1.12 : 1.0);
+}
+
 std::string svgNumber(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", value);

@@ -9,6 +9,11 @@ namespace zorcast {
 // the characters that XML gives a meaning escaped.
 std::string svgText(std::string_view text);
 
+// At most how wide the text is drawn in a sans-serif font (DejaVu Sans, as
+// librsvg and browsers on Debian choose it) of the size given, in the same
+// units: wide enough for the capitals, digits and signs the pictures use.
+double svgTextWidth(std::string_view text, double fontSize, bool bold = false);
+
 // A coordinate or length of a drawing, to a tenth: "12.5".
 std::string svgNumber(double value);
 
