@@ -15,8 +15,6 @@
 namespace zorcast {
 namespace {
 
-constexpr std::size_t longestBulletin = 1024 * 1024;
-
 // The bulletin's misreading of a figure, if it has one.
 const BulletinMisreading* misreadingOf(const BulletinReading& bulletin, std::string_view figure) {
     for (const BulletinMisreading& misread : bulletin.misread) {
@@ -36,13 +34,13 @@ std::optional<Failure> fillParameters(const CommandLine& line, const HomeStation
         const std::string problem = file.open(*line.bulletinFile);
         if (!problem.empty()) return fileFailure("cannot read the bulletin " + name + " (" + problem + ")");
         // A day's message is a few kilobytes; far more is no bulletin.
-        std::string text(longestBulletin + 1, '\0');
+        std::string text(DataFile::largestWholeFile + 1, '\0');
         file.stream().read(text.data(), static_cast<std::streamsize>(text.size()));
         text.resize(static_cast<std::size_t>(file.stream().gcount()));
         if (file.readFailed()) {
             return fileFailure("cannot read the bulletin " + name + " (" + file.readErrorText() + ")");
         }
-        if (text.size() > longestBulletin) {
+        if (text.size() > DataFile::largestWholeFile) {
             return fileFailure("the bulletin " + name + " is larger than 1 MB, which no Geophysical Alert "
                                   "Message is; give the saved message itself");
         }
@@ -117,7 +115,7 @@ std::optional<Failure> readHomeForRun(const CommandLine& line, bool required, Ho
                               printableText(currentFolder()) + " (" + problem + "); give --qth FILE or --from PLACE");
     }
     HomeStationReading reading = readHomeStation(file.stream());
-    if (file.readFailed()) reading.problem = "it cannot be read (" + file.readErrorText() + ")";
+    if (file.readFailed()) reading.problem = file.readProblem();
     if (!reading.problem.empty()) {
         return fileFailure("the home-station file " + name + " is not usable: " + reading.problem);
     }

@@ -16,9 +16,10 @@ std::optional<Failure> readOutlookRun(const CommandLine& line, const HomeStation
     const std::string name = printableText(*line.outlookFile);
     DataFile file;
     const std::string problem = file.open(*line.outlookFile);
+    file.limitToWholeFileSize();
     if (!problem.empty()) return fileFailure("cannot read the outlook " + name + " (" + problem + ")");
     OutlookReading reading = readOutlook(file.stream());
-    if (file.readFailed()) reading.problem = "it cannot be read (" + file.readErrorText() + ")";
+    if (file.readFailed()) reading.problem = file.readProblem();
     if (!reading.problem.empty()) {
         return fileFailure("the outlook " + name + " is not usable: " + reading.problem + "; nothing was written");
     }

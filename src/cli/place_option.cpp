@@ -15,6 +15,7 @@ const CtyTable* CtyLookup::table(std::optional<Failure>& failure) {
         const std::string name = fileName();
         DataFile file;
         const std::string problem = file.open(name);
+        file.limitToWholeFileSize();
         if (!problem.empty()) {
             if (line_.ctyFile) {
                 failure_ = fileFailure("cannot read the prefix file " + printableText(name) + " (" + problem +
@@ -22,7 +23,7 @@ const CtyTable* CtyLookup::table(std::optional<Failure>& failure) {
             }
         } else {
             CtyReading reading = readCtyFile(file.stream());
-            if (file.readFailed()) reading.problem = "it cannot be read (" + file.readErrorText() + ")";
+            if (file.readFailed()) reading.problem = file.readProblem();
             if (!reading.problem.empty()) {
                 failure_ = fileFailure("the prefix file " + printableText(name) + " is not usable: " +
                                           reading.problem + "; give --cty FILE, a cty.dat of the CT format");
@@ -35,9 +36,11 @@ const CtyTable* CtyLookup::table(std::optional<Failure>& failure) {
     return table_ ? &*table_ : nullptr;
 }
 
-std::optional<Failure> readPlaceOption(const char* option, const char* example, const std::string& text,
+std::optional<Failure> readPlaceOption(const char* option, const char* example, const std::string& given,
                                        CtyLookup& cty, PlaceOption& place) {
     place = PlaceOption{};
+    // Blanks around the place, as a pasted form value carries, are none of it.
+    const std::string text = trimmed(given);
     const std::string name = option + 2;
     const std::string notAPlace = std::string(option) +
                                   " must be LAT,LON (latitude -90 to 90, longitude -360 to 360), as 35.7N,139.7E, or a "
@@ -54,6 +57,11 @@ std::optional<Failure> readPlaceOption(const char* option, const char* example, 
     if (isMaritimeOrAeronauticalMobile(text)) {
         return usageFailure(name, quotedExcerpt(text) + " is a station at sea or in the air, which has no fixed place; "
                                   "give its position with " + option + " LAT,LON or a locator");
+    }
+    if (isBrokenLocator(text)) {
+        return usageFailure(name, std::string(option) + " " + printableText(text) + " is no locator: a locator has 4, 6 or 8 characters, two "
+                                  "letters A-R, two digits, then two letters A-X and two digits, as JO01, FN31pr or "
+                                  "FN31pr45");
     }
     const std::optional<GeoPoint> locator = decodeLocator(text);
     // A six-character locator has the shape of a callsign too: the prefix
@@ -97,7 +105,7 @@ std::optional<Failure> readFromEnd(const CommandLine& line, const HomeStation& h
     }
     PlaceOption from;
     if (std::optional<Failure> failure = readPlaceOption("--from", "FN31pr", *line.from, cty, from)) return failure;
-    end = NamedPlace{line.fromName.value_or(from.entityName.value_or(*line.from)), from.point.latitude,
+    end = NamedPlace{line.fromName.value_or(from.entityName.value_or(trimmed(*line.from))), from.point.latitude,
                      from.point.longitude, from.readAs};
     return std::nullopt;
 }
@@ -105,7 +113,7 @@ std::optional<Failure> readFromEnd(const CommandLine& line, const HomeStation& h
 std::optional<Failure> readToEnd(const CommandLine& line, CtyLookup& cty, NamedPlace& end) {
     PlaceOption to;
     if (std::optional<Failure> failure = readPlaceOption("--to", "JO01", *line.to, cty, to)) return failure;
-    end = NamedPlace{line.toName.value_or(to.entityName.value_or(*line.to)), to.point.latitude, to.point.longitude,
+    end = NamedPlace{line.toName.value_or(to.entityName.value_or(trimmed(*line.to))), to.point.latitude, to.point.longitude,
                      to.readAs};
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "data/cty_file.h"
 
 #include "data/call_areas.h"
+#include "data/field_reader.h"
 #include "text/number_text.h"
 #include "text/printable_text.h"
 
@@ -37,7 +38,10 @@ std::optional<CtyEntity> entityLine(const std::string& line) {
 
 // One alias of the list: "=CALL" or a prefix, with the overrides the file
 // may put after it: (CQ zone) [ITU zone] <lat/lon> {continent} ~UTC offset~.
-bool aliasEntry(std::string_view text, std::size_t entity, CtyPrefix& prefix) {
+// What is wrong with it, or nothing.
+enum class AliasProblem { None, Unreadable, PositionOutOfRange };
+
+AliasProblem aliasEntry(std::string_view text, std::size_t entity, CtyPrefix& prefix) {
     prefix = CtyPrefix{};
     prefix.entity = entity;
     if (!text.empty() && text[0] == '=') {
@@ -46,20 +50,23 @@ bool aliasEntry(std::string_view text, std::size_t entity, CtyPrefix& prefix) {
     }
     const std::size_t overrides = text.find_first_of("([<{~");
     prefix.text = upper(text.substr(0, overrides));
-    if (prefix.text.empty()) return false;
-    if (overrides == std::string_view::npos) return true;
+    if (prefix.text.empty()) return AliasProblem::Unreadable;
+    if (overrides == std::string_view::npos) return AliasProblem::None;
     const std::size_t open = text.find('<', overrides);
-    if (open == std::string_view::npos) return true;
+    if (open == std::string_view::npos) return AliasProblem::None;
     const std::size_t slash = text.find('/', open);
     const std::size_t close = text.find('>', open);
-    if (slash == std::string_view::npos || close == std::string_view::npos || slash > close) return false;
+    if (slash == std::string_view::npos || close == std::string_view::npos || slash > close) return AliasProblem::Unreadable;
     const std::optional<float> latitude = parseNumber(text.substr(open + 1, slash - open - 1));
     const std::optional<float> longitude = parseNumber(text.substr(slash + 1, close - slash - 1));
-    if (!latitude || !longitude) return false;
+    if (!latitude || !longitude) return AliasProblem::Unreadable;
+    if (*latitude < -90 || *latitude > 90 || *longitude < -180 || *longitude > 180) {
+        return AliasProblem::PositionOutOfRange;
+    }
     prefix.ownPosition = true;
     prefix.latitude = *latitude;
     prefix.longitude = *longitude;
-    return true;
+    return AliasProblem::None;
 }
 
 // The parts of a portable call that say nothing of where it is.
@@ -87,8 +94,12 @@ CtyReading readCtyFile(std::istream& file) {
     std::string line;
     int number = 0;
     bool inList = false;
-    while (std::getline(file, line)) {
+    for (LineRead read; (read = readDataLine(file, line)) != LineRead::End;) {
         ++number;
+        if (read == LineRead::TooLong) {
+            reading.problem = tooLongLine(number);
+            return reading;
+        }
         if (trimmed(line).empty()) continue;
         if (!inList) {
             const std::optional<CtyEntity> entity = entityLine(line);
@@ -113,8 +124,14 @@ CtyReading readCtyFile(std::istream& file) {
             const std::string alias = trimmed(rest.substr(0, end));
             if (!alias.empty()) {
                 CtyPrefix prefix;
-                if (!aliasEntry(alias, entity, prefix)) {
+                switch (aliasEntry(alias, entity, prefix)) {
+                case AliasProblem::None: break;
+                case AliasProblem::Unreadable:
                     reading.problem = "line " + std::to_string(number) + " holds a prefix that cannot be read";
+                    return reading;
+                case AliasProblem::PositionOutOfRange:
+                    reading.problem = "line " + std::to_string(number) + " gives " + printableText(alias) +
+                                      " a position outside latitude -90 to 90 and longitude -180 to 180";
                     return reading;
                 }
                 // The file's version marker (=VERSION) is no callsign.

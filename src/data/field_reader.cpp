@@ -88,4 +88,26 @@ bool FieldReader::atEnd() {
     return peek() == endOfFile;
 }
 
+std::string tooLongLine(int line) {
+    return "line " + std::to_string(line) + " is longer than " + std::to_string(FieldReader::longestLine) +
+           " characters";
+}
+
+LineRead readDataLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf& bytes = *in.rdbuf();
+    for (int c = bytes.sbumpc(); c != endOfFile; c = bytes.sbumpc()) {
+        if (c == '\n') {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            return LineRead::Line;
+        }
+        line += static_cast<char>(c);
+        const bool crOfCrLf = line.size() == FieldReader::longestLine + 1 && c == '\r';
+        if (line.size() > FieldReader::longestLine && !crOfCrLf) return LineRead::TooLong;
+    }
+    if (line.empty()) return LineRead::End;
+    if (line.back() == '\r') line.pop_back();
+    return LineRead::Line;
+}
+
 }  // namespace zorcast

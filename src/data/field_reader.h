@@ -53,4 +53,13 @@ private:
     int overlongLine_ = 0;
 };
 
+// A line of a file read line by line, as std::getline reads it (its CR of a
+// CR LF dropped), but never longer than FieldReader::longestLine.
+enum class LineRead { Line, End, TooLong };
+LineRead readDataLine(std::istream& in, std::string& line);
+
+// What is wrong with a file whose line of the number given is too long:
+// "line 3 is longer than 65536 characters".
+std::string tooLongLine(int line);
+
 }  // namespace zorcast

@@ -34,8 +34,7 @@ HomeStationReading readHomeStation(std::istream& file) {
     const std::optional<std::string> name = reader.readWholeLine();
     const auto overlong = [&] {
         if (reader.overlongLine() == 0) return false;
-        reading.problem = "line " + std::to_string(reader.overlongLine()) + " is longer than " +
-                          std::to_string(FieldReader::longestLine) + " characters";
+        reading.problem = tooLongLine(reader.overlongLine());
         return true;
     };
     if (overlong()) return reading;

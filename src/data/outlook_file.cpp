@@ -1,9 +1,13 @@
 #include "data/outlook_file.h"
 
+#include "data/field_reader.h"
+#include "propagation/forecast_parameters.h"
 #include "text/number_text.h"
+#include "text/printable_text.h"
 
 #include <cctype>
 #include <sstream>
+#include <tuple>
 
 namespace zorcast {
 namespace {
@@ -24,13 +28,23 @@ bool wholeNumber(const std::string& text, int low, int high, int& value) {
     return value >= low && value <= high;
 }
 
+bool laterThan(const CalendarDate& a, const CalendarDate& b) {
+    return std::tie(a.year, a.month, a.day) > std::tie(b.year, b.month, b.day);
+}
+
 }  // namespace
 
 OutlookReading readOutlook(std::istream& file) {
     OutlookReading reading;
     std::string line;
-    for (int number = 1; std::getline(file, line); ++number) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (int number = 1;; ++number) {
+        const LineRead read = readDataLine(file, line);
+        if (read == LineRead::End) break;
+        if (read == LineRead::TooLong) {
+            reading.problem = tooLongLine(number);
+            reading.days.clear();
+            return reading;
+        }
         const std::size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == ':' || line[first] == '#') continue;
         std::istringstream fields(line);
@@ -41,14 +55,29 @@ OutlookReading readOutlook(std::istream& file) {
         const std::optional<float> fluxValue = parseNumber(flux);
         const std::optional<float> aValue = parseNumber(a);
         const std::optional<float> kValue = parseNumber(k);
-        if (!wholeNumber(year, 1900, 2999, entry.date.year) || entry.date.month == 0 ||
-            !wholeNumber(day, 1, 31, entry.date.day) ||
-            !fluxValue || !aValue || !kValue || !extra.empty() || *fluxValue < 0 || *fluxValue > 1000 ||
-            *aValue < 0 || *aValue > 400 || *kValue < 0 || *kValue > 9) {
-            reading.problem = "line " + std::to_string(number) +
-                              " is no day of the outlook (year, month, day, radio flux, A index, Kp index)";
+        const auto refuse = [&](const std::string& problem) {
+            reading.problem = "line " + std::to_string(number) + " " + problem;
             reading.days.clear();
             return reading;
+        };
+        if (!wholeNumber(year, 0, 9999, entry.date.year) || entry.date.month == 0 ||
+            !wholeNumber(day, 1, 31, entry.date.day) ||
+            !fluxValue || !aValue || !kValue || !extra.empty() || *fluxValue < 0 ||
+            *aValue < 0 || *aValue > 400 || *kValue < 0 || *kValue > 9) {
+            return refuse("is no day of the outlook (year, month, day, radio flux, A index, Kp index)");
+        }
+        const std::string date = printableText(year + " " + month + " " + day);
+        if (entry.date.year < firstTwoDigitYear || entry.date.year > lastTwoDigitYear) {
+            return refuse("gives " + date + ", outside the years " + std::to_string(firstTwoDigitYear) + " to " +
+                          std::to_string(lastTwoDigitYear) + " that a forecast's date MM/DD/YY names");
+        }
+        if (!isTwoDigitYearDate(entry.date)) return refuse("gives " + date + ", a day the calendar does not have");
+        if (*fluxValue > highestModelFlux) {
+            return refuse("gives a radio flux of " + printableText(flux) + ", above " +
+                          std::to_string(static_cast<int>(highestModelFlux)) + ", the highest the model takes");
+        }
+        if (!reading.days.empty() && !laterThan(entry.date, reading.days.back().date)) {
+            return refuse("gives " + date + ", which does not come after the day of the line before it");
         }
         entry.solarFlux = *fluxValue;
         entry.aIndex = *aValue;

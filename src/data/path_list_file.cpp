@@ -27,8 +27,7 @@ std::string placeProblem(const FieldReader::Number& latitude, const FieldReader:
 }
 
 std::string overlongProblem(int line) {
-    return "line " + std::to_string(line) + " is longer than " + std::to_string(FieldReader::longestLine) +
-           " characters, which no record of a path list is";
+    return tooLongLine(line) + ", which no record of a path list is";
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ std::string startUp(Console& console, ForecastState& state) {
                    "); " + homeStationContents + ".";
         }
         HomeStationReading reading = readHomeStation(file.stream());
-        if (file.readFailed()) reading.problem = "it cannot be read (" + file.readErrorText() + ")";
+        if (file.readFailed()) reading.problem = file.readProblem();
         if (!reading.problem.empty()) {
             return "zorcast: the home-station file " + printableText(station) + where + " is not usable: " +
                    reading.problem + "; " + homeStationContents + ".";

@@ -2,6 +2,7 @@
 
 #include "io/signal_watch.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -28,12 +29,21 @@ void DataFile::close() {
     buffer_.fd.close();
     buffer_.error = 0;
     buffer_.interrupted = false;
+    buffer_.tooLarge = false;
+    buffer_.taken = 0;
     buffer_.reset();
     stream_.clear();
 }
 
 std::string DataFile::readErrorText() const {
+    if (buffer_.tooLarge) return "it is larger than 1 MB, far more than any file of its kind";
     return buffer_.interrupted ? "a signal stopped the reading" : std::strerror(buffer_.error);
+}
+
+std::string DataFile::readProblem() const {
+    if (buffer_.tooLarge) return readErrorText();
+    if (readFailed()) return "it cannot be read (" + readErrorText() + ")";
+    return {};
 }
 
 DataFile::Buffer::int_type DataFile::Buffer::underflow() {
@@ -45,8 +55,20 @@ DataFile::Buffer::int_type DataFile::Buffer::underflow() {
             error = EINTR;
             return traits_type::eof();
         }
-        const ssize_t got = ::read(fd.get(), bytes.data(), bytes.size());
+        if (taken >= limit) {
+            // One byte more tells whether the file goes on past the limit.
+            char next = 0;
+            const ssize_t more = ::read(fd.get(), &next, 1);
+            if (more == 0) return traits_type::eof();
+            if (more < 0 && errno == EINTR) continue;
+            tooLarge = more > 0;
+            error = more > 0 ? EFBIG : errno;
+            return traits_type::eof();
+        }
+        const std::size_t wanted = std::min(bytes.size(), limit - taken);
+        const ssize_t got = ::read(fd.get(), bytes.data(), wanted);
         if (got > 0) {
+            taken += static_cast<std::size_t>(got);
             setg(bytes.data(), bytes.data(), bytes.data() + got);
             return traits_type::to_int_type(bytes[0]);
         }

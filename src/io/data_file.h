@@ -22,6 +22,11 @@ public:
     // otherwise why it cannot be read ("No such file or directory", "it is
     // a folder").
     std::string open(const std::string& name);
+    // A file read whole is no larger than this: reading stops after it, and
+    // readFailed() and tooLarge() then tell so.
+    static constexpr std::size_t largestWholeFile = 1024 * 1024;
+    void limitToWholeFileSize() { buffer_.limit = largestWholeFile; }
+    bool tooLarge() const { return buffer_.tooLarge; }
     void close();
     bool isOpen() const { return buffer_.fd.valid(); }
 
@@ -30,12 +35,19 @@ public:
     bool readFailed() const { return buffer_.error != 0; }
     std::string readErrorText() const;
     bool interrupted() const { return buffer_.interrupted; }
+    // What the reading found wrong with the file, for "... is not usable: ":
+    // "it is larger than 1 MB, ...", "it cannot be read (Input/output error)";
+    // nothing when the reading went well.
+    std::string readProblem() const;
 
 private:
     struct Buffer : std::streambuf {
         OwnedFd fd;
         int error = 0;
         bool interrupted = false;
+        bool tooLarge = false;
+        std::size_t limit = static_cast<std::size_t>(-1);
+        std::size_t taken = 0;
         std::array<char, 64 * 1024> bytes{};
         int_type underflow() override;
         void reset() { setg(nullptr, nullptr, nullptr); }

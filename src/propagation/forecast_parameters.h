@@ -6,6 +6,8 @@ namespace zorcast {
 
 // The lowest solar flux the model takes: a lower flux of a table is raised to it.
 inline constexpr float lowestModelFlux = 65;
+// The highest: no day's flux comes near it.
+inline constexpr float highestModelFlux = 435;
 
 // The day's space weather: the five figures an operator gives.
 struct DayFigures {

@@ -28,12 +28,6 @@ bool takeSlash(std::string_view& text) {
     return true;
 }
 
-int daysInMonth(int month, int year) {
-    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : days[month - 1];
-}
-
 }  // namespace
 
 // An ISO 8601 date, YYYY-MM-DD, of a year that two digits can name.
@@ -43,9 +37,10 @@ std::optional<CalendarDate> isoDay(std::string_view text) {
     const std::optional<int> month = takeDigits(text, 2, 2);
     if (!month || !takeDash(text)) return std::nullopt;
     const std::optional<int> day = takeDigits(text, 2, 2);
-    if (!day || !text.empty() || *year < 1969 || *year > 2068) return std::nullopt;
-    if (*month < 1 || *month > 12 || *day < 1 || *day > daysInMonth(*month, *year)) return std::nullopt;
-    return CalendarDate{*month, *day, *year};
+    if (!day || !text.empty()) return std::nullopt;
+    const CalendarDate date{*month, *day, *year};
+    if (!isTwoDigitYearDate(date)) return std::nullopt;
+    return date;
 }
 
 std::optional<CalendarDate> calendarDay(std::string_view text) {
@@ -55,9 +50,10 @@ std::optional<CalendarDate> calendarDay(std::string_view text) {
     if (!day || !takeSlash(text)) return std::nullopt;
     const std::optional<int> year = takeDigits(text, 2, 2);
     if (!year || !text.empty()) return std::nullopt;
-    const int fullYear = *year <= 68 ? 2000 + *year : 1900 + *year;
-    if (*month < 1 || *month > 12 || *day < 1 || *day > daysInMonth(*month, fullYear)) return std::nullopt;
-    return CalendarDate{*month, *day, fullYear};
+    const int fullYear = *year <= lastTwoDigitYear % 100 ? 2000 + *year : 1900 + *year;
+    const CalendarDate date{*month, *day, fullYear};
+    if (!isTwoDigitYearDate(date)) return std::nullopt;
+    return date;
 }
 
 std::optional<std::string> calendarDateText(std::string_view text) {

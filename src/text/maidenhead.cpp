@@ -24,6 +24,16 @@ int digitIndex(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
 
 }  // namespace
 
+bool isBrokenLocator(std::string_view text) {
+    if (text.size() != 5 && text.size() != 7) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool fits = i < 2 ? letterIndex(text[i], 18) >= 0 : i < 4 || i == 6 ? digitIndex(text[i]) >= 0
+                                                                                  : letterIndex(text[i], 24) >= 0;
+        if (!fits) return false;
+    }
+    return true;
+}
+
 std::optional<GeoPoint> decodeLocator(std::string_view locator) {
     if (locator.size() != 4 && locator.size() != 6 && locator.size() != 8) return std::nullopt;
     const int fieldLon = letterIndex(locator[0], 18);

@@ -13,4 +13,10 @@ namespace zorcast {
 // other text.
 std::optional<GeoPoint> decodeLocator(std::string_view locator);
 
+// Whether the text is a locator with a character missing from its last
+// pair or one too many: 5 or 7 characters whose every one stands where a
+// locator has its kind (JO01A, IO91w, FN31pr4). Such a text is a typed
+// locator gone wrong, never a callsign.
+bool isBrokenLocator(std::string_view text);
+
 }  // namespace zorcast
