@@ -144,8 +144,9 @@ std::optional<Failure> runReport(const CommandLine& line, const HomeStation& hom
             if (!output.write(formattedForecast(format, f, first && !output.continuesText()))) return output.refusal();
             return std::nullopt;
         });
-    if (failure && failure->status != 1) return failure;
-    if (format == OutputFormat::Json && !output.write(jsonDocumentEnd())) return output.refusal();
+    // A json document stopped by a signal is closed after the destinations
+    // written, so that what went out still parses.
+    if (format == OutputFormat::Json && !output.write(jsonDocumentEnd()) && !failure) return output.refusal();
     return failure;
 }
 

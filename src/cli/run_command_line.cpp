@@ -122,6 +122,9 @@ std::optional<Failure> runCommand(const CommandLine& given, int outputFd) {
                            (caughtSignal() != 0 && outputKindOf(line) == OutputKind::WholeDocument);
     if (!output.finish(runFailed) && !failure) failure = output.refusal();
     if (failure) return failure;
+    // A whole document that went out whole stands: a signal after it is too
+    // late to stop the run, which ends as done.
+    if (!runFailed && outputKindOf(line) == OutputKind::WholeDocument) return std::nullopt;
     return signalFailure();
 }
 

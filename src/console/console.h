@@ -65,6 +65,8 @@ public:
     // Sends what is written so far. Returns 0, or the system's error number
     // of the first write the output refused since the console was made.
     virtual int flushOutput() { return 0; }
+    // That error number without sending anything: 0 while every write went.
+    virtual int outputError() const { return 0; }
     virtual CalendarDate systemDate() = 0;
 };
 

@@ -29,6 +29,7 @@ public:
     std::optional<int> readKey() override;
     void tone() override;
     int flushOutput() override;
+    int outputError() const override { return outputError_; }
     CalendarDate systemDate() override;
 
     void flush();

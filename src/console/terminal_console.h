@@ -42,6 +42,7 @@ public:
     std::optional<int> readKey() override;
     void tone() override;
     int flushOutput() override;
+    int outputError() const override { return outputError_; }
     CalendarDate systemDate() override;
 
     // Gives the terminal back as it was found: settings, colours, cursor,

@@ -12,6 +12,10 @@
 #include "dialogue/start_up.h"
 #include "io/signal_watch.h"
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
 namespace zorcast {
 namespace {
 
@@ -89,7 +93,8 @@ void runControlLoop(Console& console, ForecastState& state) {
     ControlState current = ControlState::ParameterEntry;
     while (current != ControlState::End) {
         current = runState(current, console, state);
-        if (caughtSignal() != 0) current = ControlState::End;
+        // No one sees a screen that cannot be written: the run ends there.
+        if (caughtSignal() != 0 || console.outputError() != 0) current = ControlState::End;
     }
     endProgram(console, state);
 }
@@ -102,7 +107,15 @@ int runProgram(Console& console, ForecastState& state, std::string& startUpProbl
     if (!startUpProblem.empty()) return 1;
     if (console.warnAboutSize()) runControlLoop(console, state);
     const int signalNumber = caughtSignal();
-    return signalNumber != 0 ? 128 + signalNumber : 0;
+    if (signalNumber != 0) return 128 + signalNumber;
+    if (const int error = console.flushOutput()) {
+        // A reader that stopped reading ends the run quietly, as a pipe's tool does.
+        if (error == EPIPE) return 128 + SIGPIPE;
+        startUpProblem = std::string("zorcast: the screen could not be written (") + std::strerror(error) +
+                         "); give the program a terminal or a file to write to.";
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace zorcast

@@ -10,8 +10,9 @@ void runControlLoop(Console& console, ForecastState& state);
 
 // The whole program on a console: start-up, then the dialogue. Returns the
 // exit status: 0 for a normal end or end of input, 1 when start-up could not
-// go on (the reason is left in startUpProblem), 128 + the signal number
-// when a signal ended it.
+// go on or the screen could not be written (the reason is left in
+// startUpProblem), 128 + the signal number when a signal ended it (SIGPIPE
+// when the screen's reader stopped reading).
 int runProgram(Console& console, ForecastState& state, std::string& startUpProblem);
 
 }  // namespace zorcast

@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <termios.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace zorcast {
@@ -133,6 +134,34 @@ TEST(OutputPolicy, AReplacedFileKeepsItsModeAndItsLink) {
     ASSERT_EQ(::stat("kept.json", &kept), 0);
     EXPECT_EQ(kept.st_mode & 07777, 0600u);
     EXPECT_TRUE(batch.folder.read("kept.json").starts_with("{\n  \"program\""));
+}
+
+// A whole document whose target is no regular file is written into it: a
+// FIFO stays a FIFO and its reader gets the whole map; a device stays a device.
+TEST(OutputPolicy, ADeviceOrAFifoIsWrittenIntoNeverReplaced) {
+    BatchRun batch;
+    ASSERT_EQ(::mkfifo("map.fifo", 0600), 0);
+    std::string read;
+    std::thread reader([&] {
+        const int fd = ::open("map.fifo", O_RDONLY);
+        char buffer[65536];
+        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) read.append(buffer, static_cast<std::size_t>(n));
+        ::close(fd);
+    });
+    batch.run({"map", "--step", "10", "--hour", "3", "--format", "json", "--output", "map.fifo"});
+    reader.join();
+    EXPECT_EQ(batch.status, 0) << batch.err;
+    struct stat fifo {};
+    ASSERT_EQ(::lstat("map.fifo", &fifo), 0);
+    EXPECT_TRUE(S_ISFIFO(fifo.st_mode));
+    EXPECT_TRUE(read.starts_with("{") && read.ends_with("}\n")) << read.size();
+
+    batch.run({"map", "--step", "10", "--hour", "3", "--format", "svg", "--output", "/dev/full"});
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_NE(batch.err.find("No space left on device"), std::string::npos) << batch.err;
+    struct stat device {};
+    ASSERT_EQ(::lstat("/dev/full", &device), 0);
+    EXPECT_TRUE(S_ISCHR(device.st_mode));
 }
 
 struct InputCase {

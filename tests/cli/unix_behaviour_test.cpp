@@ -2,6 +2,7 @@
 #include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -69,6 +70,30 @@ TEST(Signals, StopALongReportWithWholeReportsOnly) {
         EXPECT_EQ(count(out, "\f"), count(out, "RADIO PATH FROM MY STATION TO "));
         EXPECT_LT(count(out, "\f"), 100000u);
     }
+}
+
+// A json report stopped by a signal is closed after the destinations it
+// holds: what went out parses; with --output the old file stays.
+TEST(Signals, AStoppedJsonReportStillParses) {
+    Folder f(100000);
+    {
+        const int out = ::open("out.json", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ChildProcess child(withWeather({"report", "--format", "json"}), ChildProcess::Options::withOutput(out));
+        ::close(out);
+        waitForSize(f, "out.json", 300000);
+        child.signal(SIGTERM);
+        ASSERT_EQ(child.wait(), 128 + SIGTERM);
+        const nlohmann::json document = nlohmann::json::parse(f.folder.read("out.json"));
+        ASSERT_TRUE(document.contains("destinations"));
+        EXPECT_GT(document["destinations"].size(), 0u);
+        EXPECT_LT(document["destinations"].size(), 100000u);
+    }
+    f.folder.write("kept.json", "{\"kept\": true}\n");
+    ChildProcess child(withWeather({"report", "--format", "json", "--output", "kept.json"}), {});
+    std::this_thread::sleep_for(300ms);
+    child.signal(SIGTERM);
+    ASSERT_EQ(child.wait(), 128 + SIGTERM);
+    EXPECT_EQ(f.folder.read("kept.json"), "{\"kept\": true}\n");
 }
 
 // open() waits for a FIFO's other end; a signal ends that wait like any other.
@@ -240,6 +265,24 @@ TEST(ClosedDescriptors, AClosedStandardInputIsTheEndOfInput) {
     Folder f;
     ChildProcess child({}, ChildProcess::Options::withInput(-2, ::open("/dev/null", O_WRONLY)));
     EXPECT_EQ(child.wait(5s), 0);
+}
+
+// A dialogue whose screen takes nothing ends at once with one sentence, as
+// the command line does; it does not answer questions no one can see.
+TEST(ClosedDescriptors, AScreenThatCannotBeWrittenEndsTheDialogueWith1) {
+    Folder f;
+    f.folder.write("answers.txt", "150\n10\n3\n2\n4\n03/21/90\nLONDON\n51.5,.1\nR\n");
+    struct Case {
+        int output;
+        const char* reason;
+    };
+    for (const Case c : {Case{-2, "Bad file descriptor"}, Case{::open("/dev/full", O_WRONLY), "No space left"}}) {
+        ChildProcess child({}, ChildProcess::Options::withInput(::open("answers.txt", O_RDONLY), c.output));
+        EXPECT_EQ(child.wait(5s), 1) << c.reason;
+        const std::string errors = child.errors();
+        EXPECT_TRUE(errors.starts_with("zorcast: the screen could not be written (")) << errors;
+        EXPECT_NE(errors.find(c.reason), std::string::npos) << errors;
+    }
 }
 
 TEST(SmallEdges, VersionTakesNothingAfterIt) {
