@@ -34,7 +34,7 @@ std::string outlookDocument(const CommandLine& line, const OutlookRun& run, bool
     const PathKind kind = line.longPath ? PathKind::Long : PathKind::Short;
     switch (line.outlookFormat) {
     case OutlookFormat::Text: return outlookText(run.days, run.ends, kind);
-    case OutlookFormat::Csv: return outlookCsv(run.days, csvHeader);
+    case OutlookFormat::Csv: return outlookCsv(run.days, csvHeader, kind);
     case OutlookFormat::Json: return outlookJson(run.days, run.ends, *line.solarActivity, kind);
     case OutlookFormat::Svg: return outlookSvg(run.days, line.map.show, run.ends, kind);
     }

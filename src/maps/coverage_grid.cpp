@@ -10,12 +10,20 @@ namespace zorcast {
 
 CoverageGrid::CoverageGrid(double stepDeg)
     : stepDeg_(stepDeg),
-      rows_(static_cast<int>(std::floor(180 / stepDeg + 1e-9))),
-      columns_(static_cast<int>(std::floor(360 / stepDeg + 1e-9))) {}
+      rows_(static_cast<int>(std::ceil(180 / stepDeg - 1e-9))),
+      columns_(static_cast<int>(std::ceil(360 / stepDeg - 1e-9))) {}
+
+double CoverageGrid::southDeg(int row) const { return std::max(-90.0, 90 - stepDeg_ * (row + 1)); }
+
+double CoverageGrid::eastEdgeEastDeg(int column) const { return std::min(180.0, -180 + stepDeg_ * (column + 1)); }
 
 GeoPoint CoverageGrid::point(int row, int column) const {
-    const double latitude = 90 - stepDeg_ * (row + 0.5);
-    const double eastLongitude = -180 + stepDeg_ * (column + 0.5);
+    // A whole cell's centre half a step in; a narrower last one's halfway across.
+    const bool wholeRow = 90 - stepDeg_ * (row + 1) >= -90;
+    const bool wholeColumn = -180 + stepDeg_ * (column + 1) <= 180;
+    const double latitude = wholeRow ? 90 - stepDeg_ * (row + 0.5) : (northDeg(row) + southDeg(row)) / 2;
+    const double eastLongitude =
+        wholeColumn ? -180 + stepDeg_ * (column + 0.5) : (westEdgeEastDeg(column) + eastEdgeEastDeg(column)) / 2;
     return GeoPoint{static_cast<float>(latitude), static_cast<float>(-eastLongitude)};
 }
 

@@ -8,7 +8,8 @@ namespace zorcast {
 
 // The whole globe in cells of step by step degrees; a grid point stands at
 // the centre of its cell. Rows run from the north down, columns from the
-// antimeridian eastwards.
+// antimeridian eastwards. When the step does not divide 180 or 360 the last
+// row or column is narrower: it covers what is left of the globe.
 class CoverageGrid {
 public:
     explicit CoverageGrid(double stepDeg);
@@ -22,6 +23,12 @@ public:
     GeoPoint point(int row, int column) const;
     // The cell a place lies in.
     void cellOf(double latitude, double westLongitude, int& row, int& column) const;
+    // The latitudes of a row's northern and southern edges, and the east
+    // longitudes of a column's western and eastern edges, in degrees.
+    double northDeg(int row) const { return 90 - stepDeg_ * row; }
+    double southDeg(int row) const;
+    double westEdgeEastDeg(int column) const { return -180 + stepDeg_ * column; }
+    double eastEdgeEastDeg(int column) const;
 
 private:
     double stepDeg_;

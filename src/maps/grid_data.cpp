@@ -50,7 +50,7 @@ PointForecast pointForecast(const MapRequest& request, const CoverageGrid& grid,
 bool writeGridCsv(const MapRequest& request, const MapSink& sink) {
     const CoverageGrid grid(request.stepDeg);
     if (!sink("latitude,longitude,utc_hour,azimuth_degrees,distance_miles,quality_percent,muf_mhz,fot_mhz,"
-              "band_low_mhz,band_high_mhz,longitude_east\r\n")) {
+              "band_low_mhz,band_high_mhz,longitude_east,path\r\n")) {
         return false;
     }
     return streamRows(
@@ -62,7 +62,8 @@ bool writeGridCsv(const MapRequest& request, const MapSink& sink) {
                 const std::string place = dataNumber(point.latitude) + "," + dataNumber(point.longitude) + ",";
                 const std::string path = dataNumber(f.geometry.azimuthDeg) + "," + dataNumber(f.geometry.distanceMiles) +
                                          "," + std::to_string(qualityPercent(f.lossScore)) + ",";
-                const std::string east = "," + dataNumber(eastLongitude(point.longitude)) + "\r\n";
+                const std::string east =
+                    "," + dataNumber(eastLongitude(point.longitude)) + "," + pathName(request.kind) + "\r\n";
                 for (int hour : request.hours) {
                     const HourRow& h = f.hours[hour];
                     text += place + std::to_string(hour) + "," + path + dataNumber(h.mufMHz) + "," +

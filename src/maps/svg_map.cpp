@@ -65,15 +65,18 @@ std::string cellShapes(const MapRequest& request, const CoverageGrid& grid, cons
                svgNumber(height) + "\" fill=\"" + scale[c].svgColour + "\"/>\n";
     };
     if (projection.kind() == Projection::Equirectangular) {
-        const double cellWidth = frame.width / grid.columns();
-        const double cellHeight = frame.height * grid.stepDeg() / 180;
+        const auto x = [&](double eastDeg) { return (eastDeg + 180) / 360 * frame.width; };
+        const auto y = [&](double latitudeDeg) { return (90 - latitudeDeg) / 180 * frame.height; };
         for (int row = 0; row < grid.rows(); ++row) {
+            const double top = y(grid.northDeg(row));
+            const double cellHeight = y(grid.southDeg(row)) - top;
             for (int first = 0; first < grid.columns();) {
                 const std::uint8_t c = classes[static_cast<std::size_t>(row * grid.columns() + first)];
                 int end = first + 1;
                 while (end < grid.columns() && classes[static_cast<std::size_t>(row * grid.columns() + end)] == c) ++end;
+                const double left = x(grid.westEdgeEastDeg(first));
                 // A little over the height, so that no seam shows between rows.
-                run(first * cellWidth, row * cellHeight, (end - first) * cellWidth, cellHeight + 0.3, c);
+                run(left, top, x(grid.eastEdgeEastDeg(end - 1)) - left, cellHeight + 0.3, c);
                 first = end;
             }
         }

@@ -64,11 +64,11 @@ std::string outlookText(const std::vector<OutlookLine>& lines, const PathEnds& e
     return text;
 }
 
-std::string outlookCsv(const std::vector<OutlookLine>& lines, bool withHeader) {
+std::string outlookCsv(const std::vector<OutlookLine>& lines, bool withHeader, PathKind kind) {
     std::string text = "date,solar_flux,flux_raised_to_65,a_index,k_index,geomagnetic_field,quality_percent,"
                        "best_fot_mhz,best_fot_utc_hour";
     for (const AmateurBand& band : amateurBands) text += std::string(",usable_utc_hours_") + band.name;
-    text += "\r\n";
+    text += ",path\r\n";
     if (!withHeader) text.clear();
     for (const OutlookLine& line : lines) {
         const ForecastParameters& p = line.forecast.parameters;
@@ -80,7 +80,7 @@ std::string outlookCsv(const std::vector<OutlookLine>& lines, bool withHeader) {
             text += ',';
             text += hourRuns(hours, " ");
         }
-        text += "\r\n";
+        text += std::string(",") + pathName(kind) + "\r\n";
     }
     return text;
 }
@@ -94,7 +94,7 @@ std::string outlookJson(const std::vector<OutlookLine>& lines, const PathEnds& e
     writePlace(json, ends.from);
     json.key("to");
     writePlace(json, ends.to);
-    json.key("path").string(kind == PathKind::Long ? longPathName : "SHORT PATH");
+    json.key("path").string(pathName(kind));
     json.key("solar_activity").number(activity).endObject();
     json.key("days").beginArray(Layout::LineAnItem);
     for (const OutlookLine& line : lines) {

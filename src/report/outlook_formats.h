@@ -14,7 +14,7 @@ namespace zorcast {
 // where a band stands). A csv appended to rows already written leaves out
 // its header.
 std::string outlookText(const std::vector<OutlookLine>& lines, const PathEnds& ends, PathKind kind);
-std::string outlookCsv(const std::vector<OutlookLine>& lines, bool withHeader);
+std::string outlookCsv(const std::vector<OutlookLine>& lines, bool withHeader, PathKind kind);
 std::string outlookJson(const std::vector<OutlookLine>& lines, const PathEnds& ends, float activity, PathKind kind);
 std::string outlookSvg(const std::vector<OutlookLine>& lines, const MapShow& show, const PathEnds& ends, PathKind kind);
 

@@ -17,6 +17,10 @@ const char* localTimeShortHeading(const ForecastParameters& parameters);
 // The name of the long way round, as every output names it.
 inline constexpr const char* longPathName = "LONG PATH";
 
+// The way round as the data formats name it: "SHORT PATH" or "LONG PATH".
+inline constexpr const char* shortPathName = "SHORT PATH";
+inline const char* pathName(PathKind kind) { return kind == PathKind::Long ? longPathName : shortPathName; }
+
 // The long path's mark after a path's name (" (LONG PATH)"), none for the short path.
 std::string longPathMark(PathKind kind);
 

@@ -8,7 +8,7 @@
 namespace zorcast {
 namespace {
 
-constexpr double smallestWebStepDeg = 1;
+constexpr int smallestWebStepDeg = 1;
 constexpr double smallestAllHoursStepDeg = 2;
 
 // A row the command takes and that a request may give.
@@ -61,10 +61,13 @@ WebRequest webRequest(WebCommand command, const QueryParameters& query, const Se
         }
         if (!seen.insert(name).second) return refuse(name, repeatedSentence(name));
         if (value.empty() && blanks == BlankValues::LeftOut) continue;
-        if (std::optional<std::string> problem = row->read(value, line)) return refuse(name, *problem);
-        if (name == "step" && line.map.stepDeg < smallestWebStepDeg) {
-            return refuse(name, "step must be a grid spacing in degrees from 1 to 10 here, not " + quotedExcerpt(value));
+        const std::optional<std::string> problem = row->read(value, line);
+        // The web's grid is never finer than its own smallest step, so its range is the one told.
+        if (name == "step" && (problem || line.map.stepDeg < smallestWebStepDeg)) {
+            return refuse(name, "step must be a grid spacing in degrees from " + std::to_string(smallestWebStepDeg) +
+                                    " to 10 here, not " + quotedExcerpt(value));
         }
+        if (problem) return refuse(name, *problem);
     }
     // A map of every hour on the finest grid would be some 160 MB of json:
     // the web draws all 24 hours on a grid of 2 degrees or more.

@@ -28,7 +28,7 @@ TEST(MapGrid, EqualsTheSinglePathForecastAtEveryPoint) {
     ASSERT_EQ(rows.size(), 1u + 36 * 72 * 24);
     EXPECT_EQ(rows[0], (std::vector<std::string>{"latitude", "longitude", "utc_hour", "azimuth_degrees",
                                                   "distance_miles", "quality_percent", "muf_mhz", "fot_mhz",
-                                                  "band_low_mhz", "band_high_mhz", "longitude_east"}));
+                                                  "band_low_mhz", "band_high_mhz", "longitude_east", "path"}));
     std::mt19937 random(1990);
     std::uniform_int_distribution<std::size_t> point(0, 36 * 72 - 1);
     for (int sample = 0; sample < 300; ++sample) {
@@ -45,7 +45,8 @@ TEST(MapGrid, EqualsTheSinglePathForecastAtEveryPoint) {
             // forecast's csv: ... 6 azimuth, 7 miles, 11 percent, 12 utc, 14 low, 15 high, 16 muf, 17 fot,
             // 27 the far end's longitude east positive.
             const std::vector<std::string> expected = {at[0],    at[1],    path[12], path[6],  path[7],  path[11],
-                                                       path[16], path[17], path[14], path[15], path[27]};
+                                                       path[16], path[17], path[14], path[15], path[27],
+                                                       "SHORT PATH"};
             ASSERT_EQ(grid, expected) << "at " << at[0] << "," << at[1] << " hour " << hour;
         }
     }

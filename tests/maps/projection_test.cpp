@@ -57,12 +57,24 @@ TEST(CoverageGrid, CellCentresOverTheWholeGlobe) {
     struct {
         double step;
         int rows, columns;
-    } cases[] = {{2, 90, 180}, {0.5, 360, 720}, {10, 18, 36}, {7, 25, 51}};
+    } cases[] = {{2, 90, 180}, {0.5, 360, 720}, {10, 18, 36}, {7, 26, 52}, {9.5, 19, 38}};
     for (const auto& c : cases) {
         const CoverageGrid grid(c.step);
         EXPECT_EQ(grid.rows(), c.rows) << c.step;
         EXPECT_EQ(grid.columns(), c.columns) << c.step;
+        // The cells reach both poles and all the way round.
+        EXPECT_EQ(grid.southDeg(grid.rows() - 1), -90) << c.step;
+        EXPECT_EQ(grid.eastEdgeEastDeg(grid.columns() - 1), 180) << c.step;
+        for (int row = 0; row < grid.rows(); ++row) {
+            const double latitude = grid.point(row, 0).latitude;
+            EXPECT_LT(latitude, grid.northDeg(row)) << c.step;
+            EXPECT_GT(latitude, grid.southDeg(row)) << c.step;
+        }
     }
+    // Step 7 leaves 5 degrees of latitude and 3 of longitude to its last row and column.
+    const CoverageGrid seven(7);
+    EXPECT_EQ(seven.point(25, 51).latitude, -87.5f);
+    EXPECT_EQ(seven.point(25, 51).longitude, -178.5f);
     const CoverageGrid grid(2);
     EXPECT_EQ(grid.point(0, 0).latitude, 89);
     EXPECT_EQ(grid.point(0, 0).longitude, 179);  // west positive: the cell just east of the antimeridian
