@@ -1,6 +1,7 @@
-// Peak memory of `zorcast report` in every format over path lists of 10^4,
-// 10^5 and 10^6 destinations: the real program, its output thrown away, its
-// largest resident size read from the kernel when it ends.
+// Peak memory of `zorcast report` in every format over path lists of 10^3
+// to 10^6 destinations (the svg report refuses more than 1,000 charts, and
+// reads -1 there): the real program, its output thrown away, its largest
+// resident size read from the kernel when it ends.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -58,7 +59,7 @@ void BM_ReportPeakMemory(benchmark::State& state) {
     state.counters["peak_MB"] = peak;
 }
 BENCHMARK(BM_ReportPeakMemory)
-    ->ArgsProduct({{10000, 100000, 1000000}, {0, 1, 2, 3, 4, 5}})
+    ->ArgsProduct({{1000, 10000, 100000, 1000000}, {0, 1, 2, 3, 4, 5}})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 

@@ -55,16 +55,6 @@ Failure spoolFailure(const SpoolFile& spool) {
                           "); make room in the folder TMPDIR names, or /tmp");
 }
 
-// Sends a spooled stretch to the output a chunk at a time.
-std::optional<Failure> copySpool(SpoolFile& spool, std::uint64_t from, std::uint64_t to, BatchOutput& output) {
-    for (std::uint64_t at = from; at < to; at += copyChunkBytes) {
-        const std::string chunk = spool.read(at, static_cast<std::size_t>(std::min<std::uint64_t>(copyChunkBytes, to - at)));
-        if (!spool.ready()) return spoolFailure(spool);
-        if (!output.write(chunk)) return output.refusal();
-    }
-    return std::nullopt;
-}
-
 // Where one destination's summary line stands in the spool, and what ranks it.
 struct SpooledLine {
     int qualityPercent;
@@ -102,21 +92,29 @@ std::optional<Failure> runSummary(const CommandLine& line, const HomeStation& ho
 }
 
 // The document's size is known only when every chart is drawn: the charts
-// wait in a scratch file, one at a time, and follow the header out.
+// wait in memory and follow the header out. A picture of more charts than
+// this is no picture anyone reads, and would only fill the memory.
+constexpr int mostSvgCharts = 1000;
+
 std::optional<Failure> runSvg(const CommandLine& line, const HomeStation& home, const ForecastParameters& parameters,
                               BatchOutput& output) {
-    SpoolFile spool;
-    if (!spool.ready()) return spoolFailure(spool);
-    int charts = 0;
+    std::string charts;
+    int count = 0;
     if (std::optional<Failure> failure = forEachDestination(line, home, parameters, [&](const Forecast& f, bool) {
-            spool.append(svgChart(f, svgChartHeight * charts++));
-            return spool.ready() ? std::optional<Failure>() : spoolFailure(spool);
+            if (count == mostSvgCharts) {
+                return std::optional<Failure>(fileFailure(
+                    "the svg report draws at most " + std::to_string(mostSvgCharts) + " charts and the path list " +
+                    printableText(line.pathListFile) + " has more destinations; give --format json or csv, or a "
+                    "shorter list with --paths FILE"));
+            }
+            charts += svgChart(f, svgChartHeight * count++);
+            return std::optional<Failure>();
         })) {
         return failure;
     }
-    if (!output.write(svgDocumentStart(charts))) return output.refusal();
-    if (std::optional<Failure> failure = copySpool(spool, 0, spool.size(), output)) return failure;
-    if (!output.write(svgDocumentEnd())) return output.refusal();
+    if (!output.write(svgDocumentStart(count)) || !output.write(charts) || !output.write(svgDocumentEnd())) {
+        return output.refusal();
+    }
     return std::nullopt;
 }
 

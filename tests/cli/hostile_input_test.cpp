@@ -114,5 +114,25 @@ TEST(HostilePlaces, LocatorsWithBlanksOrACharacterAmiss) {
     }
 }
 
+// The svg report holds its charts until the picture's height is known: a
+// path list too long for any picture is refused before anything is written.
+TEST(HostileFiles, AnSvgReportOfTooManyChartsIsRefused) {
+    for (const int destinations : {1000, 1001}) {
+        testing::BatchRun batch;
+        std::string list;
+        for (int i = 0; i < destinations; ++i) list += "PLACE " + std::to_string(i) + "," + std::to_string(i % 90) + ",10\n";
+        batch.folder.write("ZOR_PATH.DAT", list);
+        batch.run({"report", "--format", "svg"});
+        if (destinations == 1000) {
+            EXPECT_EQ(batch.status, 0) << batch.err;
+            EXPECT_TRUE(batch.out.ends_with("</svg>\n"));
+        } else {
+            EXPECT_EQ(batch.status, 1);
+            EXPECT_EQ(batch.out, "");
+            EXPECT_NE(batch.err.find("the svg report draws at most 1000 charts"), std::string::npos) << batch.err;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zorcast
