@@ -1,4 +1,5 @@
 #include "maps/coverage_grid.h"
+#include "maps/worker_pool.h"
 #include "propagation/forecast.h"
 #include "support/forecast_fixtures.h"
 
@@ -36,9 +37,10 @@ void BM_Map2DegreeAllHours(benchmark::State& state) {
     const ForecastParameters p = midsummer();
     const CoverageGrid grid(2);
     const int threads = static_cast<int>(state.range(0));
+    WorkerPool pool(threads);
     for (auto _ : state) {
         std::atomic<float> sum{0};
-        forEachInParallel(grid.rows(), threads, [&](int row) {
+        pool.run(grid.rows(), [&](int row) {
             float rowSum = 0;
             for (int column = 0; column < grid.columns(); ++column) {
                 const Forecast f = gridPointForecast(p, home, grid.point(row, column), -6);

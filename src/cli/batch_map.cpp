@@ -2,6 +2,7 @@
 
 #include "cli/formatted_forecast.h"
 #include "cli/place_option.h"
+#include "io/process_resources.h"
 #include "io/signal_watch.h"
 #include "io/system_date.h"
 #include "maps/grid_data.h"
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <string_view>
-#include <thread>
 #include <unistd.h>
 
 namespace zorcast {
@@ -42,7 +42,8 @@ std::optional<Failure> runMap(const CommandLine& line, const HomeStation& home, 
     request.stepDeg = map.stepDeg;
     request.projection = map.projection;
     request.kind = line.longPath ? PathKind::Long : PathKind::Short;
-    request.threads = map.threads.value_or(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+    request.threads = map.threads.value_or(usableCpus());
+    returnFreedMemoryPromptly();
 
     if (format == MapFormat::Png && !canRenderPng()) {
         std::string problem;

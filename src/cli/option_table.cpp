@@ -338,7 +338,7 @@ const OptionRow rows[] = {
     {"projection", map, "P", "azimuthal (default, centred on the FROM end) or equirectangular", nullptr, true,
      [](const std::string& v, CommandLine& l) { return choose(v, "--projection", projections, l.map.projection); },
      noFile},
-    {"threads", map, "N", "threads to compute with (default every core)", nullptr, false,
+    {"threads", map, "N", "threads to compute with (default the CPUs it may use)", nullptr, false,
      [](const std::string& v, CommandLine& l) -> Problem {
          const std::optional<int> threads = wholeNumber(v, 1, 1024);
          if (!threads) return "--threads must be a number of threads from 1 to 1024, not " + quotedExcerpt(v);

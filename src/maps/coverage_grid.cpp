@@ -1,10 +1,7 @@
 #include "maps/coverage_grid.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <thread>
-#include <vector>
 
 namespace zorcast {
 
@@ -39,23 +36,6 @@ Forecast gridPointForecast(const ForecastParameters& parameters, const NamedPlac
                            int timeZoneOffset, PathKind kind) {
     return computeForecast(parameters, PathEnds{from, NamedPlace{"", point.latitude, point.longitude}}, timeZoneOffset,
                            kind);
-}
-
-void forEachInParallel(int count, int threads, const std::function<void(int)>& work) {
-    const int workers = std::clamp(threads, 1, std::max(count, 1));
-    if (workers == 1) {
-        for (int i = 0; i < count; ++i) work(i);
-        return;
-    }
-    std::atomic<int> next{0};
-    std::vector<std::thread> pool;
-    pool.reserve(static_cast<std::size_t>(workers));
-    for (int w = 0; w < workers; ++w) {
-        pool.emplace_back([&] {
-            for (int i = next++; i < count; i = next++) work(i);
-        });
-    }
-    for (std::thread& thread : pool) thread.join();
 }
 
 }  // namespace zorcast

@@ -2,8 +2,6 @@
 
 #include "propagation/forecast.h"
 
-#include <functional>
-
 namespace zorcast {
 
 // The whole globe in cells of step by step degrees; a grid point stands at
@@ -40,9 +38,5 @@ private:
 // single path to that place.
 Forecast gridPointForecast(const ForecastParameters& parameters, const NamedPlace& from, GeoPoint point,
                            int timeZoneOffset, PathKind kind = PathKind::Short);
-
-// Runs work(index) for index 0 .. count - 1 on the given number of threads;
-// each index is done by exactly one of them.
-void forEachInParallel(int count, int threads, const std::function<void(int)>& work);
 
 }  // namespace zorcast

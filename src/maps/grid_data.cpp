@@ -3,33 +3,52 @@
 #include "maps/coverage_grid.h"
 #include "maps/map_sun.h"
 #include "maps/path_line.h"
+#include "maps/worker_pool.h"
 #include "propagation/signal_quality.h"
 #include "report/data_number.h"
 #include "report/json_report.h"
 #include "report/path_labels.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace zorcast {
 namespace {
 
-// Rows computed together before they go out: enough for every thread to
-// have work, few enough that memory stays small however fine the grid.
-constexpr int rowsPerBlockAndThread = 2;
+// The text of the rows in flight, made on every thread and handed to the
+// sink in order, is held to about this much memory however many threads
+// there are and however fine the grid: after the first row, as many rows
+// as fit it (at least one, at most two for each thread) are made at once,
+// each cut into pieces so that every thread has work.
+constexpr std::size_t bytesInFlight = 16 * 1024 * 1024;
 
-// The text of each grid row, made on all threads a block at a time and
-// handed to the sink in order.
-template <typename RowText>
-bool streamRows(const MapRequest& request, const CoverageGrid& grid, RowText rowText, const MapSink& sink) {
-    const int block = rowsPerBlockAndThread * std::max(request.threads, 1);
-    for (int first = 0; first < grid.rows(); first += block) {
-        const int count = std::min(block, grid.rows() - first);
-        std::vector<std::string> texts(static_cast<std::size_t>(count));
-        forEachInParallel(count, request.threads, [&](int i) { texts[static_cast<std::size_t>(i)] = rowText(first + i); });
-        for (const std::string& text : texts) {
-            if (!sink(text)) return false;
+// cellsText(row, firstColumn, endColumn) gives the text of those grid points of a row.
+template <typename CellsText>
+bool streamRows(const MapRequest& request, const CoverageGrid& grid, CellsText cellsText, const MapSink& sink) {
+    WorkerPool pool(request.threads);
+    const int threads = pool.threads();
+    std::size_t rowBytes = 0;  // the longest row so far
+    for (int first = 0; first < grid.rows();) {
+        const int fitting = rowBytes == 0 ? 1 : static_cast<int>(std::max<std::size_t>(1, bytesInFlight / rowBytes));
+        const int rows = std::min({fitting, 2 * threads, grid.rows() - first});
+        const int pieces = std::clamp((2 * threads + rows - 1) / rows, 1, grid.columns());
+        std::vector<std::string> texts(static_cast<std::size_t>(rows * pieces));
+        pool.run(rows * pieces, [&](int i) {
+            const int piece = i % pieces;
+            texts[static_cast<std::size_t>(i)] = cellsText(first + i / pieces, grid.columns() * piece / pieces,
+                                                           grid.columns() * (piece + 1) / pieces);
+        });
+        for (int row = 0; row < rows; ++row) {
+            std::size_t bytes = 0;
+            for (int piece = 0; piece < pieces; ++piece) {
+                const std::string& text = texts[static_cast<std::size_t>(row * pieces + piece)];
+                bytes += text.size();
+                if (!sink(text)) return false;
+            }
+            rowBytes = std::max(rowBytes, bytes);
         }
+        first += rows;
     }
     return true;
 }
@@ -55,9 +74,9 @@ bool writeGridCsv(const MapRequest& request, const MapSink& sink) {
     }
     return streamRows(
         request, grid,
-        [&](int row) {
+        [&](int row, int firstColumn, int endColumn) {
             std::string text;
-            for (int column = 0; column < grid.columns(); ++column) {
+            for (int column = firstColumn; column < endColumn; ++column) {
                 const auto [point, f] = pointForecast(request, grid, row, column);
                 const std::string place = dataNumber(point.latitude) + "," + dataNumber(point.longitude) + ",";
                 const std::string path = dataNumber(f.geometry.azimuthDeg) + "," + dataNumber(f.geometry.distanceMiles) +
@@ -122,9 +141,9 @@ bool writeGridJson(const MapRequest& request, const MapSink& sink) {
     if (!sink(json.take())) return false;
     const bool written = streamRows(
         request, grid,
-        [&](int row) {
-            JsonWriter points = JsonWriter::insideDocumentList(row == 0);
-            for (int column = 0; column < grid.columns(); ++column) {
+        [&](int row, int firstColumn, int endColumn) {
+            JsonWriter points = JsonWriter::insideDocumentList(row == 0 && firstColumn == 0);
+            for (int column = firstColumn; column < endColumn; ++column) {
                 const auto [point, f] = pointForecast(request, grid, row, column);
                 points.beginObject()
                     .key("latitude").number(point.latitude)

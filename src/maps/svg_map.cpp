@@ -4,6 +4,7 @@
 #include "maps/land_outlines.h"
 #include "maps/map_sun.h"
 #include "maps/path_line.h"
+#include "maps/worker_pool.h"
 #include "propagation/signal_quality.h"
 #include "report/path_labels.h"
 #include "report/svg_document.h"
@@ -38,16 +39,22 @@ struct Frame {
     std::string at(const MapPoint& p) const { return svgNumber(x(p)) + "," + svgNumber(y(p)); }
 };
 
-// The colour classes of every grid cell at one hour, rows from the north.
-std::vector<std::uint8_t> frameClasses(const MapRequest& request, const CoverageGrid& grid, int hour) {
-    std::vector<std::uint8_t> classes(static_cast<std::size_t>(grid.rows() * grid.columns()));
-    forEachInParallel(grid.rows(), request.threads, [&](int row) {
+// The colour classes of every grid cell at each hour drawn, rows from the
+// north: each grid point's forecast made once for all its hours.
+std::vector<std::vector<std::uint8_t>> hourClasses(const MapRequest& request, const CoverageGrid& grid,
+                                                   WorkerPool& pool) {
+    const std::size_t cells = static_cast<std::size_t>(grid.rows() * grid.columns());
+    std::vector<std::vector<std::uint8_t>> classes(request.hours.size(), std::vector<std::uint8_t>(cells));
+    pool.run(grid.rows(), [&](int row) {
         for (int column = 0; column < grid.columns(); ++column) {
             const Forecast f =
                 gridPointForecast(request.parameters, request.from, grid.point(row, column), request.timeZoneOffset,
                                   request.kind);
-            classes[static_cast<std::size_t>(row * grid.columns() + column)] =
-                static_cast<std::uint8_t>(mapClassOf(request.show, f.hours[hour], qualityPercent(f.lossScore)));
+            const int percent = qualityPercent(f.lossScore);
+            const std::size_t cell = static_cast<std::size_t>(row * grid.columns() + column);
+            for (std::size_t i = 0; i < request.hours.size(); ++i) {
+                classes[i][cell] = static_cast<std::uint8_t>(mapClassOf(request.show, f.hours[request.hours[i]], percent));
+            }
         }
     });
     return classes;
@@ -301,6 +308,8 @@ bool writeSvgMap(const MapRequest& request, const MapSink& sink) {
     const MapLegend legend = mapLegend(request, width);
     const double height = titleHeight + rows * cellHeight + legend.height;
 
+    WorkerPool pool(request.threads);
+    const std::vector<std::vector<std::uint8_t>> classes = hourClasses(request, grid, pool);
     std::string head =
         svgDocumentHead({svgNumber(width), svgNumber(height), "font-family=\"sans-serif\"", "#ffffff", true});
     head += title(request);
@@ -325,7 +334,7 @@ bool writeSvgMap(const MapRequest& request, const MapSink& sink) {
             svg += "<text x=\"0\" y=\"-8\" font-size=\"24\" font-weight=\"bold\">" + std::to_string(hour) +
                    ":00 UTC</text>\n";
         }
-        svg += cellShapes(request, grid, projection, frame, frameClasses(request, grid, hour));
+        svg += cellShapes(request, grid, projection, frame, classes[i]);
         if (const std::optional<MapSun> sun = MapSun::at(request.parameters, hour)) svg += sunShapes(*sun, projection, frame);
         if (request.to) svg += pathShapes(request, projection, frame);
         svg += "<use xlink:href=\"#land\"/>\n<use xlink:href=\"#overlay\"/>\n</g>\n";

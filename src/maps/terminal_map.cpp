@@ -4,6 +4,7 @@
 #include "maps/coverage_grid.h"
 #include "maps/land_outlines.h"
 #include "maps/map_sun.h"
+#include "maps/worker_pool.h"
 #include "propagation/signal_quality.h"
 #include "report/path_labels.h"
 
@@ -113,7 +114,8 @@ bool writeTerminalMap(const MapRequest& request, bool colour, TerminalArea area,
     const int columns = pixelArea.columns;
     const CoverageGrid grid(request.stepDeg);
     std::vector<Pixel> pixels(static_cast<std::size_t>(columns * pixelArea.rows()));
-    forEachInParallel(pixelArea.rows(), request.threads, [&](int y) {
+    WorkerPool pool(request.threads);
+    pool.run(pixelArea.rows(), [&](int y) {
         for (int x = 0; x < columns; ++x) {
             Pixel& pixel = pixels[static_cast<std::size_t>(y * columns + x)];
             const std::optional<GeoPoint> place = projection.inverse(pixelArea.point(request.projection, x, y));

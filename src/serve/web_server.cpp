@@ -4,6 +4,7 @@
 #include "cli/day_figures.h"
 #include "cli/run_command_line.h"
 #include "fetch/fetch_products.h"
+#include "io/process_resources.h"
 #include "io/signal_watch.h"
 #include "io/write_all.h"
 #include "serve/request_log.h"
@@ -77,7 +78,8 @@ int runServe(const CommandLine& line, int errorFd) {
     }
 
 
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int cores = usableCpus();
+    returnFreedMemoryPromptly();
     WebSite site(options, cores);
     httplib::Server server;
     const std::size_t workers = static_cast<std::size_t>(std::max(16, 4 * cores));

@@ -10,6 +10,10 @@
 #include <map>
 #include <random>
 #include <sstream>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace zorcast {
 namespace {
@@ -160,6 +164,41 @@ TEST(MapPictures, PngIsDrawnFromTheSameSvg) {
                (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
     };
     EXPECT_NE(batch.out.find("width=\"" + std::to_string(big(16)) + ".0\""), std::string::npos);
+}
+
+// The peak resident size in MB of the program run with the arguments, its output thrown away.
+double peakMegabytes(std::vector<std::string> arguments) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int nowhere = ::open("/dev/null", O_WRONLY);
+        ::dup2(nowhere, 1);
+        std::string program = ZORCAST_BINARY_PATH;
+        std::vector<char*> argv{program.data()};
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    return usage.ru_maxrss / 1024.0;
+}
+
+// The rows in flight are bounded by their bytes, not by the threads: a map
+// of 850 KB rows on 64 threads takes little more memory than on one.
+TEST(MapMemory, DoesNotGrowWithTheThreads) {
+    BatchRun batch;  // the folder with the home station
+    for (const char* format : {"json", "csv"}) {
+        std::vector<std::string> arguments = {"map", "--step", "1", "--hours", "all", "--format", format};
+        arguments.insert(arguments.begin() + 1, testing::marchWeather.begin(), testing::marchWeather.end());
+        std::vector<std::string> many = arguments;
+        many.insert(many.end(), {"--threads", "64"});
+        arguments.insert(arguments.end(), {"--threads", "1"});
+        const double one = peakMegabytes(arguments);
+        EXPECT_LT(peakMegabytes(many) - one, 48) << format << ": " << one << " MB on one thread";
+    }
 }
 
 std::vector<std::string> lines(const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include "maps/coverage_grid.h"
 #include "maps/land_outlines.h"
+#include "maps/worker_pool.h"
 
 #include <gtest/gtest.h>
 
@@ -92,11 +93,15 @@ TEST(CoverageGrid, CellCentresOverTheWholeGlobe) {
     }
 }
 
+// One pool, batch after batch of every size: each index of each batch once.
 TEST(Parallel, EveryIndexIsDoneOnceWhateverTheThreads) {
     for (int threads : {1, 2, 7, 64}) {
-        std::vector<std::atomic<int>> done(1000);
-        forEachInParallel(1000, threads, [&](int i) { ++done[static_cast<std::size_t>(i)]; });
-        for (const std::atomic<int>& d : done) ASSERT_EQ(d.load(), 1) << threads;
+        WorkerPool pool(threads);
+        for (int count : {0, 1, 2, 1000, 3, 64, 65}) {
+            std::vector<std::atomic<int>> done(static_cast<std::size_t>(count));
+            pool.run(count, [&](int i) { ++done[static_cast<std::size_t>(i)]; });
+            for (const std::atomic<int>& d : done) ASSERT_EQ(d.load(), 1) << threads << " " << count;
+        }
     }
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace zorcast {
+
+// The CPUs this process may run on (taskset, cgroups' cpusets), at least 1.
+int usableCpus();
+
+// Makes the C library hand large freed blocks, and free memory at the top
+// of each thread's heap, back to the system at once. glibc otherwise raises
+// both limits after the first large block is freed, and the threads of a
+// map or of the server then keep what they held at their peak.
+void returnFreedMemoryPromptly();
+
+}  // namespace zorcast
