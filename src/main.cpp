@@ -4,7 +4,7 @@
 #include "dialogue/control_loop.h"
 #include "io/signal_watch.h"
 #include "io/standard_descriptors.h"
-#ifdef ZORCAST_HAVE_HTTPLIB
+#ifdef ZORCAST_HAVE_SERVE
 #include "serve/web_server.h"
 #endif
 
@@ -22,10 +22,10 @@ int main(int argc, char** argv) {
         if (parse.failure || parse.commandLine.command != zorcast::Command::Serve) {
             return zorcast::runParsedCommandLine(parse, STDOUT_FILENO, STDERR_FILENO);
         }
-#ifdef ZORCAST_HAVE_HTTPLIB
+#ifdef ZORCAST_HAVE_SERVE
         return zorcast::runServe(parse.commandLine, STDERR_FILENO);
 #else
-        std::fprintf(stderr, "zorcast: this zorcast was built without cpp-httplib (libcpp-httplib-dev), so it cannot "
+        std::fprintf(stderr, "zorcast: this zorcast was built without libmicrohttpd (libmicrohttpd-dev), so it cannot "
                              "serve the page.\n");
         return 1;
 #endif

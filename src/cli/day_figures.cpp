@@ -40,6 +40,10 @@ std::optional<Failure> fillParameters(const CommandLine& line, const HomeStation
         if (file.readFailed()) {
             return fileFailure("cannot read the bulletin " + name + " (" + file.readErrorText() + ")");
         }
+        // A pipe given as the bulletin reads empty the second time.
+        if (text.empty()) {
+            return fileFailure("the bulletin " + name + " is empty; give the saved message itself, in a file");
+        }
         if (text.size() > DataFile::largestWholeFile) {
             return fileFailure("the bulletin " + name + " is larger than 1 MB, which no Geophysical Alert "
                                   "Message is; give the saved message itself");

@@ -20,10 +20,14 @@ ServeOptions serveOptionsOf(const CommandLine& line) {
 }
 
 bool isLoopbackAddress(const std::string& host) {
-    if (host == "localhost" || host == "::1") return true;
+    if (host == "localhost") return true;
     in_addr address{};
-    if (::inet_pton(AF_INET, host.c_str(), &address) != 1) return false;
-    return (ntohl(address.s_addr) >> 24) == 127;
+    if (::inet_pton(AF_INET, host.c_str(), &address) == 1) return (ntohl(address.s_addr) >> 24) == 127;
+    in6_addr address6{};
+    if (::inet_pton(AF_INET6, host.c_str(), &address6) != 1) return false;
+    if (IN6_IS_ADDR_LOOPBACK(&address6)) return true;
+    // An IPv4 address written the IPv6 way, ::ffff:127.0.0.1.
+    return IN6_IS_ADDR_V4MAPPED(&address6) && address6.s6_addr[12] == 127;
 }
 
 std::string urlHost(const std::string& host) {

@@ -25,7 +25,8 @@ struct ServeOptions {
 // The server's options from its command line.
 ServeOptions serveOptionsOf(const CommandLine& line);
 
-// Whether the address reaches only this machine: 127.0.0.0/8, ::1 or localhost.
+// Whether the address reaches only this machine: 127.0.0.0/8 (also as
+// ::ffff:127.x.x.x), ::1 or localhost.
 bool isLoopbackAddress(const std::string& host);
 
 // The host as it stands in a URL ([::1] for an IPv6 address).

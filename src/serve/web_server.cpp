@@ -7,53 +7,72 @@
 #include "io/process_resources.h"
 #include "io/signal_watch.h"
 #include "io/write_all.h"
-#include "serve/request_log.h"
+#include "serve/http_daemon.h"
 #include "serve/serve_options.h"
 #include "serve/web_site.h"
 
-#include <httplib.h>
-
 #include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <netdb.h>
 #include <pthread.h>
 #include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 namespace zorcast {
 namespace {
 
-// What every answer carries: no sniffing of types, no caching of forecasts
-// (they follow the day and the files), and a policy that lets the page load
-// nothing from anywhere but this server.
-void addSafetyHeaders(const httplib::Request& request, httplib::Response& response) {
-    response.set_header("X-Content-Type-Options", "nosniff");
-    const bool asset = request.path.starts_with("/assets/") && response.status == 200;
-    response.set_header("Cache-Control", asset ? "max-age=3600" : "no-store");
-    response.set_header("Content-Security-Policy",
-                        "default-src 'none'; img-src 'self' data:; style-src 'self'; script-src 'self'; "
-                        "form-action 'self'; base-uri 'none'; frame-ancestors 'none'");
-    response.set_header("Referrer-Policy", "no-referrer");
-}
-
-void send(const httplib::Request& request, httplib::Response& response, const WebAnswer& answer) {
-    response.status = answer.status;
-    response.set_content(answer.body, answer.contentType.c_str());
-    addSafetyHeaders(request, response);
-}
-
-QueryParameters queryOf(const httplib::Request& request) {
-    return QueryParameters(request.params.begin(), request.params.end());
-}
-
-using Clock = std::chrono::steady_clock;
-
-// When the request in hand on this thread reached the routing; the logger
-// runs on the same thread once it is answered.
-thread_local Clock::time_point requestStart = Clock::now();
+// The workers that make answers other than maps: enough that a report page
+// never keeps a forecast waiting.
+constexpr int fewestPageWorkers = 16;
+// How long the answers in hand may take once a stopping signal came.
+constexpr std::chrono::milliseconds stopGrace(4000);
 
 void say(int fd, const std::string& text) {
     int ignored = 0;
     writeAll(fd, text + "\n", ignored);
+}
+
+// A socket listening on the address and port, or -1 with the reason.
+int listenOn(const std::string& host, int port, std::string& problem) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    const std::string service = std::to_string(port);
+    if (const int failed = ::getaddrinfo(host.c_str(), service.c_str(), &hints, &found)) {
+        problem = ::gai_strerror(failed);
+        return -1;
+    }
+    int fd = -1;
+    for (addrinfo* address = found; address != nullptr && fd < 0; address = address->ai_next) {
+        fd = ::socket(address->ai_family, address->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, address->ai_protocol);
+        if (fd < 0) continue;
+        // One server a port: SO_REUSEADDR only, never SO_REUSEPORT, which
+        // would let a second server share the port unnoticed.
+        const int yes = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        if (::bind(fd, address->ai_addr, address->ai_addrlen) != 0 || ::listen(fd, SOMAXCONN) != 0) {
+            problem = std::strerror(errno);
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    ::freeaddrinfo(found);
+    return fd;
+}
+
+// The port a socket listens on.
+int boundPort(int fd) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) return 0;
+    if (address.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6*>(&address)->sin6_port);
+    return ntohs(reinterpret_cast<const sockaddr_in*>(&address)->sin_port);
 }
 
 }  // namespace
@@ -77,85 +96,40 @@ int runServe(const CommandLine& line, int errorFd) {
         return 1;
     }
 
-
     const int cores = usableCpus();
     returnFreedMemoryPromptly();
     WebSite site(options, cores);
-    httplib::Server server;
-    const std::size_t workers = static_cast<std::size_t>(std::max(16, 4 * cores));
-    server.new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
-    server.set_payload_max_length(4096);
-    server.set_read_timeout(5, 0);
-    server.set_write_timeout(10, 0);
-    server.set_keep_alive_timeout(2);
-    server.set_keep_alive_max_count(100);
 
-    server.Get("/", [&](const httplib::Request& q, httplib::Response& r) { send(q, r, site.forecastPage(queryOf(q))); });
-    server.Get("/report", [&](const httplib::Request& q, httplib::Response& r) { send(q, r, site.reportPage(queryOf(q))); });
-    server.Get("/outlook", [&](const httplib::Request& q, httplib::Response& r) { send(q, r, site.outlookPage(queryOf(q))); });
-    const std::pair<const char*, WebCommand> api[] = {{"/api/forecast", WebCommand::Forecast},
-                                                      {"/api/report", WebCommand::Report},
-                                                      {"/api/map", WebCommand::Map},
-                                                      {"/api/outlook", WebCommand::Outlook}};
-    for (const auto& [path, command] : api) {
-        server.Get(path, [&site, command = command](const httplib::Request& q, httplib::Response& r) {
-            send(q, r, site.api(command, queryOf(q)));
-        });
-    }
-    for (const char* path : {"/assets/zorcast.css", "/assets/map-slider.js"}) {
-        server.Get(path, [](const httplib::Request& q, httplib::Response& r) { send(q, r, *WebSite::asset(q.path)); });
-    }
-    // Anything else, and every failure of HTTP itself, is answered here:
-    // nothing of the machine's files is ever served.
-    const httplib::Server::HandlerWithResponse errorPage = [](const httplib::Request& q, httplib::Response& r) {
-        if (!r.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-        send(q, r, WebSite::httpError(q.path, r.status));
-        return httplib::Server::HandlerResponse::Handled;
-    };
-    server.set_error_handler(errorPage);
-    // Every address answers GET alone; any other method is refused before
-    // a body is read.
-    server.set_pre_routing_handler([](const httplib::Request& q, httplib::Response& r) {
-        requestStart = Clock::now();
-        if (q.method == "GET" || q.method == "HEAD") return httplib::Server::HandlerResponse::Unhandled;
-        r.set_header("Allow", "GET, HEAD");
-        send(q, r, WebSite::httpError(q.path, 405));
-        return httplib::Server::HandlerResponse::Handled;
-    });
-
-    // One line a request on standard error, unless asked to be quiet.
-    if (!options.quiet) {
-        server.set_logger([errorFd](const httplib::Request& q, const httplib::Response& r) {
-            say(errorFd, requestLogLine(q.method, q.path, r.status, Clock::now() - requestStart));
-        });
-    }
-
-    // One server a port: no SO_REUSEPORT, which would let a second server
-    // share the port unnoticed. The socket is kept to widen its backlog.
-    int listeningFd = -1;
-    server.set_socket_options([&listeningFd](int fd) {
-        const int yes = 1;
-        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        listeningFd = fd;
-    });
-
-    int port = options.port;
-    const bool bound = port == 0 ? (port = server.bind_to_any_port(options.host)) > 0
-                                 : server.bind_to_port(options.host, port);
-    const std::string address = urlHost(options.host) + ":" + std::to_string(options.port);
-    if (!bound) {
-        say(errorFd, "zorcast: cannot listen on " + address + "; is another server there, or is the address not this machine's?");
+    std::string problem;
+    const int listeningFd = listenOn(options.host, options.port, problem);
+    if (listeningFd < 0) {
+        say(errorFd, "zorcast: cannot listen on " + urlHost(options.host) + ":" + std::to_string(options.port) + " (" +
+                         problem + "); is another server there, or is the address not this machine's?");
         return 1;
     }
-    // The library listens with a backlog of 5, which drops the connections of
-    // a burst of requests; Linux takes a second listen() as the wider one.
-    if (listeningFd >= 0) ::listen(listeningFd, SOMAXCONN);
+    const int port = boundPort(listeningFd);
+    const std::string address = urlHost(options.host) + ":" + std::to_string(port);
+
+    HttpDaemon::Settings settings;
+    settings.pageWorkers = std::max(fewestPageWorkers, 4 * cores);
+    settings.mapWorkers = cores;
+    settings.logFd = options.quiet ? -1 : errorFd;
+    HttpDaemon::Handlers handlers;
+    handlers.queueOf = [](const HttpRequest& request) {
+        return request.path == "/api/map" ? AnswerQueue::Maps : AnswerQueue::Pages;
+    };
+    handlers.answer = [&site](const HttpRequest& request) { return site.answer(request.path, request.query); };
+    handlers.refusal = [](const std::string& path, int status) { return WebSite::httpError(path, status); };
+    HttpDaemon daemon(listeningFd, settings, handlers);
+    if (!daemon.start(problem)) {
+        say(errorFd, "zorcast: cannot serve on " + address + " (" + problem + ").");
+        return 1;
+    }
     if (!isLoopbackAddress(options.host)) {
         say(errorFd, "zorcast: warning: listening on " + address +
                          ", which other machines can reach; the page has no login, so anyone there can use it.");
     }
-    say(errorFd, "zorcast: serving http://" + urlHost(options.host) + ":" + std::to_string(port) +
-                     "/ until Ctrl-C or SIGTERM.");
+    say(errorFd, "zorcast: serving http://" + address + "/ until Ctrl-C or SIGTERM.");
 
     // With --fetch, NOAA's products are refreshed in the background once the
     // kept ones are 3 hours old (looked at every hour), one at a time and
@@ -178,24 +152,15 @@ int runServe(const CommandLine& line, int errorFd) {
         });
     }
 
-    std::atomic<bool> listening = true;
-    std::thread stopper([&] {
-        int signalNumber = 0;
-        ::sigwait(&stopping, &signalNumber);
-        // Stop until the listening has ended: a signal that comes before the
-        // server runs is not lost.
-        while (listening) {
-            server.stop();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    });
-    const bool listened = server.listen_after_bind();
-    listening = false;
-    ::pthread_kill(stopper.native_handle(), SIGTERM);  // wakes it when the server ended by itself
-    stopper.join();
+    int signalNumber = 0;
+    ::sigwait(&stopping, &signalNumber);
     serving = false;
+    if (!daemon.stop(stopGrace)) {
+        // An answer still being made holds on; the process ends without it.
+        ::_exit(0);
+    }
     if (refresher.joinable()) refresher.join();
-    return listened ? 0 : 1;
+    return 0;
 }
 
 }  // namespace zorcast

@@ -244,7 +244,24 @@ WebAnswer WebSite::outlookPage(const QueryParameters& query) const {
     return {text.status, htmlType, zorcast::outlookPage(content)};
 }
 
+WebAnswer WebSite::answer(const std::string& path, const QueryParameters& query) {
+    if (path == "/") return forecastPage(query);
+    if (path == "/report") return reportPage(query);
+    if (path == "/outlook") return outlookPage(query);
+    const std::pair<const char*, WebCommand> commands[] = {{"/api/forecast", WebCommand::Forecast},
+                                                           {"/api/report", WebCommand::Report},
+                                                           {"/api/map", WebCommand::Map},
+                                                           {"/api/outlook", WebCommand::Outlook}};
+    for (const auto& [address, command] : commands) {
+        if (path == address) return api(command, query);
+    }
+    if (std::optional<WebAnswer> file = asset(path)) return *file;
+    return notFound(path);
+}
+
 WebAnswer WebSite::api(WebCommand command, const QueryParameters& query) {
+    // No outlook, no outlook's address: as the page, so the API.
+    if (command == WebCommand::Outlook && !withOutlook()) return notFound("/api/outlook");
     QueryParameters rest = query;
     const QueryParameters formats = takenOut(rest, "format");
     const std::vector<std::string> known = apiFormats(command);
@@ -294,6 +311,8 @@ WebAnswer WebSite::httpError(std::string_view path, int status) {
                                  : status == 405 ? "this address answers GET requests only."
                                  : status == 414 ? "the address is too long."
                                  : status == 413 ? "the request is too large."
+                                 : status == 431 ? "the request has too many header lines, or one too long."
+                                 : status == 503 ? "the server cannot answer now; ask again in a moment."
                                                  : "the request could not be read.";
     if (path.starts_with("/api/")) return jsonProblem(status, {sentence, ""});
     std::string html = pageStart(PageName::Other, "zorcast: " + std::to_string(status), false);

@@ -30,6 +30,9 @@ public:
     WebSite(ServeOptions options, int concurrentMaps,
             std::chrono::milliseconds mapWait = std::chrono::seconds(10));
 
+    // The answer for a GET of the path: a page, the API, an asset, or "not found".
+    WebAnswer answer(const std::string& path, const QueryParameters& query);
+
     WebAnswer forecastPage(const QueryParameters& query) const;
     WebAnswer reportPage(const QueryParameters& query) const;
     WebAnswer outlookPage(const QueryParameters& query) const;
@@ -40,7 +43,8 @@ public:
     static std::optional<WebAnswer> asset(std::string_view path);
     // A page or, under /api/, JSON that says nothing is there.
     static WebAnswer notFound(std::string_view path);
-    // What the server says when HTTP itself failed (a request too long, ...).
+    // What the server says when HTTP itself failed (a request too long, ...)
+    // or it cannot answer (503: it is stopping, or drawing all the maps it may).
     static WebAnswer httpError(std::string_view path, int status);
 
 private:

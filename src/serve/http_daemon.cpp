@@ -1,0 +1,365 @@
+#include "serve/http_daemon.h"
+
+#include "io/write_all.h"
+#include "serve/request_log.h"
+
+#include <microhttpd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <set>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <thread>
+#include <vector>
+
+namespace zorcast {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int mostHeaderLines = 100;
+constexpr std::size_t longestLine = 8 * 1024;  // the address, and each header line
+constexpr std::size_t largestBody = 4 * 1024;
+constexpr auto requestDeadline = std::chrono::seconds(10);
+// A connection that neither sends nor takes anything this long is closed:
+// an idle keep-alive, or a reader that stopped reading.
+constexpr unsigned idleSeconds = 10;
+// Room for one request's head: a hundred full header lines never fit, and
+// are refused with 431 by the library itself.
+constexpr std::size_t connectionMemoryBytes = 128 * 1024;
+
+}  // namespace
+
+// One connection: when the request it is receiving began, so that a
+// trickling sender is cut at the deadline.
+struct Connection {
+    int fd = -1;
+    Clock::time_point requestStart = Clock::now();
+    bool receiving = true;
+    bool cut = false;
+};
+
+// One request, from its first call of the handler to its completion.
+struct Request {
+    Clock::time_point start = Clock::now();
+    HttpRequest http;
+    std::size_t bodyBytes = 0;
+    bool answered = false;  // a response is queued, or a worker makes one
+};
+
+// A request a worker answers; the connection waits, suspended, meanwhile.
+struct Job {
+    MHD_Connection* connection;
+    Request* request;
+    Clock::time_point queued = Clock::now();
+};
+
+struct HttpDaemon::State {
+    int listeningFd;
+    Settings settings;
+    Handlers handlers;
+    MHD_Daemon* daemon = nullptr;
+
+    std::mutex mutex;
+    std::condition_variable jobsChanged;
+    std::deque<Job> pageJobs;
+    std::deque<Job> mapJobs;
+    int working = 0;  // jobs a worker has taken and not yet answered
+    bool stopping = false;
+    std::set<Connection*> connections;
+    std::vector<std::thread> workers;
+    std::thread janitor;
+
+    State(int fd, Settings s, Handlers h) : listeningFd(fd), settings(s), handlers(std::move(h)) {}
+
+    void log(const Request& request, int status) const {
+        if (settings.logFd < 0) return;
+        int ignored = 0;
+        writeAll(settings.logFd,
+                 requestLogLine(request.http.method, request.http.path, status, Clock::now() - request.start) + "\n",
+                 ignored);
+    }
+
+    // Queues the answer on the connection; the body is handed over, not copied.
+    void respond(MHD_Connection* connection, Request& request, WebAnswer answer, bool allowHeader = false) {
+        auto* body = new std::string(std::move(answer.body));
+        MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
+            body->size(), body->data(), [](void* owned) { delete static_cast<std::string*>(owned); }, body);
+        if (response == nullptr) {
+            delete body;
+            return;
+        }
+        const bool asset = request.http.path.starts_with("/assets/") && answer.status == 200;
+        const std::pair<const char*, std::string> headers[] = {
+            {MHD_HTTP_HEADER_CONTENT_TYPE, answer.contentType},
+            {"X-Content-Type-Options", "nosniff"},
+            {MHD_HTTP_HEADER_CACHE_CONTROL, asset ? "max-age=3600" : "no-store"},
+            // The page loads nothing from anywhere but this server.
+            {"Content-Security-Policy",
+             "default-src 'none'; img-src 'self' data:; style-src 'self'; script-src 'self'; form-action 'self'; "
+             "base-uri 'none'; frame-ancestors 'none'"},
+            {"Referrer-Policy", "no-referrer"},
+        };
+        for (const auto& [name, value] : headers) MHD_add_response_header(response, name, value.c_str());
+        if (allowHeader) MHD_add_response_header(response, MHD_HTTP_HEADER_ALLOW, "GET, HEAD");
+        MHD_queue_response(connection, static_cast<unsigned>(answer.status), response);
+        MHD_destroy_response(response);
+        log(request, answer.status);
+    }
+
+    void refuse(MHD_Connection* connection, Request& request, int status) {
+        request.answered = true;
+        respond(connection, request, handlers.refusal(request.http.path, status), status == 405);
+    }
+
+    // A worker's loop: the next job of its queue, answered, its connection resumed.
+    void work(AnswerQueue queue) {
+        std::deque<Job>& jobs = queue == AnswerQueue::Maps ? mapJobs : pageJobs;
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            jobsChanged.wait(lock, [&] { return stopping || !jobs.empty(); });
+            if (jobs.empty()) return;  // stopping, with nothing left
+            const Job job = jobs.front();
+            jobs.pop_front();
+            ++working;
+            const bool late = queue == AnswerQueue::Maps && Clock::now() - job.queued > settings.mapWait;
+            const bool stopped = stopping;
+            lock.unlock();
+            WebAnswer answer = late || stopped ? handlers.refusal(job.request->http.path, 503)
+                                               : handlers.answer(job.request->http);
+            respond(job.connection, *job.request, std::move(answer));
+            lock.lock();
+            MHD_resume_connection(job.connection);
+            --working;
+            jobsChanged.notify_all();
+        }
+    }
+
+    // Cuts the connections whose request has been arriving for longer than
+    // the deadline: shutting the socket down ends the library's reading.
+    void sweep() {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (!stopping) {
+            jobsChanged.wait_for(lock, std::chrono::milliseconds(250));
+            const Clock::time_point now = Clock::now();
+            for (Connection* connection : connections) {
+                if (connection->receiving && !connection->cut && now - connection->requestStart > requestDeadline) {
+                    ::shutdown(connection->fd, SHUT_RDWR);
+                    connection->cut = true;
+                }
+            }
+        }
+    }
+};
+
+namespace {
+
+using State = HttpDaemon::State;
+
+struct Counted {
+    int lines = 0;
+    bool overlong = false;
+};
+
+MHD_Result countHeader(void* cls, MHD_ValueKind, const char* key, const char* value) {
+    auto* counted = static_cast<Counted*>(cls);
+    ++counted->lines;
+    if (std::strlen(key) + (value != nullptr ? std::strlen(value) : 0) + 2 > longestLine) counted->overlong = true;
+    return MHD_YES;
+}
+
+MHD_Result takeArgument(void* cls, MHD_ValueKind, const char* key, const char* value) {
+    static_cast<QueryParameters*>(cls)->emplace_back(key, value != nullptr ? value : "");
+    return MHD_YES;
+}
+
+std::size_t addressLength(const HttpRequest& request) {
+    std::size_t length = request.path.size();
+    for (const auto& [name, value] : request.query) length += name.size() + value.size() + 2;
+    return length;
+}
+
+MHD_Result handle(void* cls, MHD_Connection* connection, const char* url, const char* method, const char*,
+                  const char*, size_t* uploadSize, void** requestSlot) {
+    State& state = *static_cast<State*>(cls);
+    auto* request = static_cast<Request*>(*requestSlot);
+    if (request == nullptr) {
+        // The head is in: the request's bounds are checked before any body is read.
+        request = new Request;
+        *requestSlot = request;
+        request->http.method = method;
+        request->http.path = url;
+        MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, takeArgument, &request->http.query);
+        Counted counted;
+        MHD_get_connection_values(connection, MHD_HEADER_KIND, countHeader, &counted);
+        const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
+        const bool get = request->http.method == "GET" || request->http.method == "HEAD";
+        if (!get) {
+            state.refuse(connection, *request, 405);
+        } else if (addressLength(request->http) > longestLine) {
+            state.refuse(connection, *request, 414);
+        } else if (counted.lines > mostHeaderLines || counted.overlong) {
+            state.refuse(connection, *request, 431);
+        } else if (length != nullptr && std::strtoull(length, nullptr, 10) > largestBody) {
+            state.refuse(connection, *request, 413);
+        }
+        return MHD_YES;
+    }
+    if (*uploadSize > 0) {
+        // A body of a GET is read and let go; one that says no length is
+        // refused once it is over its bound and has ended (the deadline
+        // bounds its time).
+        request->bodyBytes += *uploadSize;
+        *uploadSize = 0;
+        return MHD_YES;
+    }
+    if (request->answered) return MHD_YES;
+    if (request->bodyBytes > largestBody) {
+        state.refuse(connection, *request, 413);
+        return MHD_YES;
+    }
+    request->answered = true;
+    {
+        std::lock_guard<std::mutex> lock(state.mutex);
+        if (auto* open = static_cast<Connection*>(
+                MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context)) {
+            open->receiving = false;
+        }
+        if (!state.stopping) {
+            const AnswerQueue queue = state.handlers.queueOf(request->http);
+            (queue == AnswerQueue::Maps ? state.mapJobs : state.pageJobs).push_back({connection, request});
+            MHD_suspend_connection(connection);
+            state.jobsChanged.notify_all();
+            return MHD_YES;
+        }
+    }
+    state.refuse(connection, *request, 503);
+    return MHD_YES;
+}
+
+void completed(void* cls, MHD_Connection* connection, void** requestSlot, MHD_RequestTerminationCode) {
+    State& state = *static_cast<State*>(cls);
+    auto* request = static_cast<Request*>(*requestSlot);
+    std::lock_guard<std::mutex> lock(state.mutex);
+    if (auto* open = static_cast<Connection*>(
+            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context)) {
+        // The next request of a kept-alive connection begins now.
+        open->requestStart = Clock::now();
+        open->receiving = true;
+    }
+    delete request;
+    *requestSlot = nullptr;
+}
+
+void connectionChanged(void* cls, MHD_Connection* connection, void** socketSlot, MHD_ConnectionNotificationCode code) {
+    State& state = *static_cast<State*>(cls);
+    std::lock_guard<std::mutex> lock(state.mutex);
+    if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+        auto* open = new Connection;
+        open->fd = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+        state.connections.insert(open);
+        *socketSlot = open;
+    } else if (auto* open = static_cast<Connection*>(*socketSlot)) {
+        state.connections.erase(open);
+        delete open;
+        *socketSlot = nullptr;
+    }
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The address and the query decoded in place, %XX by %XX, but for %00: a
+// NUL would end the text early, so it stays as written.
+size_t unescape(void*, MHD_Connection*, char* text) {
+    char* out = text;
+    for (const char* in = text; *in != '\0'; ++in) {
+        const int high = in[0] == '%' ? hexValue(in[1]) : -1;
+        const int low = high >= 0 ? hexValue(in[2]) : -1;
+        if (low >= 0 && (high | low) != 0) {
+            *out++ = static_cast<char>(high * 16 + low);
+            in += 2;
+        } else {
+            *out++ = *in;
+        }
+    }
+    *out = '\0';
+    return static_cast<size_t>(out - text);
+}
+
+int connectionLimit() {
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return 1000;
+    return static_cast<int>(std::clamp<rlim_t>(files.rlim_cur, 128, 65536) - 64);
+}
+
+}  // namespace
+
+HttpDaemon::HttpDaemon(int listeningFd, Settings settings, Handlers handlers)
+    : state_(std::make_unique<State>(listeningFd, settings, std::move(handlers))) {}
+
+HttpDaemon::~HttpDaemon() {
+    if (state_->daemon != nullptr) stop(std::chrono::milliseconds(0));
+}
+
+bool HttpDaemon::start(std::string& problem) {
+    State& state = *state_;
+    state.daemon = MHD_start_daemon(
+        MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, handle,
+        &state, MHD_OPTION_LISTEN_SOCKET, state.listeningFd, MHD_OPTION_CONNECTION_TIMEOUT, idleSeconds,
+        MHD_OPTION_CONNECTION_MEMORY_LIMIT, connectionMemoryBytes, MHD_OPTION_CONNECTION_LIMIT, connectionLimit(),
+        MHD_OPTION_NOTIFY_COMPLETED, completed, &state, MHD_OPTION_NOTIFY_CONNECTION, connectionChanged, &state,
+        MHD_OPTION_UNESCAPE_CALLBACK, unescape, nullptr, MHD_OPTION_STRICT_FOR_CLIENT, 1, MHD_OPTION_END);
+    if (state.daemon == nullptr) {
+        problem = "the HTTP library could not start on the socket";
+        return false;
+    }
+    for (int i = 0; i < state.settings.pageWorkers; ++i) state.workers.emplace_back([&state] { state.work(AnswerQueue::Pages); });
+    for (int i = 0; i < state.settings.mapWorkers; ++i) state.workers.emplace_back([&state] { state.work(AnswerQueue::Maps); });
+    state.janitor = std::thread([&state] { state.sweep(); });
+    return true;
+}
+
+bool HttpDaemon::stop(std::chrono::milliseconds grace) {
+    State& state = *state_;
+    if (state.daemon == nullptr) return true;
+    const MHD_socket listening = MHD_quiesce_daemon(state.daemon);
+    if (listening != MHD_INVALID_SOCKET) ::close(listening);
+    const Clock::time_point end = Clock::now() + grace;
+    std::unique_lock<std::mutex> lock(state.mutex);
+    state.stopping = true;
+    state.jobsChanged.notify_all();
+    // The jobs not yet taken are told the server stops; those in hand finish.
+    state.jobsChanged.wait_until(lock, end, [&] { return state.working == 0 && state.pageJobs.empty() && state.mapJobs.empty(); });
+    const bool finished = state.working == 0;
+    lock.unlock();
+    if (!finished) return false;  // a worker still holds a suspended connection
+    // What is still being sent goes out for the rest of the grace.
+    while (Clock::now() < end) {
+        const MHD_DaemonInfo* info = MHD_get_daemon_info(state.daemon, MHD_DAEMON_INFO_CURRENT_CONNECTIONS);
+        if (info == nullptr || info->num_connections == 0) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        bool anySending = false;
+        lock.lock();
+        for (Connection* connection : state.connections) anySending = anySending || !connection->receiving;
+        lock.unlock();
+        if (!anySending) break;
+    }
+    MHD_stop_daemon(state.daemon);
+    state.daemon = nullptr;
+    for (std::thread& worker : state.workers) worker.join();
+    state.workers.clear();
+    if (state.janitor.joinable()) state.janitor.join();
+    return true;
+}
+
+}  // namespace zorcast

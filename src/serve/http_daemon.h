@@ -1,0 +1,69 @@
+#pragma once
+
+#include "serve/web_request.h"
+#include "serve/web_site.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace zorcast {
+
+// A request as the daemon hands it on: whole, within its bounds, its query
+// parameters decoded and in their order.
+struct HttpRequest {
+    std::string method;  // GET or HEAD
+    std::string path;
+    QueryParameters query;
+};
+
+// Which of the daemon's workers answer a request: the pages and the API's
+// quick answers, or the maps, which take the most time and never keep a
+// quick answer waiting.
+enum class AnswerQueue { Pages, Maps };
+
+// The HTTP/1.1 of zorcast serve, over libmicrohttpd: one thread watches
+// every connection, so that slow, idle and trickling clients cost no worker;
+// the answers are made by two pools of workers, pages and maps. The bounds
+// it keeps: at most 100 header lines, each at most 8 KB, the address at most
+// 8 KB; a body of at most 4 KB, refused before it is read; 10 s from a
+// request's first byte to its last; Range is not answered (a whole 200).
+class HttpDaemon {
+public:
+    struct Settings {
+        int pageWorkers = 16;
+        int mapWorkers = 2;
+        // A map that waits longer than this for a worker is told to ask again.
+        std::chrono::milliseconds mapWait = std::chrono::seconds(10);
+        int logFd = -1;  // a line a request, or none with -1
+    };
+    struct Handlers {
+        std::function<AnswerQueue(const HttpRequest&)> queueOf;
+        std::function<WebAnswer(const HttpRequest&)> answer;
+        // The answer for HTTP's own refusals (404, 405, 413, 414, 431, 503).
+        std::function<WebAnswer(const std::string& path, int status)> refusal;
+    };
+
+    // Serves the listening socket, which it then owns. False, with the
+    // reason, when the library could not start.
+    HttpDaemon(int listeningFd, Settings settings, Handlers handlers);
+    ~HttpDaemon();
+    HttpDaemon(const HttpDaemon&) = delete;
+    HttpDaemon& operator=(const HttpDaemon&) = delete;
+
+    bool start(std::string& problem);
+    // Stops taking connections and requests; the answers being made or
+    // sent are finished for up to the grace, then every connection is cut.
+    // False when an answer was still being made at the end of the grace:
+    // its worker is left behind, and the process must end at once.
+    bool stop(std::chrono::milliseconds grace);
+
+    // What the library's callbacks share with the workers.
+    struct State;
+
+private:
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace zorcast
