@@ -189,6 +189,9 @@ double peakMegabytes(std::vector<std::string> arguments) {
 // The rows in flight are bounded by their bytes, not by the threads: a map
 // of 850 KB rows on 64 threads takes little more memory than on one.
 TEST(MapMemory, DoesNotGrowWithTheThreads) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer keeps freed memory to find its later use";
+#endif
     BatchRun batch;  // the folder with the home station
     for (const char* format : {"json", "csv"}) {
         std::vector<std::string> arguments = {"map", "--step", "1", "--hours", "all", "--format", format};
