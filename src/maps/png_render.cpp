@@ -1,6 +1,8 @@
 #include "maps/png_render.h"
 
 #ifdef ZORCAST_HAVE_LIBRSVG
+#include "io/loaded_library.h"
+
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 #endif
@@ -18,37 +20,84 @@ cairo_status_t appendPng(void* closure, const unsigned char* data, unsigned int 
     return CAIRO_STATUS_SUCCESS;
 }
 
+// librsvg and the cairo and GLib functions it is used with, loaded the first
+// time a PNG is drawn: no other command loads them.
+struct Rsvg {
+    LoadedLibrary library{"librsvg-2.so.2"};
+    LoadedLibrary cairo{"libcairo.so.2"};
+    LoadedLibrary gobject{"libgobject-2.0.so.0"};
+    LoadedLibrary glib{"libglib-2.0.so.0"};
+    decltype(::rsvg_handle_new_from_data)* rsvg_handle_new_from_data = nullptr;
+    decltype(::rsvg_handle_get_intrinsic_size_in_pixels)* rsvg_handle_get_intrinsic_size_in_pixels = nullptr;
+    decltype(::rsvg_handle_render_document)* rsvg_handle_render_document = nullptr;
+    decltype(::cairo_image_surface_create)* cairo_image_surface_create = nullptr;
+    decltype(::cairo_create)* cairo_create = nullptr;
+    decltype(::cairo_surface_write_to_png_stream)* cairo_surface_write_to_png_stream = nullptr;
+    decltype(::cairo_destroy)* cairo_destroy = nullptr;
+    decltype(::cairo_surface_destroy)* cairo_surface_destroy = nullptr;
+    decltype(::g_object_unref)* g_object_unref = nullptr;
+    decltype(::g_error_free)* g_error_free = nullptr;
+
+    Rsvg() {
+        library.bind(rsvg_handle_new_from_data, "rsvg_handle_new_from_data");
+        library.bind(rsvg_handle_get_intrinsic_size_in_pixels, "rsvg_handle_get_intrinsic_size_in_pixels");
+        library.bind(rsvg_handle_render_document, "rsvg_handle_render_document");
+        cairo.bind(cairo_image_surface_create, "cairo_image_surface_create");
+        cairo.bind(cairo_create, "cairo_create");
+        cairo.bind(cairo_surface_write_to_png_stream, "cairo_surface_write_to_png_stream");
+        cairo.bind(cairo_destroy, "cairo_destroy");
+        cairo.bind(cairo_surface_destroy, "cairo_surface_destroy");
+        gobject.bind(g_object_unref, "g_object_unref");
+        glib.bind(g_error_free, "g_error_free");
+    }
+    // Why PNG cannot be drawn, or nothing.
+    std::string problem() const {
+        for (const LoadedLibrary* loaded : {&library, &cairo, &gobject, &glib}) {
+            if (!loaded->usable()) return "librsvg could not be loaded (" + loaded->problem() + ")";
+        }
+        return {};
+    }
+};
+
+const Rsvg& rsvg() {
+    static const Rsvg loaded;
+    return loaded;
+}
+
 }  // namespace
 
-bool canRenderPng() { return true; }
+bool canRenderPng() { return rsvg().problem().empty(); }
 
 std::string renderPng(std::string_view svg, std::string& problem) {
+    const Rsvg& api = rsvg();
+    problem = api.problem();
+    if (!problem.empty()) return {};
     GError* error = nullptr;
     RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+        api.rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
     if (handle == nullptr) {
         problem = error != nullptr ? error->message : "the picture could not be read";
-        if (error != nullptr) g_error_free(error);
+        if (error != nullptr) api.g_error_free(error);
         return {};
     }
     gdouble width = 0;
     gdouble height = 0;
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height)) width = height = 0;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(width)),
+    if (!api.rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height)) width = height = 0;
+    cairo_surface_t* surface = api.cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(width)),
                                                           static_cast<int>(std::ceil(height)));
-    cairo_t* cairo = cairo_create(surface);
+    cairo_t* cairo = api.cairo_create(surface);
     const RsvgRectangle viewport{0, 0, width, height};
     std::string png;
-    if (!rsvg_handle_render_document(handle, cairo, &viewport, &error)) {
+    if (!api.rsvg_handle_render_document(handle, cairo, &viewport, &error)) {
         problem = error != nullptr ? error->message : "the picture could not be drawn";
-        if (error != nullptr) g_error_free(error);
-    } else if (cairo_surface_write_to_png_stream(surface, appendPng, &png) != CAIRO_STATUS_SUCCESS) {
+        if (error != nullptr) api.g_error_free(error);
+    } else if (api.cairo_surface_write_to_png_stream(surface, appendPng, &png) != CAIRO_STATUS_SUCCESS) {
         problem = "the picture could not be made into PNG";
         png.clear();
     }
-    cairo_destroy(cairo);
-    cairo_surface_destroy(surface);
-    g_object_unref(handle);
+    api.cairo_destroy(cairo);
+    api.cairo_surface_destroy(surface);
+    api.g_object_unref(handle);
     return png;
 }
 

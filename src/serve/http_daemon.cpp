@@ -1,5 +1,6 @@
 #include "serve/http_daemon.h"
 
+#include "io/loaded_library.h"
 #include "io/write_all.h"
 #include "serve/request_log.h"
 
@@ -21,6 +22,46 @@ namespace zorcast {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// libmicrohttpd, loaded when the server starts: no other command loads it.
+struct Mhd {
+    LoadedLibrary library{"libmicrohttpd.so.12"};
+    decltype(::MHD_add_response_header)* MHD_add_response_header = nullptr;
+    decltype(::MHD_create_response_from_buffer_with_free_callback_cls)* MHD_create_response_from_buffer_with_free_callback_cls = nullptr;
+    decltype(::MHD_destroy_response)* MHD_destroy_response = nullptr;
+    decltype(::MHD_get_connection_info)* MHD_get_connection_info = nullptr;
+    decltype(::MHD_get_connection_values)* MHD_get_connection_values = nullptr;
+    decltype(::MHD_get_daemon_info)* MHD_get_daemon_info = nullptr;
+    decltype(::MHD_lookup_connection_value)* MHD_lookup_connection_value = nullptr;
+    decltype(::MHD_queue_response)* MHD_queue_response = nullptr;
+    decltype(::MHD_quiesce_daemon)* MHD_quiesce_daemon = nullptr;
+    decltype(::MHD_resume_connection)* MHD_resume_connection = nullptr;
+    decltype(::MHD_start_daemon)* MHD_start_daemon = nullptr;
+    decltype(::MHD_stop_daemon)* MHD_stop_daemon = nullptr;
+    decltype(::MHD_suspend_connection)* MHD_suspend_connection = nullptr;
+
+    Mhd() {
+        library.bind(MHD_add_response_header, "MHD_add_response_header");
+        library.bind(MHD_create_response_from_buffer_with_free_callback_cls, "MHD_create_response_from_buffer_with_free_callback_cls");
+        library.bind(MHD_destroy_response, "MHD_destroy_response");
+        library.bind(MHD_get_connection_info, "MHD_get_connection_info");
+        library.bind(MHD_get_connection_values, "MHD_get_connection_values");
+        library.bind(MHD_get_daemon_info, "MHD_get_daemon_info");
+        library.bind(MHD_lookup_connection_value, "MHD_lookup_connection_value");
+        library.bind(MHD_queue_response, "MHD_queue_response");
+        library.bind(MHD_quiesce_daemon, "MHD_quiesce_daemon");
+        library.bind(MHD_resume_connection, "MHD_resume_connection");
+        library.bind(MHD_start_daemon, "MHD_start_daemon");
+        library.bind(MHD_stop_daemon, "MHD_stop_daemon");
+        library.bind(MHD_suspend_connection, "MHD_suspend_connection");
+    }
+};
+
+const Mhd& mhd() {
+    static const Mhd loaded;
+    return loaded;
+}
+
 
 constexpr int mostHeaderLines = 100;
 constexpr std::size_t longestLine = 8 * 1024;  // the address, and each header line
@@ -88,7 +129,7 @@ struct HttpDaemon::State {
     // Queues the answer on the connection; the body is handed over, not copied.
     void respond(MHD_Connection* connection, Request& request, WebAnswer answer, bool allowHeader = false) {
         auto* body = new std::string(std::move(answer.body));
-        MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
+        MHD_Response* response = mhd().MHD_create_response_from_buffer_with_free_callback_cls(
             body->size(), body->data(), [](void* owned) { delete static_cast<std::string*>(owned); }, body);
         if (response == nullptr) {
             delete body;
@@ -105,10 +146,10 @@ struct HttpDaemon::State {
              "base-uri 'none'; frame-ancestors 'none'"},
             {"Referrer-Policy", "no-referrer"},
         };
-        for (const auto& [name, value] : headers) MHD_add_response_header(response, name, value.c_str());
-        if (allowHeader) MHD_add_response_header(response, MHD_HTTP_HEADER_ALLOW, "GET, HEAD");
-        MHD_queue_response(connection, static_cast<unsigned>(answer.status), response);
-        MHD_destroy_response(response);
+        for (const auto& [name, value] : headers) mhd().MHD_add_response_header(response, name, value.c_str());
+        if (allowHeader) mhd().MHD_add_response_header(response, MHD_HTTP_HEADER_ALLOW, "GET, HEAD");
+        mhd().MHD_queue_response(connection, static_cast<unsigned>(answer.status), response);
+        mhd().MHD_destroy_response(response);
         log(request, answer.status);
     }
 
@@ -134,7 +175,7 @@ struct HttpDaemon::State {
                                                : handlers.answer(job.request->http);
             respond(job.connection, *job.request, std::move(answer));
             lock.lock();
-            MHD_resume_connection(job.connection);
+            mhd().MHD_resume_connection(job.connection);
             --working;
             jobsChanged.notify_all();
         }
@@ -194,10 +235,10 @@ MHD_Result handle(void* cls, MHD_Connection* connection, const char* url, const 
         *requestSlot = request;
         request->http.method = method;
         request->http.path = url;
-        MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, takeArgument, &request->http.query);
+        mhd().MHD_get_connection_values(connection, MHD_GET_ARGUMENT_KIND, takeArgument, &request->http.query);
         Counted counted;
-        MHD_get_connection_values(connection, MHD_HEADER_KIND, countHeader, &counted);
-        const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
+        mhd().MHD_get_connection_values(connection, MHD_HEADER_KIND, countHeader, &counted);
+        const char* length = mhd().MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
         const bool get = request->http.method == "GET" || request->http.method == "HEAD";
         if (!get) {
             state.refuse(connection, *request, 405);
@@ -227,13 +268,13 @@ MHD_Result handle(void* cls, MHD_Connection* connection, const char* url, const 
     {
         std::lock_guard<std::mutex> lock(state.mutex);
         if (auto* open = static_cast<Connection*>(
-                MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context)) {
+                mhd().MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context)) {
             open->receiving = false;
         }
         if (!state.stopping) {
             const AnswerQueue queue = state.handlers.queueOf(request->http);
             (queue == AnswerQueue::Maps ? state.mapJobs : state.pageJobs).push_back({connection, request});
-            MHD_suspend_connection(connection);
+            mhd().MHD_suspend_connection(connection);
             state.jobsChanged.notify_all();
             return MHD_YES;
         }
@@ -247,7 +288,7 @@ void completed(void* cls, MHD_Connection* connection, void** requestSlot, MHD_Re
     auto* request = static_cast<Request*>(*requestSlot);
     std::lock_guard<std::mutex> lock(state.mutex);
     if (auto* open = static_cast<Connection*>(
-            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context)) {
+            mhd().MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context)) {
         // The next request of a kept-alive connection begins now.
         open->requestStart = Clock::now();
         open->receiving = true;
@@ -261,7 +302,7 @@ void connectionChanged(void* cls, MHD_Connection* connection, void** socketSlot,
     std::lock_guard<std::mutex> lock(state.mutex);
     if (code == MHD_CONNECTION_NOTIFY_STARTED) {
         auto* open = new Connection;
-        open->fd = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+        open->fd = mhd().MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
         state.connections.insert(open);
         *socketSlot = open;
     } else if (auto* open = static_cast<Connection*>(*socketSlot)) {
@@ -313,7 +354,11 @@ HttpDaemon::~HttpDaemon() {
 
 bool HttpDaemon::start(std::string& problem) {
     State& state = *state_;
-    state.daemon = MHD_start_daemon(
+    if (!mhd().library.usable()) {
+        problem = "libmicrohttpd could not be loaded: " + mhd().library.problem();
+        return false;
+    }
+    state.daemon = mhd().MHD_start_daemon(
         MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, handle,
         &state, MHD_OPTION_LISTEN_SOCKET, state.listeningFd, MHD_OPTION_CONNECTION_TIMEOUT, idleSeconds,
         MHD_OPTION_CONNECTION_MEMORY_LIMIT, connectionMemoryBytes, MHD_OPTION_CONNECTION_LIMIT, connectionLimit(),
@@ -332,7 +377,7 @@ bool HttpDaemon::start(std::string& problem) {
 bool HttpDaemon::stop(std::chrono::milliseconds grace) {
     State& state = *state_;
     if (state.daemon == nullptr) return true;
-    const MHD_socket listening = MHD_quiesce_daemon(state.daemon);
+    const MHD_socket listening = mhd().MHD_quiesce_daemon(state.daemon);
     if (listening != MHD_INVALID_SOCKET) ::close(listening);
     const Clock::time_point end = Clock::now() + grace;
     std::unique_lock<std::mutex> lock(state.mutex);
@@ -345,7 +390,7 @@ bool HttpDaemon::stop(std::chrono::milliseconds grace) {
     if (!finished) return false;  // a worker still holds a suspended connection
     // What is still being sent goes out for the rest of the grace.
     while (Clock::now() < end) {
-        const MHD_DaemonInfo* info = MHD_get_daemon_info(state.daemon, MHD_DAEMON_INFO_CURRENT_CONNECTIONS);
+        const MHD_DaemonInfo* info = mhd().MHD_get_daemon_info(state.daemon, MHD_DAEMON_INFO_CURRENT_CONNECTIONS);
         if (info == nullptr || info->num_connections == 0) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         bool anySending = false;
@@ -354,7 +399,7 @@ bool HttpDaemon::stop(std::chrono::milliseconds grace) {
         lock.unlock();
         if (!anySending) break;
     }
-    MHD_stop_daemon(state.daemon);
+    mhd().MHD_stop_daemon(state.daemon);
     state.daemon = nullptr;
     for (std::thread& worker : state.workers) worker.join();
     state.workers.clear();
