@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -283,6 +284,20 @@ TEST(ClosedDescriptors, AScreenThatCannotBeWrittenEndsTheDialogueWith1) {
         EXPECT_TRUE(errors.starts_with("zorcast: the screen could not be written (")) << errors;
         EXPECT_NE(errors.find(c.reason), std::string::npos) << errors;
     }
+}
+
+// The program starts with the C and C++ libraries alone: librsvg, libcurl
+// and libmicrohttpd (and all they load in their turn) are opened only by
+// the commands that use them.
+TEST(StartUp, TheOptionalFeaturesLibrariesAreNotLoadedAtStart) {
+    const std::string listing = "ldd " + std::string(ZORCAST_BINARY_PATH) + " > libraries.txt";
+    ASSERT_EQ(std::system(listing.c_str()), 0);
+    std::ifstream file("libraries.txt");
+    const std::string libraries((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    for (const char* library : {"librsvg", "libcairo", "libcurl", "libmicrohttpd", "libssl", "libgnutls", "libglib"}) {
+        EXPECT_EQ(libraries.find(library), std::string::npos) << library << " in\n" << libraries;
+    }
+    EXPECT_NE(libraries.find("libc.so"), std::string::npos) << libraries;
 }
 
 TEST(SmallEdges, VersionTakesNothingAfterIt) {
