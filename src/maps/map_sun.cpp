@@ -18,11 +18,9 @@ std::optional<MapSun> MapSun::at(const ForecastParameters& parameters, int utcHo
     const std::optional<CalendarDate> date = calendarDay(parameters.forecastDate);
     if (!date) return std::nullopt;
     MapSun sun;
-    sun.year_ = date->year;
-    sun.month_ = date->month;
-    sun.day_ = date->day;
-    sun.minutes_ = utcHour * 60 + 30;  // the hour's middle, as the hours' light is taken
-    const SubsolarPoint overhead = subsolarPoint(sun.year_, sun.month_, sun.day_, sun.minutes_);
+    const double minutes = utcHour * 60 + 30;  // the hour's middle, as the hours' light is taken
+    sun.position_ = sunPosition(date->year, date->month, date->day, minutes);
+    const SubsolarPoint overhead = subsolarPoint(date->year, date->month, date->day, minutes);
     sun.subsolar_ = GeoPoint{static_cast<float>(overhead.latitude), static_cast<float>(overhead.westLongitude)};
     // The terminator is the great circle a quarter of the way round the
     // world from the subsolar point: each point 90 degrees from it, a
@@ -41,7 +39,7 @@ std::optional<MapSun> MapSun::at(const ForecastParameters& parameters, int utcHo
 }
 
 int MapSun::lightAt(double latitude, double westLongitude) const {
-    const double elevation = sunElevationDeg(year_, month_, day_, minutes_, latitude, westLongitude);
+    const double elevation = sunElevationDeg(position_, latitude, westLongitude);
     return elevation >= 0 ? 0 : elevation >= civilTwilightDeg ? 1 : 2;
 }
 

@@ -2,6 +2,7 @@
 
 #include "propagation/forecast_parameters.h"
 #include "propagation/path_ends.h"
+#include "propagation/sun_times.h"
 
 #include <optional>
 #include <vector>
@@ -24,8 +25,7 @@ public:
     int lightAt(double latitude, double westLongitude) const;
 
 private:
-    int year_ = 0, month_ = 0, day_ = 0;
-    double minutes_ = 0;
+    SunPosition position_{};
     GeoPoint subsolar_{};
     std::vector<GeoPoint> terminator_;
 };

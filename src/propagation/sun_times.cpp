@@ -116,14 +116,22 @@ SubsolarPoint subsolarPoint(int year, int month, int day, double minutesUtc) {
     return {sun.declinationRad / degree, west};
 }
 
-double sunElevationDeg(int year, int month, int day, double minutesUtc, double latitude, double westLongitude) {
+SunPosition sunPosition(int year, int month, int day, double minutesUtc) {
     const SunPlace sun = sunPlace(centuries(julianDay(year, month, day), minutesUtc));
-    const double solarTimeMinutes = minutesUtc + sun.equationOfTimeMinutes - 4 * westLongitude;
+    return {minutesUtc, sun.declinationRad, sun.equationOfTimeMinutes};
+}
+
+double sunElevationDeg(const SunPosition& sun, double latitude, double westLongitude) {
+    const double solarTimeMinutes = sun.minutesUtc + sun.equationOfTimeMinutes - 4 * westLongitude;
     const double hourAngle = (solarTimeMinutes / 4 - 180) * degree;
     const double phi = latitude * degree;
     const double cosZenith =
         std::sin(phi) * std::sin(sun.declinationRad) + std::cos(phi) * std::cos(sun.declinationRad) * std::cos(hourAngle);
     return 90 - std::acos(std::clamp(cosZenith, -1.0, 1.0)) / degree;
+}
+
+double sunElevationDeg(int year, int month, int day, double minutesUtc, double latitude, double westLongitude) {
+    return sunElevationDeg(sunPosition(year, month, day, minutesUtc), latitude, westLongitude);
 }
 
 }  // namespace zorcast

@@ -46,4 +46,14 @@ SubsolarPoint subsolarPoint(int year, int month, int day, double minutesUtc);
 // (minutes of UTC from midnight), refraction left out.
 double sunElevationDeg(int year, int month, int day, double minutesUtc, double latitude, double westLongitude);
 
+// The same in two steps, for many places at one moment: where the sun
+// stands then, the same for every place, and its height at each place.
+struct SunPosition {
+    double minutesUtc;
+    double declinationRad;
+    double equationOfTimeMinutes;
+};
+SunPosition sunPosition(int year, int month, int day, double minutesUtc);
+double sunElevationDeg(const SunPosition& sun, double latitude, double westLongitude);
+
 }  // namespace zorcast

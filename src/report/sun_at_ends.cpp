@@ -20,14 +20,61 @@ std::string eventText(SunEvents::Day day, int minutes) {
     return text;
 }
 
+bool sameDate(const CalendarDate& a, const CalendarDate& b) {
+    return a.year == b.year && a.month == b.month && a.day == b.day;
+}
+
+// Where the sun stands at the middle of each UTC hour of the date: the same
+// for every place, so made once a date (on each thread).
+const std::array<SunPosition, 24>& hourPositions(const CalendarDate& date) {
+    struct Day {
+        CalendarDate date;
+        std::array<SunPosition, 24> hours;
+    };
+    thread_local std::optional<Day> cached;
+    if (!cached || !sameDate(cached->date, date)) {
+        cached.emplace();
+        cached->date = date;
+        for (int hour = 0; hour < 24; ++hour) {
+            cached->hours[static_cast<std::size_t>(hour)] = sunPosition(date.year, date.month, date.day, hour * 60 + 30);
+        }
+    }
+    return cached->hours;
+}
+
 std::array<HourLight, 24> hourLights(const CalendarDate& date, const NamedPlace& end) {
+    const std::array<SunPosition, 24>& positions = hourPositions(date);
     std::array<HourLight, 24> lights{};
-    for (int hour = 0; hour < 24; ++hour) {
-        const double elevation = sunElevationDeg(date.year, date.month, date.day, hour * 60 + 30, end.latitude, end.longitude);
-        lights[static_cast<std::size_t>(hour)] =
+    for (std::size_t hour = 0; hour < 24; ++hour) {
+        const double elevation = sunElevationDeg(positions[hour], end.latitude, end.longitude);
+        lights[hour] =
             elevation > horizonDeg ? HourLight::Day : elevation > civilTwilightDeg ? HourLight::Twilight : HourLight::Dark;
     }
     return lights;
+}
+
+// The sun at one end on the date.
+struct EndSun {
+    CalendarDate date;
+    float latitude, longitude;
+    SunEvents events;
+    std::array<HourLight, 24> lights;
+};
+
+EndSun endSun(const CalendarDate& date, const NamedPlace& end) {
+    return {date, end.latitude, end.longitude,
+            computeSunEvents(date.year, date.month, date.day, end.latitude, end.longitude), hourLights(date, end)};
+}
+
+// The FROM end's sun, the same for every destination of a report: made once
+// while the date and the place stay (on each thread).
+const EndSun& fromEndSun(const CalendarDate& date, const NamedPlace& from) {
+    thread_local std::optional<EndSun> cached;
+    if (!cached || !sameDate(cached->date, date) || cached->latitude != from.latitude ||
+        cached->longitude != from.longitude) {
+        cached = endSun(date, from);
+    }
+    return *cached;
 }
 
 constexpr int greylineMinutes = 60;  // the greyline reaches an hour into the day
@@ -60,10 +107,12 @@ std::optional<SunAtEnds> sunAtEnds(const Forecast& forecast) {
     SunAtEnds sun;
     const NamedPlace& from = forecast.ends.from;
     const NamedPlace& to = forecast.ends.to;
-    sun.from = computeSunEvents(date->year, date->month, date->day, from.latitude, from.longitude);
-    sun.to = computeSunEvents(date->year, date->month, date->day, to.latitude, to.longitude);
-    sun.fromHours = hourLights(*date, from);
-    sun.toHours = hourLights(*date, to);
+    const EndSun& fromSun = fromEndSun(*date, from);
+    const EndSun toSun = endSun(*date, to);
+    sun.from = fromSun.events;
+    sun.to = toSun.events;
+    sun.fromHours = fromSun.lights;
+    sun.toHours = toSun.lights;
     for (int hour = 0; hour < hoursPerDay; ++hour) {
         sun.greyline[static_cast<std::size_t>(hour)] = inGreyline(sun.from, hour) && inGreyline(sun.to, hour);
     }
