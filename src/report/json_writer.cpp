@@ -7,22 +7,45 @@
 
 namespace zorcast {
 
-std::string jsonString(std::string_view text) {
-    std::string quoted = "\"";
-    for (char c : validUtf8(text)) {
+namespace {
+
+bool plainAscii(std::string_view text) {
+    for (char c : text) {
         const auto code = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (code < 0x20 || code == 0x7f) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", code);
-            quoted += escaped;
-        } else {
-            quoted += c;
+        if (code < 0x20 || code >= 0x7f || c == '"' || c == '\\') return false;
+    }
+    return true;
+}
+
+// Appends the text as a JSON string; most texts (the program's own words,
+// numbers, plain names) need neither mending nor escapes.
+void appendJsonString(std::string& out, std::string_view text) {
+    out += '"';
+    if (plainAscii(text)) {
+        out += text;
+    } else {
+        for (char c : validUtf8(text)) {
+            const auto code = static_cast<unsigned char>(c);
+            if (c == '"' || c == '\\') {
+                out += '\\';
+                out += c;
+            } else if (code < 0x20 || code == 0x7f) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", code);
+                out += escaped;
+            } else {
+                out += c;
+            }
         }
     }
-    quoted += '"';
+    out += '"';
+}
+
+}  // namespace
+
+std::string jsonString(std::string_view text) {
+    std::string quoted;
+    appendJsonString(quoted, text);
     return quoted;
 }
 
@@ -107,7 +130,7 @@ JsonWriter& JsonWriter::key(std::string_view name) {
 
 JsonWriter& JsonWriter::string(std::string_view text) {
     beforeValue();
-    text_ += jsonString(text);
+    appendJsonString(text_, text);
     return *this;
 }
 
