@@ -60,9 +60,9 @@ double localNoonMinutes(double jd, double eastLongitude) {
 // hour angle tells which way: above 1 it stays below, below -1 above). The
 // search starts from the sun's place at the local noon, so that a place far
 // from Greenwich is judged on its own day.
-std::optional<double> crossing(double jd, double latitude, double eastLongitude, double zenithDeg, bool rising,
-                               SunEvents::Day& day) {
-    double minutes = localNoonMinutes(jd, eastLongitude);
+std::optional<double> crossing(double jd, double noonMinutes, double latitude, double eastLongitude, double zenithDeg,
+                               bool rising, SunEvents::Day& day) {
+    double minutes = noonMinutes;
     for (int pass = 0; pass < 3; ++pass) {
         const SunPlace sun = sunPlace(centuries(jd, minutes));
         const double phi = latitude * degree;
@@ -92,10 +92,11 @@ int wholeMinuteOfDay(double minutes) {
 SunEvents computeSunEvents(int year, int month, int day, double latitude, double westLongitude) {
     const double jd = julianDay(year, month, day);
     const double east = -westLongitude;
+    const double noon = localNoonMinutes(jd, east);  // where all four searches start
     SunEvents events;
     // Each event on its own: on the edge of the midnight sun one happens without the other.
     const auto event = [&](double zenithDeg, bool rising, SunEvents::Day& state, int& minutes) {
-        const std::optional<double> at = crossing(jd, latitude, east, zenithDeg, rising, state);
+        const std::optional<double> at = crossing(jd, noon, latitude, east, zenithDeg, rising, state);
         if (at) minutes = wholeMinuteOfDay(*at);
         return at.has_value();
     };
