@@ -67,6 +67,7 @@ test: test-build sanitize-build fuzz-build
 
 bench: test-build
 	$(TEST_DIR)/zorcast_bench
+	$(TEST_DIR)/zorcast_ratios
 
 # Each fuzz target for FUZZ_SECONDS; what it finds is kept under build-fuzz/.
 # The folders are given whole: some targets work in a scratch folder of their own.

@@ -12,6 +12,7 @@
 #include "report/svg_text.h"
 #include "text/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -321,7 +322,9 @@ bool writeSvgMap(const MapRequest& request, const MapSink& sink) {
             "\" r=\"4\" fill=\"#ffffff\" stroke=\"#000000\" stroke-width=\"1.5\"/>\n</g>\n</defs>\n";
     if (!sink(head)) return false;
 
-    for (std::size_t i = 0; i < request.hours.size(); ++i) {
+    // The frames are drawn on every thread, as many at once as there are
+    // threads, and go out in their order.
+    const auto frameText = [&](std::size_t i) {
         const int hour = request.hours[i];
         // The frames stand in the middle of the picture's width, however much narrower they are.
         const double spare = (width - columns * cellWidth - margin) / 2;
@@ -337,8 +340,18 @@ bool writeSvgMap(const MapRequest& request, const MapSink& sink) {
         svg += cellShapes(request, grid, projection, frame, classes[i]);
         if (const std::optional<MapSun> sun = MapSun::at(request.parameters, hour)) svg += sunShapes(*sun, projection, frame);
         if (request.to) svg += pathShapes(request, projection, frame);
-        svg += "<use xlink:href=\"#land\"/>\n<use xlink:href=\"#overlay\"/>\n</g>\n";
-        if (!sink(svg)) return false;
+        return svg + "<use xlink:href=\"#land\"/>\n<use xlink:href=\"#overlay\"/>\n</g>\n";
+    };
+    const std::size_t batch = static_cast<std::size_t>(pool.threads());
+    for (std::size_t first = 0; first < request.hours.size(); first += batch) {
+        const std::size_t count = std::min(batch, request.hours.size() - first);
+        std::vector<std::string> frames(count);
+        pool.run(static_cast<int>(count), [&](int i) {
+            frames[static_cast<std::size_t>(i)] = frameText(first + static_cast<std::size_t>(i));
+        });
+        for (const std::string& text : frames) {
+            if (!sink(text)) return false;
+        }
     }
     return sink("<g font-size=\"11\" transform=\"translate(" + svgNumber(margin) + "," +
                 svgNumber(titleHeight + rows * cellHeight) + ")\">\n" + legend.svg + "</g>\n" +

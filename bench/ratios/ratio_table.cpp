@@ -1,0 +1,234 @@
+// The ratios that say whether each output costs what its work costs, as one
+// table: kept-alive connections against fresh ones, the server's memory
+// after a series of maps, the start against /bin/true, each report format
+// against the printer report, svg maps against csv maps, and the threads a
+// map takes on the CPUs it may use. Run by `make bench` after the
+// benchmarks; run it under `taskset -c 0,1` for the figures of 2 cores.
+#include "support/scratch_folder.h"
+#include "support/server_process.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <barrier>
+#include <chrono>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <fstream>
+#include <sched.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace zorcast {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Runs the program with the arguments, its output thrown away; the wall time in ms.
+double runMs(const std::string& program, const std::vector<std::string>& arguments) {
+    const Clock::time_point start = Clock::now();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int nowhere = ::open("/dev/null", O_RDWR);
+        ::dup2(nowhere, 0);
+        ::dup2(nowhere, 1);
+        ::dup2(nowhere, 2);
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return millisecondsSince(start);
+}
+
+// The median of interleaved runs of each command, so that a busy moment of
+// the machine falls on all of them alike.
+std::vector<double> medians(const std::vector<std::pair<std::string, std::vector<std::string>>>& commands, int runs) {
+    std::vector<std::vector<double>> times(commands.size());
+    for (int run = 0; run < runs; ++run) {
+        for (std::size_t i = 0; i < commands.size(); ++i) times[i].push_back(runMs(commands[i].first, commands[i].second));
+    }
+    std::vector<double> result;
+    for (std::vector<double>& t : times) {
+        std::sort(t.begin(), t.end());
+        result.push_back(t[t.size() / 2]);
+    }
+    return result;
+}
+
+struct Load {
+    double p99Ms = 0;
+    double requestsPerSecond = 0;
+    int failures = 0;
+};
+
+// 200 clients at once, each asking 50 forecasts one after another, on one
+// kept-alive connection each or on a fresh connection a request.
+Load serverLoad(int port, bool keepAlive) {
+    constexpr int clients = 200;
+    constexpr int requestsEach = 50;
+    std::vector<std::vector<double>> latencies(clients);
+    std::atomic<int> failures = 0;
+    std::barrier start(clients + 1);
+    std::vector<std::thread> threads;
+    for (int c = 0; c < clients; ++c) {
+        threads.emplace_back([&, c] {
+            httplib::Client client("127.0.0.1", port);
+            client.set_keep_alive(keepAlive);
+            client.set_read_timeout(60);
+            start.arrive_and_wait();
+            for (int r = 0; r < requestsEach; ++r) {
+                const std::string target = "/api/forecast?flux=150&a-index=10&k-index=3&activity=2&field=4&date=03/21/90"
+                                           "&to=" + std::to_string(-60 + (c * 7 + r) % 120) + "," +
+                                           std::to_string(-170 + (c * 13) % 340);
+                const Clock::time_point asked = Clock::now();
+                const httplib::Result result = client.Get(target);
+                latencies[static_cast<std::size_t>(c)].push_back(millisecondsSince(asked));
+                if (!result || result->status != 200) ++failures;
+            }
+        });
+    }
+    start.arrive_and_wait();
+    const Clock::time_point began = Clock::now();
+    for (std::thread& thread : threads) thread.join();
+    const double seconds = millisecondsSince(began) / 1000;
+    std::vector<double> all;
+    for (const std::vector<double>& l : latencies) all.insert(all.end(), l.begin(), l.end());
+    std::sort(all.begin(), all.end());
+    return {all[all.size() * 99 / 100], all.size() / seconds, failures};
+}
+
+long residentMb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stol(line.substr(6)) / 1024;
+    }
+    return -1;
+}
+
+// The most threads the process had while it ran.
+int mostThreads(const std::string& program, const std::vector<std::string>& arguments) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int nowhere = ::open("/dev/null", O_RDWR);
+        ::dup2(nowhere, 1);
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(127);
+    }
+    int most = 0;
+    for (int status = 0; ::waitpid(child, &status, WNOHANG) == 0;) {
+        int threads = 0;
+        if (DIR* tasks = ::opendir(("/proc/" + std::to_string(child) + "/task").c_str())) {
+            while (const dirent* entry = ::readdir(tasks)) threads += entry->d_name[0] != '.' ? 1 : 0;
+            ::closedir(tasks);
+        }
+        most = std::max(most, threads);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return most;
+}
+
+void row(const char* what, const std::string& figure, const char* target) {
+    std::printf("| %-52s | %-26s | %-14s |\n", what, figure.c_str(), target);
+}
+
+std::string ratio(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2fx", value);
+    return text;
+}
+
+}  // namespace
+}  // namespace zorcast
+
+int main() {
+    using namespace zorcast;
+    const std::string program = ZORCAST_BINARY_PATH;
+    testing::ScratchFolder folder;
+    folder.write("ZOR_QTH.DAT", testing::myStationFile);
+    std::string list;
+    for (int i = 0; i < 1000; ++i) {
+        list += "DESTINATION " + std::to_string(i) + ", " + std::to_string(i * 37 % 170 - 85) + ", " +
+                std::to_string(i * 53 % 360 - 180) + "\n";
+    }
+    folder.write("ZOR_PATH.DAT", list);
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    ::sched_getaffinity(0, sizeof cpus, &cpus);
+    std::printf("On %d CPUs.\n\n", CPU_COUNT(&cpus));
+    std::printf("| %-52s | %-26s | %-14s |\n|%s|%s|%s|\n", "what", "measured", "target", std::string(54, '-').c_str(),
+                std::string(28, '-').c_str(), std::string(16, '-').c_str());
+
+    {
+        testing::ServerProcess server({"--quiet"});
+        if (server.port() != 0) {
+            const Load fresh = serverLoad(server.port(), false);
+            const Load kept = serverLoad(server.port(), true);
+            char figure[64];
+            std::snprintf(figure, sizeof figure, "%.1f / %.1f ms p99", kept.p99Ms, fresh.p99Ms);
+            row("200 clients: kept-alive against fresh connections", figure, "at most 2x");
+            row("  that ratio", ratio(kept.p99Ms / fresh.p99Ms), "at most 2.00x");
+            std::snprintf(figure, sizeof figure, "%.0f a second (%d failed)", kept.requestsPerSecond, kept.failures);
+            row("  kept-alive requests", figure, "at least 5000");
+            const long idle = residentMb(server.child().pid());
+            for (int i = 0; i < 100; ++i) {
+                httplib::Client client("127.0.0.1", server.port());
+                client.set_read_timeout(120);
+                client.Get("/api/map?flux=150&a-index=10&k-index=3&activity=2&field=4&date=0" + std::to_string(1 + i % 9) +
+                           "/15/26&step=2&hours=all");
+            }
+            std::snprintf(figure, sizeof figure, "%ld MB over the idle %ld MB", residentMb(server.child().pid()) - idle, idle);
+            row("server after 100 all-hours maps, one at a time", figure, "at most 64 MB");
+        }
+    }
+
+    const std::vector<std::string> weather = {"--flux", "150", "--a-index", "10", "--k-index", "3",
+                                              "--activity", "2", "--field", "4", "--date", "03/21/90"};
+    const auto with = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin() + 1, weather.begin(), weather.end());
+        return arguments;
+    };
+    {
+        const std::vector<double> t =
+            medians({{"/bin/true", {}}, {program, with({"forecast", "--to", "JO01"})}}, 200);
+        row("zorcast forecast against /bin/true", ratio(t[1] / t[0]), "at most 3.00x");
+    }
+    {
+        const std::vector<std::string> formats = {"report", "csv", "json", "svg", "bands", "summary"};
+        std::vector<std::pair<std::string, std::vector<std::string>>> commands;
+        for (const std::string& format : formats) commands.push_back({program, with({"report", "--format", format})});
+        const std::vector<double> t = medians(commands, 7);
+        const char* targets[] = {"", "at most 1.25x", "at most 1.25x", "at most 3.00x", "at most 1.25x", "at most 1.10x"};
+        for (std::size_t i = 1; i < formats.size(); ++i) {
+            row(("report --format " + formats[i] + " against the printer report (1,000)").c_str(), ratio(t[i] / t[0]),
+                targets[i]);
+        }
+    }
+    {
+        const std::vector<double> t = medians({{program, with({"map", "--step", "1", "--hours", "all", "--format", "csv"})},
+                                               {program, with({"map", "--step", "1", "--hours", "all", "--format", "svg"})}},
+                                              5);
+        row("map --hours all: svg against csv (step 1)", ratio(t[1] / t[0]), "at most 2.00x");
+    }
+    {
+        const int threads = mostThreads(program, with({"map", "--step", "1", "--hours", "all", "--format", "csv"}));
+        row("threads of a map by default", std::to_string(threads) + " (on " + std::to_string(CPU_COUNT(&cpus)) + " CPUs)",
+            "the CPUs");
+    }
+    return 0;
+}
