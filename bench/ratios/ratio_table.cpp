@@ -215,8 +215,7 @@ int main() {
         const std::vector<double> t = medians(commands, 7);
         const char* targets[] = {"", "at most 1.25x", "at most 1.25x", "at most 3.00x", "at most 1.25x", "at most 1.10x"};
         for (std::size_t i = 1; i < formats.size(); ++i) {
-            row(("report --format " + formats[i] + " against the printer report (1,000)").c_str(), ratio(t[i] / t[0]),
-                targets[i]);
+            row(("report of 1,000 in " + formats[i] + " against the printer's").c_str(), ratio(t[i] / t[0]), targets[i]);
         }
     }
     {

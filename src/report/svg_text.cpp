@@ -3,6 +3,7 @@
 #include "text/printable_text.h"
 #include "text/utf8_text.h"
 
+#include <charconv>
 #include <cstdio>
 
 namespace zorcast {
@@ -42,9 +43,10 @@ double svgTextWidth(std::string_view text, double fontSize, bool bold) {
 }
 
 std::string svgNumber(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
+    // As printf's "%.1f" writes it, without its cost.
+    char text[64];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1);
+    return std::string(text, written.ptr);
 }
 
 }  // namespace zorcast
