@@ -54,12 +54,23 @@ std::string csvRows(const Forecast& forecast) {
     // Longitudes east positive too, at the end, where no earlier column moves.
     const std::string east =
         "," + dataNumber(eastLongitude(ends.from.longitude)) + "," + dataNumber(eastLongitude(ends.to.longitude));
+    // Each row appended in place: the same text as a row built of its fields.
     std::string rows;
+    rows.reserve(hoursPerDay * (common.size() + sun.size() + east.size() + 48));
     for (const HourRow& row : forecast.hours) {
-        rows += common + std::to_string(row.utcHour) + "," + std::to_string(row.localHour) + "," +
-                dataNumber(row.bandLowMHz) + "," + dataNumber(row.bandHighMHz) + "," + dataNumber(row.mufMHz) + "," +
-                dataNumber(row.fotMHz) + sun + east + "," +
-                (light ? (light->greyline[static_cast<std::size_t>(row.utcHour)] ? "yes" : "no") : "") + "\r\n";
+        rows += common;
+        rows += std::to_string(row.utcHour);
+        rows += ',';
+        rows += std::to_string(row.localHour);
+        for (const float mhz : {row.bandLowMHz, row.bandHighMHz, row.mufMHz, row.fotMHz}) {
+            rows += ',';
+            rows += dataNumber(mhz);
+        }
+        rows += sun;
+        rows += east;
+        rows += ',';
+        if (light) rows += light->greyline[static_cast<std::size_t>(row.utcHour)] ? "yes" : "no";
+        rows += "\r\n";
     }
     return rows;
 }
