@@ -38,8 +38,11 @@ public:
     explicit ChartText(bool colours) : colours_(colours) {}
     void colour(Colour foreground, Colour background) {
         if (!colours_) return;
-        text_ += "\x1b[" + std::to_string(foregroundSgr(foreground)) + ";" +
-                 std::to_string(backgroundSgr(background)) + "m";
+        text_ += "\x1b[";
+        text_ += std::to_string(foregroundSgr(foreground));
+        text_ += ';';
+        text_ += std::to_string(backgroundSgr(background));
+        text_ += 'm';
         coloured_ = true;
     }
     void write(std::string_view text) { text_ += text; }
@@ -89,10 +92,15 @@ std::string bandChartText(const Forecast& forecast, bool colours) {
     chart.writeLine("BANDS FROM " + printableText(forecast.ends.from.name) + " TO " +
                     printableText(forecast.ends.to.name) + longPathMark(forecast.kind) +
                     ", " + printableText(forecast.parameters.forecastDate) + " (UTC HOURS)");
-    std::string hours = gridIndent;
-    for (int hour = 0; hour < hoursPerDay; ++hour) {
-        hours += std::string(hour == 0 ? "" : " ") + std::to_string(hour / 10) + std::to_string(hour % 10);
-    }
+    static const std::string hours = [] {
+        std::string line = gridIndent;
+        for (int hour = 0; hour < hoursPerDay; ++hour) {
+            if (hour > 0) line += ' ';
+            line += static_cast<char>('0' + hour / 10);
+            line += static_cast<char>('0' + hour % 10);
+        }
+        return line;
+    }();
     chart.writeLine(hours);
     for (const AmateurBand& band : amateurBands) {
         std::string name = band.name;
@@ -106,14 +114,18 @@ std::string bandChartText(const Forecast& forecast, bool colours) {
             }
             const OpeningLook look = lookOf(bandOpening(band.frequencyMHz, forecast.hours[hour]));
             chart.colour(look.foreground, look.background);
-            chart.write(std::string(2, look.mark));
+            const char cell[2] = {look.mark, look.mark};
+            chart.write(std::string_view(cell, 2));
         }
         chart.endLine();
     }
     // Under the grid, the best band of each UTC hour in metres ("16" is
     // 160 m, "--" no band), under the hour's cells.
     std::string best = "BEST  ";
-    for (const HourRow& hour : forecast.hours) best += (hour.utcHour == 0 ? "" : " ") + bestBandLabel(hour);
+    for (const HourRow& hour : forecast.hours) {
+        if (hour.utcHour != 0) best += ' ';
+        best += bestBandLabel(hour);
+    }
     chart.writeLine(best);
     // The light at the ends, hour by hour: dark, or in twilight.
     if (const std::optional<SunAtEnds> sun = sunAtEnds(forecast)) {
@@ -121,14 +133,15 @@ std::string bandChartText(const Forecast& forecast, bool colours) {
             std::string line = label;
             for (int hour = 0; hour < hoursPerDay; ++hour) {
                 const HourLight light = (*hours)[static_cast<std::size_t>(hour)];
-                line += std::string(hour == 0 ? "" : " ") +
-                        (light == HourLight::Dark ? "==" : light == HourLight::Twilight ? "--" : "  ");
+                if (hour > 0) line += ' ';
+                line += light == HourLight::Dark ? "==" : light == HourLight::Twilight ? "--" : "  ";
             }
             chart.writeLine(line);
         }
         std::string grey = "GREY  ";
         for (int hour = 0; hour < hoursPerDay; ++hour) {
-            grey += std::string(hour == 0 ? "" : " ") + (sun->greyline[static_cast<std::size_t>(hour)] ? "**" : "  ");
+            if (hour > 0) grey += ' ';
+            grey += sun->greyline[static_cast<std::size_t>(hour)] ? "**" : "  ";
         }
         chart.writeLine(grey);
     }
