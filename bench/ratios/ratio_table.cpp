@@ -33,9 +33,8 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Runs the program with the arguments, its output thrown away; the wall time in ms.
-double runMs(const std::string& program, const std::vector<std::string>& arguments) {
-    const Clock::time_point start = Clock::now();
+// Starts the program with the arguments, its output thrown away.
+pid_t spawn(const std::string& program, const std::vector<std::string>& arguments) {
     const pid_t child = ::fork();
     if (child == 0) {
         const int nowhere = ::open("/dev/null", O_RDWR);
@@ -48,8 +47,14 @@ double runMs(const std::string& program, const std::vector<std::string>& argumen
         ::execv(program.c_str(), argv.data());
         ::_exit(127);
     }
+    return child;
+}
+
+// The wall time in ms of one run.
+double runMs(const std::string& program, const std::vector<std::string>& arguments) {
+    const Clock::time_point start = Clock::now();
     int status = 0;
-    ::waitpid(child, &status, 0);
+    ::waitpid(spawn(program, arguments), &status, 0);
     return millisecondsSince(start);
 }
 
@@ -120,16 +125,7 @@ long residentMb(pid_t pid) {
 
 // The most threads the process had while it ran.
 int mostThreads(const std::string& program, const std::vector<std::string>& arguments) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int nowhere = ::open("/dev/null", O_RDWR);
-        ::dup2(nowhere, 1);
-        std::vector<char*> argv{const_cast<char*>(program.c_str())};
-        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        ::execv(program.c_str(), argv.data());
-        ::_exit(127);
-    }
+    const pid_t child = spawn(program, arguments);
     int most = 0;
     for (int status = 0; ::waitpid(child, &status, WNOHANG) == 0;) {
         int threads = 0;
