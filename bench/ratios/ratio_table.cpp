@@ -4,6 +4,7 @@
 // against the printer report, svg maps against csv maps, and the threads a
 // map takes on the CPUs it may use. Run by `make bench` after the
 // benchmarks; run it under `taskset -c 0,1` for the figures of 2 cores.
+#include "general_report_floor.h"
 #include "support/scratch_folder.h"
 #include "support/server_process.h"
 
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <dirent.h>
+#include <filesystem>
 #include <fcntl.h>
 #include <fstream>
 #include <sched.h>
@@ -219,6 +221,22 @@ int main() {
                                                {program, with({"map", "--step", "1", "--hours", "all", "--format", "svg"})}},
                                               5);
         row("map --hours all: svg against csv (step 1)", ratio(t[1] / t[0]), "at most 2.00x");
+    }
+    {
+        // The dialogue's general report, screen and device file together, against its floor.
+        constexpr int destinations = 10000;
+        const std::filesystem::path reportFolder = bench::generalReportFolder(destinations);
+        std::vector<double> real;
+        std::vector<double> floor;
+        for (int run = 0; run < 5; ++run) {
+            const bench::GeneralReportRun one = bench::runGeneralReport(reportFolder);
+            real.push_back(one.seconds);
+            floor.push_back(bench::generalReportFloorSeconds(reportFolder, destinations, one));
+        }
+        std::sort(real.begin(), real.end());
+        std::sort(floor.begin(), floor.end());
+        row("general report (G, 10,000) against its floor", ratio(real[2] / floor[2]), "at most 1.20x");
+        std::filesystem::remove_all(reportFolder);
     }
     {
         const int threads = mostThreads(program, with({"map", "--step", "1", "--hours", "all", "--format", "csv"}));
