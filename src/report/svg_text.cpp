@@ -9,6 +9,13 @@
 namespace zorcast {
 
 std::string svgText(std::string_view text) {
+    // Most texts (the program's own words, plain names) need no mending.
+    bool plain = true;
+    for (char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        plain = plain && code >= 0x20 && code < 0x7f && c != '&' && c != '<' && c != '>' && c != '"';
+    }
+    if (plain) return std::string(text);
     std::string safe;
     for (char c : validUtf8(printableText(text))) {
         switch (c) {
