@@ -63,11 +63,14 @@ double localNoonMinutes(double jd, double eastLongitude) {
 std::optional<double> crossing(double jd, double noonMinutes, double latitude, double eastLongitude, double zenithDeg,
                                bool rising, SunEvents::Day& day) {
     double minutes = noonMinutes;
+    const double phi = latitude * degree;
+    const double cosZenith = std::cos(zenithDeg * degree);
+    const double cosPhi = std::cos(phi);
+    const double tanPhi = std::tan(phi);
     for (int pass = 0; pass < 3; ++pass) {
         const SunPlace sun = sunPlace(centuries(jd, minutes));
-        const double phi = latitude * degree;
-        const double cosHourAngle = std::cos(zenithDeg * degree) / (std::cos(phi) * std::cos(sun.declinationRad)) -
-                                    std::tan(phi) * std::tan(sun.declinationRad);
+        const double cosHourAngle =
+            cosZenith / (cosPhi * std::cos(sun.declinationRad)) - tanPhi * std::tan(sun.declinationRad);
         if (cosHourAngle > 1) {
             day = SunEvents::Day::PolarNight;
             return std::nullopt;
@@ -119,16 +122,25 @@ SubsolarPoint subsolarPoint(int year, int month, int day, double minutesUtc) {
 
 SunPosition sunPosition(int year, int month, int day, double minutesUtc) {
     const SunPlace sun = sunPlace(centuries(julianDay(year, month, day), minutesUtc));
-    return {minutesUtc, sun.declinationRad, sun.equationOfTimeMinutes};
+    return {minutesUtc, sun.declinationRad, sun.equationOfTimeMinutes, std::sin(sun.declinationRad),
+            std::cos(sun.declinationRad)};
+}
+
+SunObserver sunObserver(double latitude, double westLongitude) {
+    const double phi = latitude * degree;
+    return {std::sin(phi), std::cos(phi), westLongitude};
+}
+
+double sunElevationDeg(const SunPosition& sun, const SunObserver& place) {
+    const double solarTimeMinutes = sun.minutesUtc + sun.equationOfTimeMinutes - 4 * place.westLongitude;
+    const double hourAngle = (solarTimeMinutes / 4 - 180) * degree;
+    const double cosZenith =
+        place.sinLatitude * sun.sinDeclination + place.cosLatitude * sun.cosDeclination * std::cos(hourAngle);
+    return 90 - std::acos(std::clamp(cosZenith, -1.0, 1.0)) / degree;
 }
 
 double sunElevationDeg(const SunPosition& sun, double latitude, double westLongitude) {
-    const double solarTimeMinutes = sun.minutesUtc + sun.equationOfTimeMinutes - 4 * westLongitude;
-    const double hourAngle = (solarTimeMinutes / 4 - 180) * degree;
-    const double phi = latitude * degree;
-    const double cosZenith =
-        std::sin(phi) * std::sin(sun.declinationRad) + std::cos(phi) * std::cos(sun.declinationRad) * std::cos(hourAngle);
-    return 90 - std::acos(std::clamp(cosZenith, -1.0, 1.0)) / degree;
+    return sunElevationDeg(sun, sunObserver(latitude, westLongitude));
 }
 
 double sunElevationDeg(int year, int month, int day, double minutesUtc, double latitude, double westLongitude) {

@@ -52,8 +52,18 @@ struct SunPosition {
     double minutesUtc;
     double declinationRad;
     double equationOfTimeMinutes;
+    double sinDeclination;
+    double cosDeclination;
 };
 SunPosition sunPosition(int year, int month, int day, double minutesUtc);
+// A place as the sun's height there needs it, for many moments.
+struct SunObserver {
+    double sinLatitude;
+    double cosLatitude;
+    double westLongitude;
+};
+SunObserver sunObserver(double latitude, double westLongitude);
+double sunElevationDeg(const SunPosition& sun, const SunObserver& place);
 double sunElevationDeg(const SunPosition& sun, double latitude, double westLongitude);
 
 }  // namespace zorcast

@@ -44,9 +44,10 @@ const std::array<SunPosition, 24>& hourPositions(const CalendarDate& date) {
 
 std::array<HourLight, 24> hourLights(const CalendarDate& date, const NamedPlace& end) {
     const std::array<SunPosition, 24>& positions = hourPositions(date);
+    const SunObserver place = sunObserver(end.latitude, end.longitude);
     std::array<HourLight, 24> lights{};
     for (std::size_t hour = 0; hour < 24; ++hour) {
-        const double elevation = sunElevationDeg(positions[hour], end.latitude, end.longitude);
+        const double elevation = sunElevationDeg(positions[hour], place);
         lights[hour] =
             elevation > horizonDeg ? HourLight::Day : elevation > civilTwilightDeg ? HourLight::Twilight : HourLight::Dark;
     }
