@@ -45,13 +45,14 @@ public:
         std::function<WebAnswer(const std::string& path, int status)> refusal;
     };
 
-    // Serves the listening socket, which it then owns. False, with the
-    // reason, when the library could not start.
+    // Will serve the listening socket, which it then owns.
     HttpDaemon(int listeningFd, Settings settings, Handlers handlers);
     ~HttpDaemon();
     HttpDaemon(const HttpDaemon&) = delete;
     HttpDaemon& operator=(const HttpDaemon&) = delete;
 
+    // Starts serving; false, with the reason, when the library could not
+    // be loaded or started.
     bool start(std::string& problem);
     // Stops taking connections and requests; the answers being made or
     // sent are finished for up to the grace, then every connection is cut.
