@@ -23,15 +23,24 @@ BandOpening bandOpening(float frequencyMHz, const HourRow& hour) {
     return BandOpening::Closed;
 }
 
-std::optional<int> openDaysPercent(float frequencyMHz, const HourRow& hour) {
-    if (frequencyMHz < hour.bandLowMHz) return std::nullopt;
-    const double mufMHz = hour.mufMHz;
+OpenDaysAtHour::OpenDaysAtHour(const HourRow& hour)
+    : bandLowMHz_(hour.bandLowMHz), mufMHz_(hour.mufMHz), spreadKnown_(hour.mufMHz > 0 && hour.fotMHz > 0) {
+    if (!spreadKnown_) return;
     const double fotMHz = hour.fotMHz;
-    if (!(mufMHz > 0) || !(fotMHz > 0) || !(frequencyMHz > 0)) return 0;
-    const double spread = (dp::log(mufMHz) - dp::log(fotMHz)) / normalQuantile90;
-    if (!(spread > 0)) return frequencyMHz <= mufMHz ? 100 : 0;
-    const double share = standardNormalCdf((dp::log(mufMHz) - dp::log(frequencyMHz)) / spread);
+    logMuf_ = dp::log(mufMHz_);
+    spread_ = (logMuf_ - dp::log(fotMHz)) / normalQuantile90;
+}
+
+std::optional<int> OpenDaysAtHour::percent(float frequencyMHz, double logFrequency) const {
+    if (frequencyMHz < bandLowMHz_) return std::nullopt;
+    if (!spreadKnown_ || !(frequencyMHz > 0)) return 0;
+    if (!(spread_ > 0)) return frequencyMHz <= mufMHz_ ? 100 : 0;
+    const double share = standardNormalCdf((logMuf_ - logFrequency) / spread_);
     return static_cast<int>(std::lround(100 * share));
+}
+
+std::optional<int> openDaysPercent(float frequencyMHz, const HourRow& hour) {
+    return OpenDaysAtHour(hour).percent(frequencyMHz, dp::log(static_cast<double>(frequencyMHz)));
 }
 
 std::optional<AmateurBand> bandNamed(std::string_view name) {

@@ -28,6 +28,21 @@ BandOpening bandOpening(float frequencyMHz, const HourRow& hour);
 // (the frequency open on 90 % of days). Nothing below the band low.
 std::optional<int> openDaysPercent(float frequencyMHz, const HourRow& hour);
 
+// The same for many bands at one hour: the hour's logarithms made once,
+// and each band's given.
+class OpenDaysAtHour {
+public:
+    explicit OpenDaysAtHour(const HourRow& hour);
+    std::optional<int> percent(float frequencyMHz, double logFrequency) const;
+
+private:
+    float bandLowMHz_;
+    double mufMHz_;
+    bool spreadKnown_;  // the MUF and the FOT are above naught
+    double logMuf_ = 0;
+    double spread_ = 0;
+};
+
 // The band of the name ("20m"), nothing for another name.
 std::optional<AmateurBand> bandNamed(std::string_view name);
 

@@ -1,5 +1,6 @@
 #include "report/json_report.h"
 
+#include "propagation/double_math.h"
 #include "propagation/signal_quality.h"
 #include "report/band_chart.h"
 #include "report/data_number.h"
@@ -7,6 +8,7 @@
 #include "report/sun_at_ends.h"
 
 #include <iterator>
+#include <vector>
 #include <type_traits>
 
 namespace zorcast {
@@ -116,13 +118,16 @@ std::string jsonDestination(const Forecast& forecast, bool first) {
     json.endArray().lineBreak();
     // Where each band stands at each UTC hour, and on what share of days it is open there.
     json.key("bands").beginArray(Layout::LineAnItemClosedInline);
+    std::vector<OpenDaysAtHour> openDays;
+    for (const HourRow& row : forecast.hours) openDays.emplace_back(row);
     for (const AmateurBand& band : amateurBands) {
+        const double logFrequency = dp::log(static_cast<double>(band.frequencyMHz));
         json.beginObject().key("band").string(band.name).key("frequency_mhz").number(band.frequencyMHz);
         json.key("verdicts").beginArray();
         for (const HourRow& row : forecast.hours) json.string(bandOpeningName(bandOpening(band.frequencyMHz, row)));
         json.endArray().key("open_days_percent").beginArray();
-        for (const HourRow& row : forecast.hours) {
-            if (const std::optional<int> percent = openDaysPercent(band.frequencyMHz, row)) {
+        for (const OpenDaysAtHour& hour : openDays) {
+            if (const std::optional<int> percent = hour.percent(band.frequencyMHz, logFrequency)) {
                 json.whole(*percent);
             } else {
                 json.null();
