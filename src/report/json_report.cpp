@@ -81,6 +81,7 @@ std::string jsonDestination(const Forecast& forecast, bool first) {
     const PathEnds& ends = forecast.ends;
     const PathGeometry& geometry = forecast.geometry;
     JsonWriter json = JsonWriter::insideDocumentList(first);
+    json.reserve(16 * 1024);  // a destination is some 10 KB
     json.beginObject();
     json.key("from");
     writePlace(json, ends.from);

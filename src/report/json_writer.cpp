@@ -3,16 +3,24 @@
 #include "report/data_number.h"
 #include "text/utf8_text.h"
 
+#include <array>
 #include <cstdio>
 
 namespace zorcast {
 
 namespace {
 
+// The bytes that stand in a JSON string as they are: printable ASCII but
+// the quote and the backslash.
+constexpr std::array<bool, 256> plainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (int code = 0x20; code < 0x7f; ++code) plain[static_cast<std::size_t>(code)] = code != '"' && code != '\\';
+    return plain;
+}();
+
 bool plainAscii(std::string_view text) {
     for (char c : text) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code < 0x20 || code >= 0x7f || c == '"' || c == '\\') return false;
+        if (!plainBytes[static_cast<unsigned char>(c)]) return false;
     }
     return true;
 }
@@ -63,17 +71,17 @@ void JsonWriter::beforeValue() {
     }
     if (open_.empty()) return;
     Open& container = open_.back();
-    if (container.items++ > 0) text_ += ',';
+    const bool later = container.items++ > 0;
+    if (container.layout == Layout::OneLine && !container.breakNext) {
+        if (later) text_.append(", ", 2);
+        return;
+    }
+    if (later) text_ += ',';
+    text_ += '\n';
     if (container.layout == Layout::OneLine) {
-        if (container.breakNext) {
-            text_ += '\n';
-            text_.append(static_cast<std::size_t>(container.indent + 1), ' ');
-        } else if (container.items > 1) {
-            text_ += ' ';
-        }
+        text_.append(static_cast<std::size_t>(container.indent + 1), ' ');
         container.breakNext = false;
     } else {
-        text_ += '\n';
         text_.append(static_cast<std::size_t>(container.indent + 2), ' ');
     }
 }

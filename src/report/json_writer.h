@@ -42,6 +42,8 @@ public:
     JsonWriter& itemsWrittenApart();
     // Takes what has been written since the last take.
     std::string take();
+    // Room for a text of about this many bytes, made once rather than grown.
+    void reserve(std::size_t bytes) { text_.reserve(bytes); }
 
 private:
     struct Open {
