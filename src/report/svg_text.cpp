@@ -4,6 +4,7 @@
 #include "text/utf8_text.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace zorcast {
@@ -50,7 +51,31 @@ double svgTextWidth(std::string_view text, double fontSize, bool bold) {
 }
 
 std::string svgNumber(double value) {
-    // As printf's "%.1f" writes it, without its cost.
+    // As printf's "%.1f" writes it, without its cost: the tenths of a value
+    // under 1e9 are off by far less than 1e-6 when scaled in double, so only
+    // a value within that of a rounding tie needs the exact conversion.
+    if (std::fabs(value) < 1e9) {
+        const double tenths = value * 10;
+        const double whole = std::floor(tenths);
+        const double fraction = tenths - whole;
+        if (std::fabs(fraction - 0.5) > 1e-6) {
+            const long long rounded = static_cast<long long>(whole) + (fraction > 0.5 ? 1 : 0);
+            unsigned long long magnitude = rounded < 0 ? 0ULL - static_cast<unsigned long long>(rounded)
+                                                       : static_cast<unsigned long long>(rounded);
+            char text[32];
+            char* const end = text + sizeof text;
+            char* at = end;
+            *--at = static_cast<char>('0' + magnitude % 10);
+            *--at = '.';
+            magnitude /= 10;
+            do {
+                *--at = static_cast<char>('0' + magnitude % 10);
+                magnitude /= 10;
+            } while (magnitude != 0);
+            if (std::signbit(value)) *--at = '-';  // printf's "-0.0" too
+            return std::string(at, end);
+        }
+    }
     char text[64];
     const std::to_chars_result written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1);
     return std::string(text, written.ptr);
