@@ -97,6 +97,33 @@ TEST(Signals, AStoppedJsonReportStillParses) {
     EXPECT_EQ(f.folder.read("kept.json"), "{\"kept\": true}\n");
 }
 
+// A map stopped by a signal ends one of two ways, whenever the signal
+// comes: before the new file stood, 128 + the signal with the old file
+// kept; after it, 0 with the new file whole. Never the new file with 143.
+TEST(Signals, AStoppedMapKeepsTheOldFileOrEndsAsDone) {
+    Folder f;
+    int stoppedEarly = 0;
+    for (const auto delay : {0ms, 50ms, 200ms, 800ms, 3000ms}) {
+        f.folder.write("map.json", "{\"kept\": true}\n");
+        ChildProcess child(withWeather({"map", "--step", "2", "--hours", "all", "--format", "json", "--output", "map.json"}),
+                           {});
+        std::this_thread::sleep_for(delay);
+        child.signal(SIGTERM);
+        const std::optional<int> status = child.wait();
+        ASSERT_TRUE(status);
+        const std::string file = f.folder.read("map.json");
+        if (*status == 128 + SIGTERM) {
+            ++stoppedEarly;
+            EXPECT_EQ(file, "{\"kept\": true}\n") << delay.count();
+        } else {
+            EXPECT_EQ(*status, 0) << delay.count();
+            const nlohmann::json document = nlohmann::json::parse(file);
+            EXPECT_TRUE(document.contains("points")) << delay.count();
+        }
+    }
+    EXPECT_GT(stoppedEarly, 0);
+}
+
 // open() waits for a FIFO's other end; a signal ends that wait like any other.
 TEST(Signals, EndTheWaitForAFifo) {
     Folder f;
