@@ -1,3 +1,5 @@
+#include "general_report_floor.h"
+
 #include "console/plain_console.h"
 #include "dialogue/control_loop.h"
 #include "propagation/forecast.h"
@@ -15,20 +17,10 @@ namespace {
 
 constexpr int destinations = 100000;
 
-// A folder holding a home station and a path list of many destinations
-// spread over the globe, and the answers that run one general report.
+// The general report's folder, and the same answers with the output device
+// changed to /dev/null first, to show what the file system's part of the cost is.
 std::filesystem::path prepareFolder() {
-    char pattern[] = "/tmp/zorcast-bench-XXXXXX";
-    const std::filesystem::path folder = ::mkdtemp(pattern);
-    std::ofstream(folder / "ZOR_QTH.DAT") << "W0ZOR\n44.98,93.27\n-6\n1\n";
-    std::ofstream list(folder / "ZOR_PATH.DAT");
-    for (int i = 0; i < destinations; ++i) {
-        list << "DESTINATION " << i << ", " << (i * 37 % 170) - 85 << "." << i % 10 << ", " << (i * 53 % 360) - 180
-             << "\n";
-    }
-    std::ofstream(folder / "answers") << "150\n10\n3\n2\n4\n06/15/90\nG\nQ\n";
-    // The same with the output device changed to /dev/null first, to show
-    // what the file system's part of the cost is.
+    const std::filesystem::path folder = bench::generalReportFolder(destinations);
     std::ofstream(folder / "answers-no-device") << "150\n10\n3\n2\n4\n06/15/90\nO\n/dev/null\nG\nQ\n";
     return folder;
 }

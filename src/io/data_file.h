@@ -23,10 +23,9 @@ public:
     // a folder").
     std::string open(const std::string& name);
     // A file read whole is no larger than this: reading stops after it, and
-    // readFailed() and tooLarge() then tell so.
+    // readFailed() and readProblem() then tell so.
     static constexpr std::size_t largestWholeFile = 1024 * 1024;
     void limitToWholeFileSize() { buffer_.limit = largestWholeFile; }
-    bool tooLarge() const { return buffer_.tooLarge; }
     void close();
     bool isOpen() const { return buffer_.fd.valid(); }
 

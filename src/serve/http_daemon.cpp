@@ -31,7 +31,6 @@ struct Mhd {
     decltype(::MHD_destroy_response)* MHD_destroy_response = nullptr;
     decltype(::MHD_get_connection_info)* MHD_get_connection_info = nullptr;
     decltype(::MHD_get_connection_values)* MHD_get_connection_values = nullptr;
-    decltype(::MHD_get_daemon_info)* MHD_get_daemon_info = nullptr;
     decltype(::MHD_lookup_connection_value)* MHD_lookup_connection_value = nullptr;
     decltype(::MHD_queue_response)* MHD_queue_response = nullptr;
     decltype(::MHD_quiesce_daemon)* MHD_quiesce_daemon = nullptr;
@@ -46,7 +45,6 @@ struct Mhd {
         library.bind(MHD_destroy_response, "MHD_destroy_response");
         library.bind(MHD_get_connection_info, "MHD_get_connection_info");
         library.bind(MHD_get_connection_values, "MHD_get_connection_values");
-        library.bind(MHD_get_daemon_info, "MHD_get_daemon_info");
         library.bind(MHD_lookup_connection_value, "MHD_lookup_connection_value");
         library.bind(MHD_queue_response, "MHD_queue_response");
         library.bind(MHD_quiesce_daemon, "MHD_quiesce_daemon");
@@ -389,16 +387,12 @@ bool HttpDaemon::stop(std::chrono::milliseconds grace) {
     lock.unlock();
     if (!finished) return false;  // a worker still holds a suspended connection
     // What is still being sent goes out for the rest of the grace.
-    while (Clock::now() < end) {
-        const MHD_DaemonInfo* info = mhd().MHD_get_daemon_info(state.daemon, MHD_DAEMON_INFO_CURRENT_CONNECTIONS);
-        if (info == nullptr || info->num_connections == 0) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        bool anySending = false;
-        lock.lock();
-        for (Connection* connection : state.connections) anySending = anySending || !connection->receiving;
-        lock.unlock();
-        if (!anySending) break;
-    }
+    const auto anySending = [&] {
+        std::lock_guard<std::mutex> guard(state.mutex);
+        return std::any_of(state.connections.begin(), state.connections.end(),
+                           [](const Connection* connection) { return !connection->receiving; });
+    };
+    while (Clock::now() < end && anySending()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     mhd().MHD_stop_daemon(state.daemon);
     state.daemon = nullptr;
     for (std::thread& worker : state.workers) worker.join();

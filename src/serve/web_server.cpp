@@ -116,7 +116,7 @@ int runServe(const CommandLine& line, int errorFd) {
     settings.logFd = options.quiet ? -1 : errorFd;
     HttpDaemon::Handlers handlers;
     handlers.queueOf = [](const HttpRequest& request) {
-        return request.path == "/api/map" ? AnswerQueue::Maps : AnswerQueue::Pages;
+        return WebSite::drawsMap(request.path) ? AnswerQueue::Maps : AnswerQueue::Pages;
     };
     handlers.answer = [&site](const HttpRequest& request) { return site.answer(request.path, request.query); };
     handlers.refusal = [](const std::string& path, int status) { return WebSite::httpError(path, status); };

@@ -244,20 +244,33 @@ WebAnswer WebSite::outlookPage(const QueryParameters& query) const {
     return {text.status, htmlType, zorcast::outlookPage(content)};
 }
 
+namespace {
+
+// The API's addresses and the commands they run.
+constexpr std::pair<std::string_view, WebCommand> apiAddresses[] = {{"/api/forecast", WebCommand::Forecast},
+                                                                    {"/api/report", WebCommand::Report},
+                                                                    {"/api/map", WebCommand::Map},
+                                                                    {"/api/outlook", WebCommand::Outlook}};
+
+std::optional<WebCommand> apiCommandAt(std::string_view path) {
+    for (const auto& [address, command] : apiAddresses) {
+        if (path == address) return command;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 WebAnswer WebSite::answer(const std::string& path, const QueryParameters& query) {
     if (path == "/") return forecastPage(query);
     if (path == "/report") return reportPage(query);
     if (path == "/outlook") return outlookPage(query);
-    const std::pair<const char*, WebCommand> commands[] = {{"/api/forecast", WebCommand::Forecast},
-                                                           {"/api/report", WebCommand::Report},
-                                                           {"/api/map", WebCommand::Map},
-                                                           {"/api/outlook", WebCommand::Outlook}};
-    for (const auto& [address, command] : commands) {
-        if (path == address) return api(command, query);
-    }
+    if (const std::optional<WebCommand> command = apiCommandAt(path)) return api(*command, query);
     if (std::optional<WebAnswer> file = asset(path)) return *file;
     return notFound(path);
 }
+
+bool WebSite::drawsMap(std::string_view path) { return apiCommandAt(path) == WebCommand::Map; }
 
 WebAnswer WebSite::api(WebCommand command, const QueryParameters& query) {
     // No outlook, no outlook's address: as the page, so the API.

@@ -32,6 +32,8 @@ public:
 
     // The answer for a GET of the path: a page, the API, an asset, or "not found".
     WebAnswer answer(const std::string& path, const QueryParameters& query);
+    // Whether the path's answer is a map, the longest kind to make.
+    static bool drawsMap(std::string_view path);
 
     WebAnswer forecastPage(const QueryParameters& query) const;
     WebAnswer reportPage(const QueryParameters& query) const;
