@@ -14,7 +14,7 @@ JOBS         := $(shell nproc)
 
 PREFIX       ?= /usr/local
 
-.PHONY: all build run test bench fuzz install clean build-packages test-packages test-build sanitize-build fuzz-build
+.PHONY: all build run test bench number-sweep fuzz install clean build-packages test-packages test-build sanitize-build fuzz-build
 
 all: build
 
@@ -68,6 +68,10 @@ test: test-build sanitize-build fuzz-build
 bench: test-build
 	$(TEST_DIR)/zorcast_bench
 	$(TEST_DIR)/zorcast_ratios
+
+# Every value of a float through the number texts (some minutes).
+number-sweep: test-build
+	$(TEST_DIR)/zorcast_number_sweep
 
 # Each fuzz target for FUZZ_SECONDS; what it finds is kept under build-fuzz/.
 # The folders are given whole: some targets work in a scratch folder of their own.

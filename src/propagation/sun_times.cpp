@@ -55,22 +55,28 @@ double localNoonMinutes(double jd, double eastLongitude) {
     return 720 - 4 * eastLongitude - sunPlace(centuries(jd, guess)).equationOfTimeMinutes;
 }
 
+// What every search of one place's day shares: the place's own trigonometry,
+// and the sun's place at its local noon, where each search starts.
+struct DaySearch {
+    double jd;
+    double noonMinutes;
+    SunPlace sunAtNoon;
+    double eastLongitude;
+    double cosLatitude;
+    double tanLatitude;
+};
+
 // The minutes of UTC when the sun crosses the zenith angle, rising or
 // setting; nothing when it does not cross it that day (the cosine of the
 // hour angle tells which way: above 1 it stays below, below -1 above). The
 // search starts from the sun's place at the local noon, so that a place far
 // from Greenwich is judged on its own day.
-std::optional<double> crossing(double jd, double noonMinutes, double latitude, double eastLongitude, double zenithDeg,
-                               bool rising, SunEvents::Day& day) {
-    double minutes = noonMinutes;
-    const double phi = latitude * degree;
-    const double cosZenith = std::cos(zenithDeg * degree);
-    const double cosPhi = std::cos(phi);
-    const double tanPhi = std::tan(phi);
+std::optional<double> crossing(const DaySearch& search, double cosZenith, bool rising, SunEvents::Day& day) {
+    double minutes = search.noonMinutes;
     for (int pass = 0; pass < 3; ++pass) {
-        const SunPlace sun = sunPlace(centuries(jd, minutes));
-        const double cosHourAngle =
-            cosZenith / (cosPhi * std::cos(sun.declinationRad)) - tanPhi * std::tan(sun.declinationRad);
+        const SunPlace sun = pass == 0 ? search.sunAtNoon : sunPlace(centuries(search.jd, minutes));
+        const double cosHourAngle = cosZenith / (search.cosLatitude * std::cos(sun.declinationRad)) -
+                                    search.tanLatitude * std::tan(sun.declinationRad);
         if (cosHourAngle > 1) {
             day = SunEvents::Day::PolarNight;
             return std::nullopt;
@@ -80,7 +86,7 @@ std::optional<double> crossing(double jd, double noonMinutes, double latitude, d
             return std::nullopt;
         }
         const double hourAngleDeg = std::acos(cosHourAngle) / degree;
-        minutes = 720 - 4 * (eastLongitude + (rising ? hourAngleDeg : -hourAngleDeg)) - sun.equationOfTimeMinutes;
+        minutes = 720 - 4 * (search.eastLongitude + (rising ? hourAngleDeg : -hourAngleDeg)) - sun.equationOfTimeMinutes;
     }
     return minutes;
 }
@@ -96,18 +102,22 @@ SunEvents computeSunEvents(int year, int month, int day, double latitude, double
     const double jd = julianDay(year, month, day);
     const double east = -westLongitude;
     const double noon = localNoonMinutes(jd, east);  // where all four searches start
+    const double phi = latitude * degree;
+    const DaySearch search{jd, noon, sunPlace(centuries(jd, noon)), east, std::cos(phi), std::tan(phi)};
+    static const double cosSunriseZenith = std::cos(sunriseZenithDeg * degree);
+    static const double cosCivilZenith = std::cos(civilZenithDeg * degree);
     SunEvents events;
     // Each event on its own: on the edge of the midnight sun one happens without the other.
-    const auto event = [&](double zenithDeg, bool rising, SunEvents::Day& state, int& minutes) {
-        const std::optional<double> at = crossing(jd, noon, latitude, east, zenithDeg, rising, state);
+    const auto event = [&](double cosZenith, bool rising, SunEvents::Day& state, int& minutes) {
+        const std::optional<double> at = crossing(search, cosZenith, rising, state);
         if (at) minutes = wholeMinuteOfDay(*at);
         return at.has_value();
     };
-    const bool rise = event(sunriseZenithDeg, true, events.sunriseDay, events.sunriseMinutes);
-    const bool set = event(sunriseZenithDeg, false, events.sunsetDay, events.sunsetMinutes);
+    const bool rise = event(cosSunriseZenith, true, events.sunriseDay, events.sunriseMinutes);
+    const bool set = event(cosSunriseZenith, false, events.sunsetDay, events.sunsetMinutes);
     if (!rise && !set) events.day = events.sunriseDay;
-    const bool dawn = event(civilZenithDeg, true, events.civilDawnDay, events.civilDawnMinutes);
-    const bool dusk = event(civilZenithDeg, false, events.civilDuskDay, events.civilDuskMinutes);
+    const bool dawn = event(cosCivilZenith, true, events.civilDawnDay, events.civilDawnMinutes);
+    const bool dusk = event(cosCivilZenith, false, events.civilDuskDay, events.civilDuskMinutes);
     if (!dawn && !dusk) events.twilight = events.civilDawnDay;
     return events;
 }

@@ -4,6 +4,7 @@
 #include "report/data_number.h"
 #include "report/path_labels.h"
 #include "report/sun_at_ends.h"
+#include "text/number_text.h"
 #include "text/printable_text.h"
 #include "text/utf8_text.h"
 
@@ -64,7 +65,7 @@ std::string csvRows(const Forecast& forecast) {
         rows += std::to_string(row.localHour);
         for (const float mhz : {row.bandLowMHz, row.bandHighMHz, row.mufMHz, row.fotMHz}) {
             rows += ',';
-            rows += dataNumber(mhz);
+            appendDataNumber(rows, mhz);
         }
         rows += sun;
         rows += east;

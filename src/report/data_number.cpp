@@ -3,7 +3,6 @@
 #include "text/number_text.h"
 
 #include <cmath>
-#include <string_view>
 
 namespace zorcast {
 
@@ -16,13 +15,8 @@ constexpr double kilometresPerMile = 1.609344;
 float wholeKilometres(float miles) { return static_cast<float>(std::round(miles * kilometresPerMile)); }
 
 std::string dataNumber(float value) {
-    if (!std::isfinite(value)) return {};
-    const std::string text = formatNumber(value, NumberForm::Inner);
-    const bool negative = text[0] == '-';
-    const std::string_view digits = std::string_view(text).substr(1);
-    std::string data = negative ? "-" : "";
-    if (!digits.empty() && digits[0] == '.') data += '0';
-    data += digits;
+    std::string data;
+    appendDataNumber(data, value);
     return data;
 }
 

@@ -11,10 +11,8 @@ float wholeKilometres(float miles);
 // give it, east positive, for readers that count the other way.
 inline float eastLongitude(float westLongitude) { return westLongitude == 0 ? 0.0f : -westLongitude; }
 
-// A number as machine-readable formats want it: the program's number text
-// without its leading blank and with a zero before a bare decimal point
-// (0.5, -0.5, 104.47). Empty for an infinity or NaN, which no data format
-// can carry as a number.
+// A number as machine-readable formats want it (appendDataNumber's text);
+// empty for an infinity or NaN.
 std::string dataNumber(float value);
 
 }  // namespace zorcast

@@ -7,6 +7,7 @@
 #include "report/path_labels.h"
 #include "report/sun_at_ends.h"
 
+#include <array>
 #include <iterator>
 #include <vector>
 #include <type_traits>
@@ -18,10 +19,10 @@ using Layout = JsonWriter::Layout;
 
 void writeSunEvents(JsonWriter& json, const SunEvents& events) {
     json.beginObject()
-        .key("sunrise_utc").string(sunriseText(events))
-        .key("sunset_utc").string(sunsetText(events))
-        .key("civil_dawn_utc").string(civilDawnText(events))
-        .key("civil_dusk_utc").string(civilDuskText(events))
+        .key("sunrise_utc").word(sunriseText(events))
+        .key("sunset_utc").word(sunsetText(events))
+        .key("civil_dawn_utc").word(civilDawnText(events))
+        .key("civil_dusk_utc").word(civilDuskText(events))
         .endObject();
 }
 
@@ -123,18 +124,15 @@ std::string jsonDestination(const Forecast& forecast, bool first) {
     for (const HourRow& row : forecast.hours) openDays.emplace_back(row);
     for (const AmateurBand& band : amateurBands) {
         const double logFrequency = dp::log(static_cast<double>(band.frequencyMHz));
-        json.beginObject().key("band").string(band.name).key("frequency_mhz").number(band.frequencyMHz);
-        json.key("verdicts").beginArray();
-        for (const HourRow& row : forecast.hours) json.string(bandOpeningName(bandOpening(band.frequencyMHz, row)));
-        json.endArray().key("open_days_percent").beginArray();
-        for (const OpenDaysAtHour& hour : openDays) {
-            if (const std::optional<int> percent = hour.percent(band.frequencyMHz, logFrequency)) {
-                json.whole(*percent);
-            } else {
-                json.null();
-            }
+        json.beginObject().key("band").word(band.name).key("frequency_mhz").number(band.frequencyMHz);
+        std::array<std::string_view, hoursPerDay> verdicts;
+        std::array<std::optional<int>, hoursPerDay> percents;
+        for (std::size_t hour = 0; hour < hoursPerDay; ++hour) {
+            verdicts[hour] = bandOpeningName(bandOpening(band.frequencyMHz, forecast.hours[hour]));
+            percents[hour] = openDays[hour].percent(band.frequencyMHz, logFrequency);
         }
-        json.endArray().endObject();
+        json.key("verdicts").wordList(verdicts).key("open_days_percent").wholeList(percents);
+        json.endObject();
     }
     json.endArray().endObject();
     return json.take();

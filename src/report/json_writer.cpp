@@ -1,10 +1,12 @@
 #include "report/json_writer.h"
 
-#include "report/data_number.h"
+#include "text/number_text.h"
 #include "text/utf8_text.h"
 
 #include <array>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 
 namespace zorcast {
 
@@ -142,17 +144,63 @@ JsonWriter& JsonWriter::string(std::string_view text) {
     return *this;
 }
 
+JsonWriter& JsonWriter::word(std::string_view text) {
+    beforeValue();
+    text_ += '"';
+    text_ += text;
+    text_ += '"';
+    return *this;
+}
+
 JsonWriter& JsonWriter::number(float value) {
     beforeValue();
-    const std::string digits = dataNumber(value);
-    text_ += digits.empty() ? "null" : digits;
+    if (!appendDataNumber(text_, value)) text_ += "null";
     return *this;
 }
 
 JsonWriter& JsonWriter::whole(long value) {
     beforeValue();
-    text_ += std::to_string(value);
+    char digits[24];
+    text_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
     return *this;
+}
+
+JsonWriter& JsonWriter::wordList(std::span<const std::string_view> words) {
+    beginArray();
+    std::size_t bytes = 0;
+    for (const std::string_view word : words) bytes += word.size() + 4;
+    text_.reserve(text_.size() + bytes + 1);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) text_.append(", ", 2);
+        text_ += '"';
+        text_ += words[i];
+        text_ += '"';
+    }
+    if (!words.empty()) open_.back().items = static_cast<int>(words.size());
+    return endArray();
+}
+
+JsonWriter& JsonWriter::wholeList(std::span<const std::optional<int>> values) {
+    beginArray();
+    // At most a sign, ten digits and the separator an item, written in place.
+    const std::size_t start = text_.size();
+    text_.resize(start + values.size() * 13);
+    char* at = text_.data() + start;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) {
+            *at++ = ',';
+            *at++ = ' ';
+        }
+        if (values[i]) {
+            at = std::to_chars(at, at + 11, *values[i]).ptr;
+        } else {
+            std::memcpy(at, "null", 4);
+            at += 4;
+        }
+    }
+    text_.resize(static_cast<std::size_t>(at - text_.data()));
+    if (!values.empty()) open_.back().items = static_cast<int>(values.size());
+    return endArray();
 }
 
 JsonWriter& JsonWriter::boolean(bool value) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,8 +33,15 @@ public:
     // The name of the next member: a constant of the program, written as it is.
     JsonWriter& key(std::string_view name);
     JsonWriter& string(std::string_view text);  // any text, made valid UTF-8 and escaped
+    // A word of the program's own (a verdict, a band, a time of day): plain
+    // ASCII that needs no escape, written as it stands.
+    JsonWriter& word(std::string_view text);
     JsonWriter& number(float value);            // as the data formats write it; null when not finite
     JsonWriter& whole(long value);
+    // A list on one line of the program's words, or of whole numbers with
+    // null for none, written in one go.
+    JsonWriter& wordList(std::span<const std::string_view> words);
+    JsonWriter& wholeList(std::span<const std::optional<int>> values);
     JsonWriter& boolean(bool value);
     JsonWriter& null();
     // The next member of a container laid out on one line starts a line of

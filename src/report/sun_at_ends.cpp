@@ -2,7 +2,6 @@
 
 #include "text/forecast_date.h"
 
-#include <cstdio>
 
 namespace zorcast {
 namespace {
@@ -15,9 +14,12 @@ constexpr double horizonDeg = -0.833;
 std::string eventText(SunEvents::Day day, int minutes) {
     if (day == SunEvents::Day::PolarDay) return "polar day";
     if (day == SunEvents::Day::PolarNight) return "polar night";
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d:%02d", minutes / 60 % 100, minutes % 60);
-    return text;
+    // hh:mm, each two digits: a minute of the day is below 24 hours.
+    const int hours = minutes / 60 % 100;
+    const int minute = minutes % 60;
+    const char text[5] = {static_cast<char>('0' + hours / 10), static_cast<char>('0' + hours % 10), ':',
+                          static_cast<char>('0' + minute / 10), static_cast<char>('0' + minute % 10)};
+    return std::string(text, sizeof text);
 }
 
 bool sameDate(const CalendarDate& a, const CalendarDate& b) {

@@ -30,14 +30,15 @@ struct Scale {
     double y(double mhz) const { return plotBottom - (plotBottom - plotTop) * std::min(mhz, topMHz) / topMHz; }
 };
 
-std::string polyline(const Forecast& forecast, const Scale& scale, float HourRow::*column, const char* colour) {
-    std::string points;
+using C = SvgCoordinate;
+
+void appendPolyline(std::string& svg, const Forecast& forecast, const Scale& scale, float HourRow::*column,
+                    const char* colour) {
+    appendSvg(svg, "<polyline fill=\"none\" stroke=\"", colour, "\" stroke-width=\"2\" points=\"");
     for (int hour = 0; hour < hoursPerDay; ++hour) {
-        const float value = forecast.hours[hour].*column;
-        points += svgNumber(scale.x(hour)) + "," + svgNumber(scale.y(value)) + " ";
+        appendSvg(svg, C{scale.x(hour)}, ",", C{scale.y(forecast.hours[hour].*column)}, " ");
     }
-    return "<polyline fill=\"none\" stroke=\"" + std::string(colour) + "\" stroke-width=\"2\" points=\"" + points +
-           "\"/>\n";
+    svg += "\"/>\n";
 }
 
 }  // namespace
@@ -59,11 +60,14 @@ std::string svgChart(const Forecast& forecast, int top, std::optional<int> marke
     const Scale scale{std::ceil(highestMHz / scaleStepMHz) * scaleStepMHz};
     const std::array<std::string, 6> summary = pathSummaryLines(forecast);
 
-    std::string svg = "<g transform=\"translate(0," + std::to_string(top) + ")\">\n<title>";
-    for (const std::string& line : summary) svg += svgText(line) + "\n";
+    std::string svg;
+    svg.reserve(12 * 1024);  // a chart is some 9 KB
+    appendSvg(svg, "<g transform=\"translate(0,", SvgWhole{top}, ")\">\n<title>");
+    for (const std::string& line : summary) appendSvg(svg, svgText(line), "\n");
     svg += "</title>\n";
     for (std::size_t i = 0; i < summary.size(); ++i) {
-        svg += "<text x=\"10\" y=\"" + std::to_string(18 + 14 * i) + "\">" + svgText(summary[i]) + "</text>\n";
+        appendSvg(svg, "<text x=\"10\" y=\"", SvgWhole{static_cast<long>(18 + 14 * i)}, "\">", svgText(summary[i]),
+                  "</text>\n");
     }
 
     // Hours when an end is dark, or in twilight, are shaded behind the curves:
@@ -76,9 +80,9 @@ std::string svgChart(const Forecast& forecast, int top, std::optional<int> marke
             const double right = std::min(plotRight, scale.x(hour) + hourWidth / 2);
             const auto shade = [&](HourLight light, double top, double bottom) {
                 if (light == HourLight::Day) return;
-                svg += "<rect x=\"" + svgNumber(left) + "\" y=\"" + svgNumber(top) + "\" width=\"" +
-                       svgNumber(right - left) + "\" height=\"" + svgNumber(bottom - top) + "\" fill=\"" +
-                       (light == HourLight::Dark ? "#d8d8e8" : "#ececf4") + "\"/>\n";
+                appendSvg(svg, "<rect x=\"", C{left}, "\" y=\"", C{top}, "\" width=\"", C{right - left},
+                          "\" height=\"", C{bottom - top}, "\" fill=\"",
+                          light == HourLight::Dark ? "#d8d8e8" : "#ececf4", "\"/>\n");
             };
             shade(sun->fromHours[static_cast<std::size_t>(hour)], plotTop, middle);
             shade(sun->toHours[static_cast<std::size_t>(hour)], middle, plotBottom);
@@ -89,49 +93,47 @@ std::string svgChart(const Forecast& forecast, int top, std::optional<int> marke
     // up to the FOT, fair up to the MUF, some days up to the band high; each
     // the upper curve along the top and the lower one back along the bottom.
     const auto area = [&](float HourRow::*upper, float HourRow::*lower, const char* fill) {
-        std::string points;
+        appendSvg(svg, "<polygon fill=\"", fill, "\" fill-opacity=\"0.6\" stroke=\"none\" points=\"");
         for (int hour = 0; hour < hoursPerDay; ++hour) {
-            points += svgNumber(scale.x(hour)) + "," + svgNumber(scale.y(forecast.hours[hour].*upper)) + " ";
+            appendSvg(svg, C{scale.x(hour)}, ",", C{scale.y(forecast.hours[hour].*upper)}, " ");
         }
         for (int hour = hoursPerDay - 1; hour >= 0; --hour) {
-            points += svgNumber(scale.x(hour)) + "," + svgNumber(scale.y(forecast.hours[hour].*lower)) + " ";
+            appendSvg(svg, C{scale.x(hour)}, ",", C{scale.y(forecast.hours[hour].*lower)}, " ");
         }
-        return std::string("<polygon fill=\"") + fill + "\" fill-opacity=\"0.6\" stroke=\"none\" points=\"" + points +
-               "\"/>\n";
+        svg += "\"/>\n";
     };
-    svg += area(&HourRow::fotMHz, &HourRow::bandLowMHz, bestFill);
-    svg += area(&HourRow::mufMHz, &HourRow::fotMHz, fairFill);
-    svg += area(&HourRow::bandHighMHz, &HourRow::mufMHz, someDaysFill);
+    area(&HourRow::fotMHz, &HourRow::bandLowMHz, bestFill);
+    area(&HourRow::mufMHz, &HourRow::fotMHz, fairFill);
+    area(&HourRow::bandHighMHz, &HourRow::mufMHz, someDaysFill);
 
     for (const AmateurBand& band : amateurBands) {
         if (band.frequencyMHz > scale.topMHz) continue;
-        const std::string y = svgNumber(scale.y(band.frequencyMHz));
-        svg += "<line x1=\"" + svgNumber(plotLeft) + "\" y1=\"" + y + "\" x2=\"" + svgNumber(plotRight) +
-               "\" y2=\"" + y + "\" stroke=\"#888\" stroke-dasharray=\"4,3\"/>\n";
-        svg += "<text x=\"" + svgNumber(plotRight + 4) + "\" y=\"" + y + "\" dy=\"4\">" + band.name + "</text>\n";
+        const C y{scale.y(band.frequencyMHz)};
+        appendSvg(svg, "<line x1=\"", C{plotLeft}, "\" y1=\"", y, "\" x2=\"", C{plotRight}, "\" y2=\"", y,
+                  "\" stroke=\"#888\" stroke-dasharray=\"4,3\"/>\n");
+        appendSvg(svg, "<text x=\"", C{plotRight + 4}, "\" y=\"", y, "\" dy=\"4\">", band.name, "</text>\n");
     }
-    svg += polyline(forecast, scale, &HourRow::mufMHz, "#c62828");
-    svg += polyline(forecast, scale, &HourRow::fotMHz, "#1565c0");
+    appendPolyline(svg, forecast, scale, &HourRow::mufMHz, "#c62828");
+    appendPolyline(svg, forecast, scale, &HourRow::fotMHz, "#1565c0");
 
     if (markedUtcHour && *markedUtcHour >= 0 && *markedUtcHour < hoursPerDay) {
-        const std::string x = svgNumber(scale.x(*markedUtcHour));
-        svg += "<g class=\"now\"><line x1=\"" + x + "\" y1=\"" + svgNumber(plotTop) + "\" x2=\"" + x + "\" y2=\"" +
-               svgNumber(plotBottom) + "\" stroke=\"#6a1b9a\" stroke-width=\"2\"/><text x=\"" + x + "\" y=\"" +
-               svgNumber(plotTop - 8) + "\" text-anchor=\"middle\" fill=\"#6a1b9a\">NOW</text></g>\n";
+        const C x{scale.x(*markedUtcHour)};
+        appendSvg(svg, "<g class=\"now\"><line x1=\"", x, "\" y1=\"", C{plotTop}, "\" x2=\"", x, "\" y2=\"",
+                  C{plotBottom}, "\" stroke=\"#6a1b9a\" stroke-width=\"2\"/><text x=\"", x, "\" y=\"", C{plotTop - 8},
+                  "\" text-anchor=\"middle\" fill=\"#6a1b9a\">NOW</text></g>\n");
     }
-    svg += "<rect x=\"" + svgNumber(plotLeft) + "\" y=\"" + svgNumber(plotTop) + "\" width=\"" +
-           svgNumber(plotRight - plotLeft) + "\" height=\"" + svgNumber(plotBottom - plotTop) +
-           "\" fill=\"none\" stroke=\"black\"/>\n";
+    appendSvg(svg, "<rect x=\"", C{plotLeft}, "\" y=\"", C{plotTop}, "\" width=\"", C{plotRight - plotLeft},
+              "\" height=\"", C{plotBottom - plotTop}, "\" fill=\"none\" stroke=\"black\"/>\n");
     for (double mhz = 0; mhz <= scale.topMHz; mhz += scaleStepMHz) {
-        svg += "<text x=\"" + svgNumber(plotLeft - 6) + "\" y=\"" + svgNumber(scale.y(mhz)) +
-               "\" dy=\"4\" text-anchor=\"end\">" + std::to_string(static_cast<int>(mhz)) + "</text>\n";
+        appendSvg(svg, "<text x=\"", C{plotLeft - 6}, "\" y=\"", C{scale.y(mhz)}, "\" dy=\"4\" text-anchor=\"end\">",
+                  SvgWhole{static_cast<int>(mhz)}, "</text>\n");
     }
-    svg += "<text x=\"10\" y=\"" + svgNumber(plotTop - 8) + "\">MHz</text>\n";
+    appendSvg(svg, "<text x=\"10\" y=\"", C{plotTop - 8}, "\">MHz</text>\n");
     for (int hour = 0; hour < hoursPerDay; hour += 2) {
-        const std::string x = svgNumber(scale.x(hour));
-        svg += "<text x=\"" + x + "\" y=\"470\" text-anchor=\"middle\">" + std::to_string(hour) + "</text>\n";
-        svg += "<text x=\"" + x + "\" y=\"486\" text-anchor=\"middle\" fill=\"#555\">" +
-               std::to_string(forecast.hours[hour].localHour) + "</text>\n";
+        const C x{scale.x(hour)};
+        appendSvg(svg, "<text x=\"", x, "\" y=\"470\" text-anchor=\"middle\">", SvgWhole{hour}, "</text>\n");
+        appendSvg(svg, "<text x=\"", x, "\" y=\"486\" text-anchor=\"middle\" fill=\"#555\">",
+                  SvgWhole{forecast.hours[hour].localHour}, "</text>\n");
     }
     svg += "<text x=\"10\" y=\"470\">UTC</text>\n<text x=\"10\" y=\"486\" fill=\"#555\">LOCAL</text>\n";
     svg += "<text x=\"70\" y=\"520\"><tspan fill=\"#c62828\">MUF</tspan>  <tspan fill=\"#1565c0\">FOT</tspan>  "

@@ -50,7 +50,7 @@ double svgTextWidth(std::string_view text, double fontSize, bool bold) {
     return ems * fontSize * (bold ? 1.12 : 1.0);
 }
 
-std::string svgNumber(double value) {
+void appendSvgNumber(std::string& out, double value) {
     // As printf's "%.1f" writes it, without its cost: the tenths of a value
     // under 1e9 are off by far less than 1e-6 when scaled in double, so only
     // a value within that of a rounding tie needs the exact conversion.
@@ -73,12 +73,24 @@ std::string svgNumber(double value) {
                 magnitude /= 10;
             } while (magnitude != 0);
             if (std::signbit(value)) *--at = '-';  // printf's "-0.0" too
-            return std::string(at, end);
+            out.append(at, end);
+            return;
         }
     }
     char text[64];
     const std::to_chars_result written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1);
-    return std::string(text, written.ptr);
+    out.append(text, written.ptr);
+}
+
+std::string svgNumber(double value) {
+    std::string text;
+    appendSvgNumber(text, value);
+    return text;
+}
+
+void appendSvgPiece(std::string& out, SvgWhole number) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, number.value).ptr);
 }
 
 }  // namespace zorcast

@@ -16,5 +16,25 @@ double svgTextWidth(std::string_view text, double fontSize, bool bold = false);
 
 // A coordinate or length of a drawing, to a tenth: "12.5".
 std::string svgNumber(double value);
+void appendSvgNumber(std::string& out, double value);
+
+// A piece of a drawing's text: a coordinate or length, written as svgNumber
+// writes it, or a whole number.
+struct SvgCoordinate {
+    double value;
+};
+struct SvgWhole {
+    long value;
+};
+
+// Appends the pieces in turn, texts as they stand: a drawing's elements
+// written in place rather than through texts of their own.
+inline void appendSvgPiece(std::string& out, std::string_view text) { out += text; }
+inline void appendSvgPiece(std::string& out, SvgCoordinate number) { appendSvgNumber(out, number.value); }
+void appendSvgPiece(std::string& out, SvgWhole number);
+template <typename... Pieces>
+void appendSvg(std::string& out, const Pieces&... pieces) {
+    (appendSvgPiece(out, pieces), ...);
+}
 
 }  // namespace zorcast

@@ -11,9 +11,10 @@ namespace {
 
 constexpr int significantDigits = 7;
 
-// Up to seven digits without trailing zeros, and the decimal exponent of the first.
+// Up to seven digits without trailing zeros, and the decimal exponent of the
+// first. The room beyond them lets any eight of them be copied at once.
 struct RoundedDigits {
-    char digits[significantDigits + 1] = {};
+    char digits[2 * (significantDigits + 1)] = {};
     int count = 0;
     int exponent = 0;
 };
@@ -27,6 +28,11 @@ void digitsFromText(double magnitude, RoundedDigits& rounded) {
     }
     rounded.exponent = std::atoi(c + 1);
 }
+
+// The digits of each number from 00 to 99.
+constexpr char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                         "8081828384858687888990919293949596979899";
 
 constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
@@ -49,9 +55,12 @@ bool digitsByScaling(double magnitude, RoundedDigits& rounded) {
         digits /= 10;
         ++rounded.exponent;
     }
-    for (int i = significantDigits - 1; i >= 0; --i) {
-        rounded.digits[i] = static_cast<char>('0' + digits % 10);
-        digits /= 10;
+    // Seven digits, the first alone and then two at a time.
+    rounded.digits[0] = static_cast<char>('0' + digits / 1000000);
+    long rest = digits % 1000000;
+    for (int pair = 2; pair >= 0; --pair) {
+        std::memcpy(rounded.digits + 1 + 2 * pair, pairs + 2 * (rest % 100), 2);
+        rest /= 100;
     }
     rounded.count = significantDigits;
     return true;
@@ -67,61 +76,92 @@ RoundedDigits roundToSignificantDigits(double magnitude) {
     return rounded;
 }
 
-void appendFixed(std::string& text, const RoundedDigits& rounded) {
-    const int integerDigits = rounded.exponent + 1;
-    if (integerDigits <= 0) {
-        text += '.';
-        text.append(static_cast<std::size_t>(-integerDigits), '0');
-        text.append(rounded.digits, static_cast<std::size_t>(rounded.count));
-    } else if (integerDigits >= rounded.count) {
-        text.append(rounded.digits, static_cast<std::size_t>(rounded.count));
-        text.append(static_cast<std::size_t>(integerDigits - rounded.count), '0');
-    } else {
-        text.append(rounded.digits, static_cast<std::size_t>(integerDigits));
-        text += '.';
-        text.append(rounded.digits + integerDigits, static_cast<std::size_t>(rounded.count - integerDigits));
-    }
+char* writeDigits(char* out, const char* digits, int count) {
+    std::memcpy(out, digits, static_cast<std::size_t>(count));
+    return out + count;
 }
 
-void appendScientific(std::string& text, const RoundedDigits& rounded) {
-    text += rounded.digits[0];
-    if (rounded.count > 1) {
-        text += '.';
-        text.append(rounded.digits + 1, static_cast<std::size_t>(rounded.count - 1));
+// The same for digits of a RoundedDigits, eight bytes copied at once: the
+// text has room for them, and what lies beyond the count is written over or
+// left past the end.
+char* writeRoundedDigits(char* out, const RoundedDigits& rounded, int first, int count) {
+    std::memcpy(out, rounded.digits + first, significantDigits + 1);
+    return out + count;
+}
+
+char* writeZeros(char* out, int count) {
+    std::memset(out, '0', static_cast<std::size_t>(count));
+    return out + count;
+}
+
+char* writeFixed(char* out, const RoundedDigits& rounded, bool zeroBeforePoint) {
+    const int integerDigits = rounded.exponent + 1;
+    if (integerDigits <= 0) {
+        if (zeroBeforePoint) *out++ = '0';
+        *out++ = '.';
+        out = writeZeros(out, -integerDigits);
+        return writeRoundedDigits(out, rounded, 0, rounded.count);
     }
-    char exponentText[16];
-    std::snprintf(exponentText, sizeof exponentText, "E%c%02d", rounded.exponent < 0 ? '-' : '+',
-                  std::abs(rounded.exponent));
-    text += exponentText;
+    if (integerDigits >= rounded.count) {
+        out = writeRoundedDigits(out, rounded, 0, rounded.count);
+        return writeZeros(out, integerDigits - rounded.count);
+    }
+    out = writeRoundedDigits(out, rounded, 0, integerDigits);
+    *out++ = '.';
+    return writeRoundedDigits(out, rounded, integerDigits, rounded.count - integerDigits);
+}
+
+char* writeScientific(char* out, const RoundedDigits& rounded) {
+    *out++ = rounded.digits[0];
+    if (rounded.count > 1) {
+        *out++ = '.';
+        out = writeRoundedDigits(out, rounded, 1, rounded.count - 1);
+    }
+    // A float's decimal exponent has two digits: from E-45 to E+38.
+    const int exponent = std::abs(rounded.exponent);
+    *out++ = 'E';
+    *out++ = rounded.exponent < 0 ? '-' : '+';
+    *out++ = static_cast<char>('0' + exponent / 10);
+    *out++ = static_cast<char>('0' + exponent % 10);
+    return out;
+}
+
+// The text of a finite value's magnitude, with or without a zero before a
+// bare decimal point.
+char* writeMagnitude(char* out, float value, bool zeroBeforePoint) {
+    if (value == std::trunc(value) && std::fabs(value) < 1e7f) {
+        // A whole number of up to seven digits is its own digits.
+        return std::to_chars(out, out + 8, static_cast<long>(std::fabs(value))).ptr;
+    }
+    const RoundedDigits rounded = roundToSignificantDigits(std::fabs(static_cast<double>(value)));
+    // Small values keep the plain form however many zeros follow the point.
+    if (rounded.exponent < significantDigits) return writeFixed(out, rounded, zeroBeforePoint);
+    return writeScientific(out, rounded);
 }
 
 }  // namespace
 
 std::string formatNumber(float value, NumberForm form) {
-    std::string text;
-    text += std::signbit(value) && value != 0 ? '-' : ' ';
-    if (value == std::trunc(value) && std::fabs(value) < 1e7f) {
-        // A whole number of up to seven digits is its own digits.
-        char digits[16];
-        const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<long>(std::fabs(value))).ptr;
-        text.append(digits, end);
-    } else if (std::isnan(value)) {
-        text = " NAN";
-    } else if (std::isinf(value)) {
-        text += "INF";
-    } else if (value == 0) {
-        text += '0';
+    char text[maximumNumberTextBytes];
+    char* end = text;
+    if (std::isnan(value)) {
+        end = writeDigits(end, " NAN", 4);
     } else {
-        const RoundedDigits rounded = roundToSignificantDigits(std::fabs(static_cast<double>(value)));
-        // Small values keep the plain form however many zeros follow the point.
-        if (rounded.exponent < significantDigits) {
-            appendFixed(text, rounded);
-        } else {
-            appendScientific(text, rounded);
-        }
+        *end++ = std::signbit(value) && value != 0 ? '-' : ' ';
+        end = std::isinf(value) ? writeDigits(end, "INF", 3) : writeMagnitude(end, value, false);
     }
-    if (form == NumberForm::LineItem) text += ' ';
-    return text;
+    if (form == NumberForm::LineItem) *end++ = ' ';
+    return std::string(text, end);
+}
+
+bool appendDataNumber(std::string& out, float value) {
+    if (!std::isfinite(value)) return false;
+    char text[maximumNumberTextBytes];
+    char* end = text;
+    if (std::signbit(value) && value != 0) *end++ = '-';
+    end = writeMagnitude(end, value, true);
+    out.append(text, end);
+    return true;
 }
 
 std::optional<float> parseNumber(std::string_view text) {

@@ -20,6 +20,16 @@ enum class NumberForm {
 // produce, read INF and NAN.
 std::string formatNumber(float value, NumberForm form = NumberForm::LineItem);
 
+// Room for any number text: the longest is the smallest value, whose 44
+// zeros after the point come before its digits, with a sign and a blank.
+constexpr int maximumNumberTextBytes = 64;
+
+// The number as machine-readable formats want it, appended to the text: the
+// number text without its leading blank and with a zero before a bare
+// decimal point (0.5, -0.5, 104.47). Nothing is appended for an infinity or
+// NaN, which no data format can carry as a number: false then.
+bool appendDataNumber(std::string& out, float value);
+
 // An answer that is a number: blanks around it, an optional sign, digits with
 // at most one decimal point and at least one digit; nothing else (no
 // exponent, no thousands separator). The value must fit a 32-bit real.

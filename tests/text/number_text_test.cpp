@@ -1,11 +1,15 @@
 #include "text/number_text.h"
 
+#include "support/reference_number_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <vector>
 
 namespace zorcast {
 namespace {
@@ -40,6 +44,57 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FormatNumber, TheSmallestValueStillHasNoPowerOfTen) {
     const std::string text = formatNumber(1.4e-45f, NumberForm::Inner);
     EXPECT_EQ(text, " ." + std::string(44, '0') + "1401298");
+}
+
+// The quick texts against printf's digits: a stride over every bit pattern
+// of a float, and every value of hundredths up to 100,000 with its two
+// neighbours, where the model's rounded figures lie and ties are near.
+// `make number-sweep` takes every one of the 2^32 values.
+TEST(FormatNumber, GivesPrintfsDigitsOverAStrideOfEveryValueAndTheHundredths) {
+    std::vector<float> values;
+    for (std::uint64_t bits = 0; bits < (std::uint64_t{1} << 32); bits += 4093) {
+        const auto pattern = static_cast<std::uint32_t>(bits);
+        float value;
+        std::memcpy(&value, &pattern, sizeof value);
+        values.push_back(value);
+    }
+    for (int hundredths = 0; hundredths <= 10000000; hundredths += 37) {
+        const float value = static_cast<float>(hundredths / 100.0);
+        values.insert(values.end(), {value, std::nextafter(value, 0.0f), std::nextafter(value, 1e9f), -value});
+    }
+    int differing = 0;
+    for (const float value : values) {
+        const std::string inner = testing::referenceNumberText(value, NumberForm::Inner);
+        std::string data;
+        appendDataNumber(data, value);
+        if (formatNumber(value, NumberForm::Inner) != inner || formatNumber(value) != inner + " " ||
+            data != testing::referenceDataNumber(value)) {
+            ADD_FAILURE() << "value " << value << " gave " << formatNumber(value, NumberForm::Inner) << " and "
+                          << data << ", printf's digits " << inner;
+            if (++differing == 10) break;
+        }
+    }
+}
+
+struct DataCase {
+    float value;
+    const char* text;
+};
+
+TEST(AppendDataNumber, WritesTheMachineFormAfterWhatIsThere) {
+    const DataCase cases[] = {{0, "0"},          {-0.0f, "0"},          {.5f, "0.5"},    {-.5f, "-0.5"},
+                              {104.47f, "104.47"}, {-139.7f, "-139.7"}, {5e-8f, "0.00000005"},
+                              {12345678, "1.234568E+07"}};
+    for (const DataCase& c : cases) {
+        std::string text = "x=";
+        EXPECT_TRUE(appendDataNumber(text, c.value));
+        EXPECT_EQ(text, std::string("x=") + c.text);
+    }
+    for (const float value : {INFINITY, -INFINITY, NAN}) {
+        std::string text = "x=";
+        EXPECT_FALSE(appendDataNumber(text, value));
+        EXPECT_EQ(text, "x=");
+    }
 }
 
 // The shortcut for everyday magnitudes must give printf's correctly rounded digits.
