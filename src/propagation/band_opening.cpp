@@ -2,6 +2,8 @@
 
 #include "propagation/double_math.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace zorcast {
@@ -12,6 +14,48 @@ namespace {
 constexpr double normalQuantile90 = 1.2815515655446004;
 
 double standardNormalCdf(double z) { return 0.5 * std::erfc(-z / dp::sqrt(2.0)); }
+
+// The whole percent of days on which a frequency z spreads below the median
+// MUF is open: 100 times the normal share, rounded half away from naught.
+int wholePercentOpen(double z) { return static_cast<int>(std::lround(100 * standardNormalCdf(z))); }
+
+// The same from where z stands among the points at which the whole percent
+// steps up. The share grows with z, so the percent is the number of those
+// points at or below z; a z too near a point for that to be sure (the
+// points are found to far less than this margin, and the share moves more
+// than a million of its rounding errors across it) is worked out in full.
+class PercentSteps {
+public:
+    PercentSteps() {
+        for (int percent = 1; percent <= 100; ++percent) {
+            // The least z that gives the percent, by halving a range that holds it.
+            double below = -40;
+            double above = 40;
+            for (int halving = 0; halving < 64; ++halving) {
+                const double middle = below + (above - below) / 2;
+                (wholePercentOpen(middle) >= percent ? above : below) = middle;
+            }
+            steps_[static_cast<std::size_t>(percent - 1)] = above;
+        }
+    }
+
+    int percentAt(double z) const {
+        // Most frequencies lie well beyond the first step or the last.
+        if (z < steps_.front() - margin) return 0;
+        if (z > steps_.back() + margin) return 100;
+        const auto* first = steps_.data();
+        const auto* last = first + steps_.size();
+        const auto* next = std::upper_bound(first, last, z);
+        const bool nearNext = next != last && *next - z < margin;
+        const bool nearLast = next != first && z - next[-1] < margin;
+        if (nearNext || nearLast || !std::isfinite(z)) return wholePercentOpen(z);
+        return static_cast<int>(next - first);
+    }
+
+private:
+    static constexpr double margin = 1e-9;
+    std::array<double, 100> steps_{};
+};
 
 }  // namespace
 
@@ -35,8 +79,8 @@ std::optional<int> OpenDaysAtHour::percent(float frequencyMHz, double logFrequen
     if (frequencyMHz < bandLowMHz_) return std::nullopt;
     if (!spreadKnown_ || !(frequencyMHz > 0)) return 0;
     if (!(spread_ > 0)) return frequencyMHz <= mufMHz_ ? 100 : 0;
-    const double share = standardNormalCdf((logMuf_ - logFrequency) / spread_);
-    return static_cast<int>(std::lround(100 * share));
+    static const PercentSteps steps;
+    return steps.percentAt((logMuf_ - logFrequency) / spread_);
 }
 
 std::optional<int> openDaysPercent(float frequencyMHz, const HourRow& hour) {

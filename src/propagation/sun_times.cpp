@@ -33,17 +33,18 @@ SunPlace sunPlace(double t) {
     const double meanAnomalyDeg = 357.52911 + t * (35999.05029 - 0.0001537 * t);
     const double eccentricity = 0.016708634 - t * (0.000042037 + 0.0000001267 * t);
     const double m = meanAnomalyDeg * degree;
-    const double centre = std::sin(m) * (1.914602 - t * (0.004817 + 0.000014 * t)) +
-                          std::sin(2 * m) * (0.019993 - 0.000101 * t) + std::sin(3 * m) * 0.000289;
+    const double sinM = std::sin(m);
+    const double sin2M = std::sin(2 * m);
+    const double centre = sinM * (1.914602 - t * (0.004817 + 0.000014 * t)) + sin2M * (0.019993 - 0.000101 * t) +
+                          std::sin(3 * m) * 0.000289;
     const double omega = (125.04 - 1934.136 * t) * degree;
     const double apparentLongitude = (meanLongitudeDeg + centre - 0.00569 - 0.00478 * std::sin(omega)) * degree;
     const double meanObliquityDeg = 23 + (26 + (21.448 - t * (46.815 + t * (0.00059 - t * 0.001813))) / 60) / 60;
     const double obliquity = (meanObliquityDeg + 0.00256 * std::cos(omega)) * degree;
     const double y = std::pow(std::tan(obliquity / 2), 2);
     const double l0 = meanLongitudeDeg * degree;
-    const double equation = y * std::sin(2 * l0) - 2 * eccentricity * std::sin(m) +
-                            4 * eccentricity * y * std::sin(m) * std::cos(2 * l0) -
-                            0.5 * y * y * std::sin(4 * l0) - 1.25 * eccentricity * eccentricity * std::sin(2 * m);
+    const double equation = y * std::sin(2 * l0) - 2 * eccentricity * sinM + 4 * eccentricity * y * sinM * std::cos(2 * l0) -
+                            0.5 * y * y * std::sin(4 * l0) - 1.25 * eccentricity * eccentricity * sin2M;
     return {std::asin(std::sin(obliquity) * std::sin(apparentLongitude)), 4 * equation / degree};
 }
 

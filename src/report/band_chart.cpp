@@ -5,6 +5,9 @@
 #include "report/sun_at_ends.h"
 #include "text/printable_text.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,16 +21,17 @@ struct OpeningLook {
     Colour background;
 };
 
-OpeningLook lookOf(BandOpening opening) {
-    switch (opening) {
-    case BandOpening::BelowUsableRange: return {'.', Colour::DarkGrey, Colour::Black};
-    case BandOpening::Best: return {'#', Colour::Black, Colour::LightGreen};
-    case BandOpening::Fair: return {'+', Colour::Black, Colour::Yellow};
-    case BandOpening::SomeDays: return {':', Colour::Black, Colour::Brown};
-    case BandOpening::Closed: return {' ', Colour::White, Colour::Black};
-    }
-    return {'?', Colour::White, Colour::Black};
-}
+// Each opening's look, in the order of the openings.
+constexpr OpeningLook looks[] = {
+    {'.', Colour::DarkGrey, Colour::Black},    // below the usable range
+    {'#', Colour::Black, Colour::LightGreen},  // best
+    {'+', Colour::Black, Colour::Yellow},      // fair
+    {':', Colour::Black, Colour::Brown},       // some days
+    {' ', Colour::White, Colour::Black},       // closed
+};
+static_assert(static_cast<int>(BandOpening::Closed) == std::size(looks) - 1);
+
+OpeningLook lookOf(BandOpening opening) { return looks[static_cast<std::size_t>(opening)]; }
 
 // Three columns an hour after a label of six: the hour's two characters and a blank.
 constexpr const char* gridIndent = "      ";
@@ -80,11 +84,34 @@ const char* bandOpeningName(BandOpening opening) {
     return "";
 }
 
-std::string bestBandLabel(const HourRow& hour) {
-    const std::optional<AmateurBand> band = bestBand(hour);
+namespace {
+
+// A band's metres in two characters, "--" for no band.
+std::string labelOf(const AmateurBand* band) {
     std::string metres = band ? std::string(band->name, std::string_view(band->name).size() - 1).substr(0, 2) : "--";
     if (metres.size() < 2) metres.insert(0, 1, ' ');
     return metres;
+}
+
+// A line of the chart: a label of six, then two characters an hour with a
+// blank between hours.
+constexpr std::size_t hourLineLength = 6 + 3 * hoursPerDay - 1;
+template <typename CellOf>
+std::string_view hourLine(std::array<char, hourLineLength>& line, std::string_view label, CellOf cellOf) {
+    line.fill(' ');
+    label.copy(line.data(), std::min<std::size_t>(label.size(), 6));
+    for (int hour = 0; hour < hoursPerDay; ++hour) {
+        const std::string_view cell = cellOf(hour);
+        cell.copy(line.data() + 6 + 3 * hour, 2);
+    }
+    return {line.data(), line.size()};
+}
+
+}  // namespace
+
+std::string bestBandLabel(const HourRow& hour) {
+    const std::optional<AmateurBand> band = bestBand(hour);
+    return labelOf(band ? &*band : nullptr);
 }
 
 std::string bandChartText(const Forecast& forecast, bool colours) {
@@ -102,8 +129,25 @@ std::string bandChartText(const Forecast& forecast, bool colours) {
         return line;
     }();
     chart.writeLine(hours);
-    for (const AmateurBand& band : amateurBands) {
-        std::string name = band.name;
+    // Where each band stands at each hour, for the grid and for the best band under it.
+    std::array<std::array<BandOpening, hoursPerDay>, amateurBands.size()> openings;
+    for (std::size_t b = 0; b < amateurBands.size(); ++b) {
+        for (int hour = 0; hour < hoursPerDay; ++hour) {
+            openings[b][static_cast<std::size_t>(hour)] = bandOpening(amateurBands[b].frequencyMHz, forecast.hours[hour]);
+        }
+    }
+    std::array<char, hourLineLength> line;
+    for (std::size_t b = 0; b < amateurBands.size(); ++b) {
+        const std::array<BandOpening, hoursPerDay>& band = openings[b];
+        if (!colours) {
+            char cell[2];
+            chart.writeLine(hourLine(line, amateurBands[b].name, [&](int hour) {
+                cell[0] = cell[1] = lookOf(band[static_cast<std::size_t>(hour)]).mark;
+                return std::string_view(cell, 2);
+            }));
+            continue;
+        }
+        std::string name = amateurBands[b].name;
         name.resize(6, ' ');
         chart.colour(Colour::White, Colour::Black);
         chart.write(name);
@@ -112,7 +156,7 @@ std::string bandChartText(const Forecast& forecast, bool colours) {
                 chart.colour(Colour::White, Colour::Black);
                 chart.write(" ");
             }
-            const OpeningLook look = lookOf(bandOpening(band.frequencyMHz, forecast.hours[hour]));
+            const OpeningLook look = lookOf(band[static_cast<std::size_t>(hour)]);
             chart.colour(look.foreground, look.background);
             const char cell[2] = {look.mark, look.mark};
             chart.write(std::string_view(cell, 2));
@@ -120,30 +164,33 @@ std::string bandChartText(const Forecast& forecast, bool colours) {
         chart.endLine();
     }
     // Under the grid, the best band of each UTC hour in metres ("16" is
-    // 160 m, "--" no band), under the hour's cells.
-    std::string best = "BEST  ";
-    for (const HourRow& hour : forecast.hours) {
-        if (hour.utcHour != 0) best += ' ';
-        best += bestBandLabel(hour);
-    }
-    chart.writeLine(best);
+    // 160 m, "--" no band), under the hour's cells: the highest of the grid's
+    // bands at its best then.
+    static const std::array<std::string, amateurBands.size() + 1> labels = [] {
+        std::array<std::string, amateurBands.size() + 1> all;
+        for (std::size_t b = 0; b < amateurBands.size(); ++b) all[b] = labelOf(&amateurBands[b]);
+        all.back() = labelOf(nullptr);
+        return all;
+    }();
+    chart.writeLine(hourLine(line, "BEST", [&](int hour) {
+        std::size_t best = amateurBands.size();
+        for (std::size_t b = 0; b < amateurBands.size(); ++b) {
+            if (openings[b][static_cast<std::size_t>(hour)] == BandOpening::Best) best = b;
+        }
+        return std::string_view(labels[best]);
+    }));
     // The light at the ends, hour by hour: dark, or in twilight.
     if (const std::optional<SunAtEnds> sun = sunAtEnds(forecast)) {
-        for (const auto& [label, hours] : {std::pair{"FROM  ", &sun->fromHours}, std::pair{"TO    ", &sun->toHours}}) {
-            std::string line = label;
-            for (int hour = 0; hour < hoursPerDay; ++hour) {
-                const HourLight light = (*hours)[static_cast<std::size_t>(hour)];
-                if (hour > 0) line += ' ';
-                line += light == HourLight::Dark ? "==" : light == HourLight::Twilight ? "--" : "  ";
-            }
-            chart.writeLine(line);
+        for (const auto& end : {std::pair{"FROM", &sun->fromHours}, std::pair{"TO", &sun->toHours}}) {
+            const std::array<HourLight, hoursPerDay>& lights = *end.second;
+            chart.writeLine(hourLine(line, end.first, [&](int hour) {
+                const HourLight light = lights[static_cast<std::size_t>(hour)];
+                return std::string_view(light == HourLight::Dark ? "==" : light == HourLight::Twilight ? "--" : "  ");
+            }));
         }
-        std::string grey = "GREY  ";
-        for (int hour = 0; hour < hoursPerDay; ++hour) {
-            if (hour > 0) grey += ' ';
-            grey += sun->greyline[static_cast<std::size_t>(hour)] ? "**" : "  ";
-        }
-        chart.writeLine(grey);
+        chart.writeLine(hourLine(line, "GREY", [&](int hour) {
+            return std::string_view(sun->greyline[static_cast<std::size_t>(hour)] ? "**" : "  ");
+        }));
     }
     chart.writeLine("## BAND LOW UP TO THE FOT (BEST)      ++ ABOVE THE FOT, UP TO THE MUF (FAIR)");
     chart.writeLine(":: ABOVE THE MUF, UP TO THE BAND HIGH (SOME DAYS)   BLANK ABOVE IT (CLOSED)");

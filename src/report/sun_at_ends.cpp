@@ -56,30 +56,6 @@ std::array<HourLight, 24> hourLights(const CalendarDate& date, const NamedPlace&
     return lights;
 }
 
-// The sun at one end on the date.
-struct EndSun {
-    CalendarDate date;
-    float latitude, longitude;
-    SunEvents events;
-    std::array<HourLight, 24> lights;
-};
-
-EndSun endSun(const CalendarDate& date, const NamedPlace& end) {
-    return {date, end.latitude, end.longitude,
-            computeSunEvents(date.year, date.month, date.day, end.latitude, end.longitude), hourLights(date, end)};
-}
-
-// The FROM end's sun, the same for every destination of a report: made once
-// while the date and the place stay (on each thread).
-const EndSun& fromEndSun(const CalendarDate& date, const NamedPlace& from) {
-    thread_local std::optional<EndSun> cached;
-    if (!cached || !sameDate(cached->date, date) || cached->latitude != from.latitude ||
-        cached->longitude != from.longitude) {
-        cached = endSun(date, from);
-    }
-    return *cached;
-}
-
 constexpr int greylineMinutes = 60;  // the greyline reaches an hour into the day
 
 // Whether the minutes of UTC from start for length meet the window from
@@ -102,6 +78,40 @@ bool inGreyline(const SunEvents& e, int hour) {
     return morning || evening;
 }
 
+// The sun at one end on the date.
+struct EndSun {
+    CalendarDate date;
+    float latitude, longitude;
+    SunEvents events;
+    std::array<HourLight, 24> lights;
+};
+
+EndSun endSun(const CalendarDate& date, const NamedPlace& end) {
+    return {date, end.latitude, end.longitude,
+            computeSunEvents(date.year, date.month, date.day, end.latitude, end.longitude), hourLights(date, end)};
+}
+
+// The FROM end's sun and its greyline hours.
+struct FromEndSun {
+    EndSun sun;
+    std::array<bool, 24> greyline;
+};
+
+// The FROM end's sun, the same for every destination of a report: made once
+// while the date and the place stay (on each thread).
+const FromEndSun& fromEndSun(const CalendarDate& date, const NamedPlace& from) {
+    thread_local std::optional<FromEndSun> cached;
+    if (!cached || !sameDate(cached->sun.date, date) || cached->sun.latitude != from.latitude ||
+        cached->sun.longitude != from.longitude) {
+        cached.emplace();
+        cached->sun = endSun(date, from);
+        for (int hour = 0; hour < hoursPerDay; ++hour) {
+            cached->greyline[static_cast<std::size_t>(hour)] = inGreyline(cached->sun.events, hour);
+        }
+    }
+    return *cached;
+}
+
 }  // namespace
 
 std::optional<SunAtEnds> sunAtEnds(const Forecast& forecast) {
@@ -110,14 +120,15 @@ std::optional<SunAtEnds> sunAtEnds(const Forecast& forecast) {
     SunAtEnds sun;
     const NamedPlace& from = forecast.ends.from;
     const NamedPlace& to = forecast.ends.to;
-    const EndSun& fromSun = fromEndSun(*date, from);
+    const FromEndSun& fromSun = fromEndSun(*date, from);
     const EndSun toSun = endSun(*date, to);
-    sun.from = fromSun.events;
+    sun.from = fromSun.sun.events;
     sun.to = toSun.events;
-    sun.fromHours = fromSun.lights;
+    sun.fromHours = fromSun.sun.lights;
     sun.toHours = toSun.lights;
     for (int hour = 0; hour < hoursPerDay; ++hour) {
-        sun.greyline[static_cast<std::size_t>(hour)] = inGreyline(sun.from, hour) && inGreyline(sun.to, hour);
+        const auto h = static_cast<std::size_t>(hour);
+        sun.greyline[h] = fromSun.greyline[h] && inGreyline(sun.to, hour);
     }
     return sun;
 }

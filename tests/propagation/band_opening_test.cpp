@@ -1,6 +1,13 @@
 #include "propagation/band_opening.h"
 
+#include "propagation/double_math.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
 
 namespace zorcast {
 namespace {
@@ -32,6 +39,57 @@ TEST(OpenDays, FollowTheSpreadTheFotAndTheMufImply) {
     hour.fotMHz = 20;  // no spread: open up to the MUF, closed above it
     EXPECT_EQ(openDaysPercent(19.9f, hour), 100);
     EXPECT_EQ(openDaysPercent(20.1f, hour), 0);
+}
+
+// The percent found among the points where it steps up is the percent of
+// the normal share itself: over random hours and frequencies, and over
+// frequencies a hair either side of each step.
+TEST(OpenDays, AreThePercentOfTheShareItself) {
+    const auto share = [](float mhz, const HourRow& hour) {
+        const double logMuf = dp::log(hour.mufMHz);
+        const double spread = (logMuf - dp::log(hour.fotMHz)) / 1.2815515655446004;
+        const double z = (logMuf - dp::log(static_cast<double>(mhz))) / spread;
+        return static_cast<int>(std::lround(100 * 0.5 * std::erfc(-z / dp::sqrt(2.0))));
+    };
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> muf(2, 60);
+    std::uniform_real_distribution<float> fotShare(0.5f, 0.99f);
+    std::uniform_real_distribution<float> frequency(1, 80);
+    for (int i = 0; i < 300000; ++i) {
+        HourRow hour;
+        hour.bandLowMHz = 1;
+        hour.mufMHz = muf(random);
+        hour.fotMHz = hour.mufMHz * fotShare(random);
+        const float mhz = frequency(random);
+        ASSERT_EQ(openDaysPercent(mhz, hour), share(mhz, hour)) << mhz << " " << hour.fotMHz << " " << hour.mufMHz;
+    }
+    // Near each step: the frequency whose share is a whole percent and a half, and its neighbours.
+    HourRow hour;
+    hour.bandLowMHz = 1;
+    hour.fotMHz = 17;
+    hour.mufMHz = 20;
+    const auto bits = [](float value) {
+        std::uint32_t pattern;
+        std::memcpy(&pattern, &value, sizeof pattern);
+        return pattern;
+    };
+    const auto value = [](std::uint32_t pattern) {
+        float f;
+        std::memcpy(&f, &pattern, sizeof f);
+        return f;
+    };
+    for (int percent = 1; percent <= 99; ++percent) {
+        // The highest frequency open on at least the percent of days: the share falls as the frequency grows.
+        std::uint32_t open = bits(5.0f);
+        std::uint32_t shut = bits(60.0f);
+        while (shut - open > 1) {
+            const std::uint32_t middle = open + (shut - open) / 2;
+            (share(value(middle), hour) >= percent ? open : shut) = middle;
+        }
+        for (const std::uint32_t near : {open - 1, open, shut, shut + 1}) {
+            ASSERT_EQ(openDaysPercent(value(near), hour), share(value(near), hour)) << value(near);
+        }
+    }
 }
 
 TEST(BestBand, IsTheHighestFromTheBandLowUpToTheFot) {
