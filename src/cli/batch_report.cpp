@@ -98,7 +98,7 @@ constexpr int mostSvgCharts = 1000;
 
 std::optional<Failure> runSvg(const CommandLine& line, const HomeStation& home, const ForecastParameters& parameters,
                               BatchOutput& output) {
-    std::string charts;
+    std::vector<std::string> charts;  // each made in its own room: none is copied on the way out
     int count = 0;
     if (std::optional<Failure> failure = forEachDestination(line, home, parameters, [&](const Forecast& f, bool) {
             if (count == mostSvgCharts) {
@@ -107,14 +107,16 @@ std::optional<Failure> runSvg(const CommandLine& line, const HomeStation& home, 
                     printableText(line.pathListFile) + " has more destinations; give --format json or csv, or a "
                     "shorter list with --paths FILE"));
             }
-            charts += svgChart(f, svgChartHeight * count++);
+            charts.push_back(svgChart(f, svgChartHeight * count++));
             return std::optional<Failure>();
         })) {
         return failure;
     }
-    if (!output.write(svgDocumentStart(count)) || !output.write(charts) || !output.write(svgDocumentEnd())) {
-        return output.refusal();
+    if (!output.write(svgDocumentStart(count))) return output.refusal();
+    for (const std::string& chart : charts) {
+        if (!output.write(chart)) return output.refusal();
     }
+    if (!output.write(svgDocumentEnd())) return output.refusal();
     return std::nullopt;
 }
 

@@ -161,7 +161,8 @@ JsonWriter& JsonWriter::number(float value) {
 JsonWriter& JsonWriter::whole(long value) {
     beforeValue();
     char digits[24];
-    text_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text_.append(digits, static_cast<std::size_t>(end - digits));
     return *this;
 }
 

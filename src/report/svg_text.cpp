@@ -1,22 +1,31 @@
 #include "report/svg_text.h"
 
+#include "text/decimal_digits.h"
 #include "text/printable_text.h"
 #include "text/utf8_text.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace zorcast {
 
 std::string svgText(std::string_view text) {
-    // Most texts (the program's own words, plain names) need no mending.
-    bool plain = true;
-    for (char c : text) {
-        const auto code = static_cast<unsigned char>(c);
-        plain = plain && code >= 0x20 && code < 0x7f && c != '&' && c != '<' && c != '>' && c != '"';
+    // Most texts (the program's own words, plain names) need no mending:
+    // printable ASCII but the characters XML gives a meaning.
+    static constexpr std::array<bool, 256> plainBytes = [] {
+        std::array<bool, 256> plain{};
+        for (int code = 0x20; code < 0x7f; ++code) {
+            plain[static_cast<std::size_t>(code)] = code != '&' && code != '<' && code != '>' && code != '"';
+        }
+        return plain;
+    }();
+    if (std::all_of(text.begin(), text.end(), [](char c) { return plainBytes[static_cast<unsigned char>(c)]; })) {
+        return std::string(text);
     }
-    if (plain) return std::string(text);
     std::string safe;
     for (char c : validUtf8(printableText(text))) {
         switch (c) {
@@ -50,37 +59,34 @@ double svgTextWidth(std::string_view text, double fontSize, bool bold) {
     return ems * fontSize * (bold ? 1.12 : 1.0);
 }
 
-void appendSvgNumber(std::string& out, double value) {
+char* writeSvgNumber(char* at, double value) {
     // As printf's "%.1f" writes it, without its cost: the tenths of a value
     // under 1e9 are off by far less than 1e-6 when scaled in double, so only
     // a value within that of a rounding tie needs the exact conversion.
     if (std::fabs(value) < 1e9) {
         const double tenths = value * 10;
-        const double whole = std::floor(tenths);
+        // The floor; for a value of naught or more that is its whole part.
+        const double whole = tenths >= 0 ? static_cast<double>(static_cast<long long>(tenths)) : std::floor(tenths);
         const double fraction = tenths - whole;
         if (std::fabs(fraction - 0.5) > 1e-6) {
             const long long rounded = static_cast<long long>(whole) + (fraction > 0.5 ? 1 : 0);
-            unsigned long long magnitude = rounded < 0 ? 0ULL - static_cast<unsigned long long>(rounded)
-                                                       : static_cast<unsigned long long>(rounded);
-            char text[32];
-            char* const end = text + sizeof text;
-            char* at = end;
-            *--at = static_cast<char>('0' + magnitude % 10);
-            *--at = '.';
-            magnitude /= 10;
-            do {
-                *--at = static_cast<char>('0' + magnitude % 10);
-                magnitude /= 10;
-            } while (magnitude != 0);
-            if (std::signbit(value)) *--at = '-';  // printf's "-0.0" too
-            out.append(at, end);
-            return;
+            const unsigned long long magnitude = rounded < 0 ? 0ULL - static_cast<unsigned long long>(rounded)
+                                                             : static_cast<unsigned long long>(rounded);
+            if (std::signbit(value)) *at++ = '-';  // printf's "-0.0" too
+            const unsigned long long units = magnitude / 10;
+            int digits = 1;
+            for (unsigned long long ten = 10; digits < 19 && units >= ten; ten *= 10) ++digits;
+            char* const point = at + digits;
+            writeDigitsEndingAt(point, units);
+            point[0] = '.';
+            point[1] = static_cast<char>('0' + magnitude % 10);
+            return point + 2;
         }
     }
-    char text[64];
-    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1);
-    out.append(text, written.ptr);
+    return std::to_chars(at, at + mostSvgNumberBytes(value), value, std::chars_format::fixed, 1).ptr;
 }
+
+void appendSvgNumber(std::string& out, double value) { appendSvg(out, SvgCoordinate{value}); }
 
 std::string svgNumber(double value) {
     std::string text;
@@ -88,9 +94,6 @@ std::string svgNumber(double value) {
     return text;
 }
 
-void appendSvgPiece(std::string& out, SvgWhole number) {
-    char digits[24];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, number.value).ptr);
-}
+char* svg_pieces::write(char* at, SvgWhole number) { return std::to_chars(at, at + 20, number.value).ptr; }
 
 }  // namespace zorcast

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,11 @@ double svgTextWidth(std::string_view text, double fontSize, bool bold = false);
 std::string svgNumber(double value);
 void appendSvgNumber(std::string& out, double value);
 
+// The same written at a place with room for at most so many bytes; returns
+// where it ends.
+inline std::size_t mostSvgNumberBytes(double value) { return std::fabs(value) < 1e9 ? 16 : 320; }
+char* writeSvgNumber(char* at, double value);
+
 // A piece of a drawing's text: a coordinate or length, written as svgNumber
 // writes it, or a whole number.
 struct SvgCoordinate {
@@ -27,14 +34,39 @@ struct SvgWhole {
     long value;
 };
 
+namespace svg_pieces {
+
+inline std::size_t mostBytes(std::string_view text) { return text.size(); }
+template <std::size_t length>
+constexpr std::size_t mostBytes(const char (&)[length]) {
+    return length - 1;
+}
+inline std::size_t mostBytes(SvgCoordinate number) { return mostSvgNumberBytes(number.value); }
+inline std::size_t mostBytes(SvgWhole) { return 20; }
+
+inline char* write(char* at, std::string_view text) {
+    if (!text.empty()) std::memcpy(at, text.data(), text.size());
+    return at + text.size();
+}
+template <std::size_t length>
+char* write(char* at, const char (&literal)[length]) {
+    std::memcpy(at, literal, length - 1);
+    return at + length - 1;
+}
+inline char* write(char* at, SvgCoordinate number) { return writeSvgNumber(at, number.value); }
+char* write(char* at, SvgWhole number);
+
+}  // namespace svg_pieces
+
 // Appends the pieces in turn, texts as they stand: a drawing's elements
-// written in place rather than through texts of their own.
-inline void appendSvgPiece(std::string& out, std::string_view text) { out += text; }
-inline void appendSvgPiece(std::string& out, SvgCoordinate number) { appendSvgNumber(out, number.value); }
-void appendSvgPiece(std::string& out, SvgWhole number);
+// written in place, in one step, rather than through texts of their own.
 template <typename... Pieces>
 void appendSvg(std::string& out, const Pieces&... pieces) {
-    (appendSvgPiece(out, pieces), ...);
+    const std::size_t start = out.size();
+    out.resize(start + (svg_pieces::mostBytes(pieces) + ...));
+    char* at = out.data() + start;
+    ((at = svg_pieces::write(at, pieces)), ...);
+    out.resize(static_cast<std::size_t>(at - out.data()));
 }
 
 }  // namespace zorcast

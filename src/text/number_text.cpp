@@ -1,6 +1,11 @@
 #include "text/number_text.h"
 
+#include "text/decimal_digits.h"
+
+#include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -29,13 +34,32 @@ void digitsFromText(double magnitude, RoundedDigits& rounded) {
     rounded.exponent = std::atoi(c + 1);
 }
 
-// The digits of each number from 00 to 99.
-constexpr char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                         "8081828384858687888990919293949596979899";
-
 constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
+
+// The power of two of a positive double: m times 2 to it, m from 1 up to 2.
+int binaryExponent(double magnitude) {
+    return static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7ff) - 1023;
+}
+
+// Where the search for the shift may start for the magnitudes of each
+// power of two from 1e-7 up to 1e7: one short of the least shift that
+// takes the largest of them to a million. Every shift below that leaves
+// them under a hundred thousand, far from a million whatever the rounding.
+constexpr int lowestBinaryExponent = -24;
+constexpr int highestBinaryExponent = 23;
+constexpr auto firstShiftToTry = [] {
+    std::array<int, highestBinaryExponent - lowestBinaryExponent + 1> first{};
+    for (int exponent = lowestBinaryExponent; exponent <= highestBinaryExponent; ++exponent) {
+        double largest = 1;  // 2 to the exponent plus one, beyond every magnitude of the power
+        for (int i = 0; i < exponent + 1; ++i) largest *= 2;
+        for (int i = 0; i > exponent + 1; --i) largest /= 2;
+        int shift = 0;
+        while (largest * powersOfTen[shift] < 1e6) ++shift;
+        first[static_cast<std::size_t>(exponent - lowestBinaryExponent)] = shift > 0 ? shift - 1 : 0;
+    }
+    return first;
+}();
 
 // The same digits as printf's correctly rounded %.6e, without its cost, for
 // magnitudes from 1e-7 up to 1e7. A float scaled by an exact power of ten is
@@ -43,10 +67,12 @@ constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 // rounding tie need the slow path.
 bool digitsByScaling(double magnitude, RoundedDigits& rounded) {
     if (!(magnitude >= 1e-7 && magnitude < 1e7)) return false;
-    int shift = 0;
+    // The least shift that brings the magnitude to a million or more, found
+    // from where its power of two lets it start.
+    int shift = firstShiftToTry[binaryExponent(magnitude) - lowestBinaryExponent];
     while (magnitude * powersOfTen[shift] < 1e6) ++shift;
     const double scaled = magnitude * powersOfTen[shift];
-    const double whole = std::floor(scaled);
+    const double whole = static_cast<double>(static_cast<long>(scaled));  // the floor of a positive value
     const double fraction = scaled - whole;
     if (std::fabs(fraction - 0.5) < 1e-6) return false;
     long digits = static_cast<long>(whole) + (fraction > 0.5 ? 1 : 0);
@@ -59,7 +85,7 @@ bool digitsByScaling(double magnitude, RoundedDigits& rounded) {
     rounded.digits[0] = static_cast<char>('0' + digits / 1000000);
     long rest = digits % 1000000;
     for (int pair = 2; pair >= 0; --pair) {
-        std::memcpy(rounded.digits + 1 + 2 * pair, pairs + 2 * (rest % 100), 2);
+        std::memcpy(rounded.digits + 1 + 2 * pair, digitPairs + 2 * (rest % 100), 2);
         rest /= 100;
     }
     rounded.count = significantDigits;
@@ -160,7 +186,7 @@ bool appendDataNumber(std::string& out, float value) {
     char* end = text;
     if (std::signbit(value) && value != 0) *end++ = '-';
     end = writeMagnitude(end, value, true);
-    out.append(text, end);
+    out.append(text, static_cast<std::size_t>(end - text));
     return true;
 }
 
