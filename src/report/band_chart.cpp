@@ -73,7 +73,7 @@ private:
 
 }  // namespace
 
-const char* bandOpeningName(BandOpening opening) {
+std::string_view bandOpeningName(BandOpening opening) {
     switch (opening) {
     case BandOpening::BelowUsableRange: return "below_usable_range";
     case BandOpening::Best: return "best";

@@ -4,12 +4,13 @@
 #include "propagation/forecast.h"
 
 #include <string>
+#include <string_view>
 
 namespace zorcast {
 
 // The name a data format gives where a band stands: "below_usable_range",
 // "best", "fair", "some_days" or "closed".
-const char* bandOpeningName(BandOpening opening);
+std::string_view bandOpeningName(BandOpening opening);
 
 // The best band of the hour in two characters of its metres ("16" is 160 m,
 // " 6" is 6 m), "--" when there is none.

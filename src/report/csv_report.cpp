@@ -8,6 +8,9 @@
 #include "text/printable_text.h"
 #include "text/utf8_text.h"
 
+#include <charconv>
+#include <cstring>
+
 namespace zorcast {
 
 std::string csvField(std::string_view text) {
@@ -32,13 +35,20 @@ std::string csvHeader() {
 std::string csvRows(const Forecast& forecast) {
     const PathEnds& ends = forecast.ends;
     const PathGeometry& geometry = forecast.geometry;
-    std::string common = csvField(validUtf8(printableText(ends.from.name))) + "," + csvField(validUtf8(printableText(ends.to.name)) + longPathMark(forecast.kind)) + "," +
-                         dataNumber(ends.from.latitude) + "," + dataNumber(ends.from.longitude) + "," +
-                         dataNumber(ends.to.latitude) + "," + dataNumber(ends.to.longitude) + "," +
-                         dataNumber(geometry.azimuthDeg) + "," + dataNumber(geometry.distanceMiles) + "," +
-                         dataNumber(wholeKilometres(geometry.distanceMiles)) + "," +
-                         dataNumber(forecast.sunspotNumber) + "," + csvField(forecast.qualityText) + "," +
-                         std::to_string(qualityPercent(forecast.lossScore)) + ",";
+    std::string common = csvField(validUtf8(printableText(ends.from.name)));
+    common += ',';
+    common += csvField(validUtf8(printableText(ends.to.name)) + longPathMark(forecast.kind));
+    for (const float number : {ends.from.latitude, ends.from.longitude, ends.to.latitude, ends.to.longitude,
+                               geometry.azimuthDeg, geometry.distanceMiles, wholeKilometres(geometry.distanceMiles),
+                               forecast.sunspotNumber}) {
+        common += ',';
+        appendDataNumber(common, number);
+    }
+    common += ',';
+    common += csvField(forecast.qualityText);
+    common += ',';
+    common += std::to_string(qualityPercent(forecast.lossScore));
+    common += ',';
     // The sun at both ends, the same on every row; empty for a date that is none.
     std::string sun = ",,,,,,,,";
     const std::optional<SunAtEnds> light = sunAtEnds(forecast);
@@ -53,26 +63,31 @@ std::string csvRows(const Forecast& forecast) {
         }
     }
     // Longitudes east positive too, at the end, where no earlier column moves.
-    const std::string east =
-        "," + dataNumber(eastLongitude(ends.from.longitude)) + "," + dataNumber(eastLongitude(ends.to.longitude));
-    // Each row appended in place: the same text as a row built of its fields.
-    std::string rows;
-    rows.reserve(hoursPerDay * (common.size() + sun.size() + east.size() + 48));
+    std::string after = sun + "," + dataNumber(eastLongitude(ends.from.longitude)) + "," +
+                        dataNumber(eastLongitude(ends.to.longitude)) + ",";
+    // Each row written in place: the same text as a row built of its fields,
+    // at most two hours of two digits and four numbers with their commas.
+    const std::size_t mostRowBytes = common.size() + after.size() + 6 + 4 * (maximumNumberTextBytes + 1) + 5;
+    std::string rows(hoursPerDay * mostRowBytes, '\0');
+    char* at = rows.data();
+    const auto put = [&at](std::string_view text) {
+        std::memcpy(at, text.data(), text.size());
+        at += text.size();
+    };
     for (const HourRow& row : forecast.hours) {
-        rows += common;
-        rows += std::to_string(row.utcHour);
-        rows += ',';
-        rows += std::to_string(row.localHour);
+        put(common);
+        at = std::to_chars(at, at + 11, row.utcHour).ptr;
+        *at++ = ',';
+        at = std::to_chars(at, at + 11, row.localHour).ptr;
         for (const float mhz : {row.bandLowMHz, row.bandHighMHz, row.mufMHz, row.fotMHz}) {
-            rows += ',';
-            appendDataNumber(rows, mhz);
+            *at++ = ',';
+            at = writeDataNumber(at, mhz);
         }
-        rows += sun;
-        rows += east;
-        rows += ',';
-        if (light) rows += light->greyline[static_cast<std::size_t>(row.utcHour)] ? "yes" : "no";
-        rows += "\r\n";
+        put(after);
+        if (light) put(light->greyline[static_cast<std::size_t>(row.utcHour)] ? "yes" : "no");
+        put("\r\n");
     }
+    rows.resize(static_cast<std::size_t>(at - rows.data()));
     return rows;
 }
 

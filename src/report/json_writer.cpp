@@ -3,6 +3,7 @@
 #include "text/number_text.h"
 #include "text/utf8_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -66,6 +67,12 @@ JsonWriter JsonWriter::insideDocumentList(bool first) {
     return writer;
 }
 
+void JsonWriter::reserve(std::size_t bytes) {
+    if (text_.size() < bytes) text_.resize(bytes);
+}
+
+void JsonWriter::grow(std::size_t bytes) { text_.resize(std::max(2 * text_.size(), length_ + bytes + 256)); }
+
 void JsonWriter::beforeValue() {
     if (afterKey_) {
         afterKey_ = false;
@@ -75,17 +82,19 @@ void JsonWriter::beforeValue() {
     Open& container = open_.back();
     const bool later = container.items++ > 0;
     if (container.layout == Layout::OneLine && !container.breakNext) {
-        if (later) text_.append(", ", 2);
+        if (later) put(", ");
         return;
     }
-    if (later) text_ += ',';
-    text_ += '\n';
+    int indent = container.indent + 2;
     if (container.layout == Layout::OneLine) {
-        text_.append(static_cast<std::size_t>(container.indent + 1), ' ');
+        indent = container.indent + 1;
         container.breakNext = false;
-    } else {
-        text_.append(static_cast<std::size_t>(container.indent + 2), ' ');
     }
+    char* at = room(static_cast<std::size_t>(indent) + 2);
+    if (later) *at++ = ',';
+    *at++ = '\n';
+    std::memset(at, ' ', static_cast<std::size_t>(indent));
+    wrote(at + indent);
 }
 
 void JsonWriter::open(char opening, char closing, Layout layout) {
@@ -95,18 +104,21 @@ void JsonWriter::open(char opening, char closing, Layout layout) {
         const Open& parent = open_.back();
         indent = parent.layout == Layout::OneLine ? parent.indent : parent.indent + 2;
     }
-    text_ += opening;
+    put(std::string_view(&opening, 1));
     open_.push_back({closing, layout, indent});
 }
 
 void JsonWriter::close() {
     const Open container = open_.back();
     open_.pop_back();
+    char* at = room(static_cast<std::size_t>(container.indent) + 2);
     if (container.layout == Layout::LineAnItem) {
-        text_ += '\n';
-        text_.append(static_cast<std::size_t>(container.indent), ' ');
+        *at++ = '\n';
+        std::memset(at, ' ', static_cast<std::size_t>(container.indent));
+        at += container.indent;
     }
-    text_ += container.closing;
+    *at++ = container.closing;
+    wrote(at);
 }
 
 JsonWriter& JsonWriter::beginObject(Layout layout) {
@@ -131,38 +143,51 @@ JsonWriter& JsonWriter::endArray() {
 
 JsonWriter& JsonWriter::key(std::string_view name) {
     beforeValue();
-    text_ += '"';
-    text_ += name;
-    text_ += "\": ";
+    char* at = room(name.size() + 4);
+    *at++ = '"';
+    std::memcpy(at, name.data(), name.size());
+    at += name.size();
+    std::memcpy(at, "\": ", 3);
+    wrote(at + 3);
     afterKey_ = true;
     return *this;
 }
 
 JsonWriter& JsonWriter::string(std::string_view text) {
     beforeValue();
-    appendJsonString(text_, text);
+    std::string quoted;
+    appendJsonString(quoted, text);
+    put(quoted);
     return *this;
 }
 
 JsonWriter& JsonWriter::word(std::string_view text) {
     beforeValue();
-    text_ += '"';
-    text_ += text;
-    text_ += '"';
+    char* at = room(text.size() + 2);
+    *at++ = '"';
+    std::memcpy(at, text.data(), text.size());
+    at += text.size();
+    *at++ = '"';
+    wrote(at);
     return *this;
 }
 
 JsonWriter& JsonWriter::number(float value) {
     beforeValue();
-    if (!appendDataNumber(text_, value)) text_ += "null";
+    char* const at = room(maximumNumberTextBytes);
+    char* const end = writeDataNumber(at, value);
+    if (end == at) {
+        put("null");
+    } else {
+        wrote(end);
+    }
     return *this;
 }
 
 JsonWriter& JsonWriter::whole(long value) {
     beforeValue();
-    char digits[24];
-    const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    text_.append(digits, static_cast<std::size_t>(end - digits));
+    char* const at = room(24);
+    wrote(std::to_chars(at, at + 24, value).ptr);
     return *this;
 }
 
@@ -170,27 +195,30 @@ JsonWriter& JsonWriter::wordList(std::span<const std::string_view> words) {
     beginArray();
     std::size_t bytes = 0;
     for (const std::string_view word : words) bytes += word.size() + 4;
-    text_.reserve(text_.size() + bytes + 1);
+    char* at = room(bytes);
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i > 0) text_.append(", ", 2);
-        text_ += '"';
-        text_ += words[i];
-        text_ += '"';
+        if (i > 0) {
+            std::memcpy(at, ", ", 2);
+            at += 2;
+        }
+        *at++ = '"';
+        std::memcpy(at, words[i].data(), words[i].size());
+        at += words[i].size();
+        *at++ = '"';
     }
+    wrote(at);
     if (!words.empty()) open_.back().items = static_cast<int>(words.size());
     return endArray();
 }
 
 JsonWriter& JsonWriter::wholeList(std::span<const std::optional<int>> values) {
     beginArray();
-    // At most a sign, ten digits and the separator an item, written in place.
-    const std::size_t start = text_.size();
-    text_.resize(start + values.size() * 13);
-    char* at = text_.data() + start;
+    // At most a sign, ten digits and the separator an item.
+    char* at = room(values.size() * 13);
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0) {
-            *at++ = ',';
-            *at++ = ' ';
+            std::memcpy(at, ", ", 2);
+            at += 2;
         }
         if (values[i]) {
             at = std::to_chars(at, at + 11, *values[i]).ptr;
@@ -199,20 +227,20 @@ JsonWriter& JsonWriter::wholeList(std::span<const std::optional<int>> values) {
             at += 4;
         }
     }
-    text_.resize(static_cast<std::size_t>(at - text_.data()));
+    wrote(at);
     if (!values.empty()) open_.back().items = static_cast<int>(values.size());
     return endArray();
 }
 
 JsonWriter& JsonWriter::boolean(bool value) {
     beforeValue();
-    text_ += value ? "true" : "false";
+    put(value ? "true" : "false");
     return *this;
 }
 
 JsonWriter& JsonWriter::null() {
     beforeValue();
-    text_ += "null";
+    put("null");
     return *this;
 }
 
@@ -227,8 +255,10 @@ JsonWriter& JsonWriter::itemsWrittenApart() {
 }
 
 std::string JsonWriter::take() {
+    text_.resize(length_);
     std::string text = std::move(text_);
     text_.clear();
+    length_ = 0;
     return text;
 }
 

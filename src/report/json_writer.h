@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -52,7 +53,7 @@ public:
     // Takes what has been written since the last take.
     std::string take();
     // Room for a text of about this many bytes, made once rather than grown.
-    void reserve(std::size_t bytes) { text_.reserve(bytes); }
+    void reserve(std::size_t bytes);
 
 private:
     struct Open {
@@ -65,8 +66,22 @@ private:
     void beforeValue();
     void open(char opening, char closing, Layout layout);
     void close();
+    // Room for so many bytes more after the text; where it starts. What is
+    // written there counts once wrote() is told where it ends.
+    char* room(std::size_t bytes) {
+        if (text_.size() - length_ < bytes) grow(bytes);
+        return text_.data() + length_;
+    }
+    void grow(std::size_t bytes);
+    void wrote(const char* end) { length_ = static_cast<std::size_t>(end - text_.data()); }
+    void put(std::string_view text) {
+        char* const at = room(text.size());
+        if (!text.empty()) std::memcpy(at, text.data(), text.size());
+        length_ += text.size();
+    }
 
-    std::string text_;
+    std::string text_;        // the text is its first length_ bytes, the rest room
+    std::size_t length_ = 0;
     std::vector<Open> open_;
     bool afterKey_ = false;
 };

@@ -154,11 +154,40 @@ char* writeScientific(char* out, const RoundedDigits& rounded) {
 
 // The text of a finite value's magnitude, with or without a zero before a
 // bare decimal point.
+// Most of the model's figures are the floats nearest whole hundredths
+// (18.64, 93.27). A magnitude from 0.01 up to 1e5 shifted to seven digits
+// (by less than 1e7 over itself) keeps at least two of them after the
+// point; within four millionths of itself of a hundredth, its hundredths
+// lie within 4e-6 of it and its seven digits less than 0.4 of a unit from
+// that hundredth's, well away from a tie: they are the hundredth's and
+// zeros. Nothing is written otherwise.
+char* writeNearHundredths(char* out, double magnitude, bool zeroBeforePoint) {
+    if (!(magnitude >= 0.01 && magnitude < 1e5)) return nullptr;
+    const double hundredths = magnitude * 100;
+    const auto nearest = static_cast<unsigned long long>(hundredths + 0.5);
+    if (!(std::fabs(hundredths - static_cast<double>(nearest)) < 4e-6 * magnitude)) return nullptr;
+    const unsigned long long units = nearest / 100;
+    const unsigned long long cents = nearest % 100;
+    if (units > 0) {
+        int digits = 1;
+        for (unsigned long long ten = 10; units >= ten; ten *= 10) ++digits;
+        out += digits;
+        writeDigitsEndingAt(out, units);
+    } else if (zeroBeforePoint) {
+        *out++ = '0';
+    }
+    if (cents == 0) return out;
+    *out++ = '.';
+    std::memcpy(out, digitPairs + 2 * cents, 2);
+    return out + (cents % 10 == 0 ? 1 : 2);
+}
+
 char* writeMagnitude(char* out, float value, bool zeroBeforePoint) {
     if (value == std::trunc(value) && std::fabs(value) < 1e7f) {
         // A whole number of up to seven digits is its own digits.
         return std::to_chars(out, out + 8, static_cast<long>(std::fabs(value))).ptr;
     }
+    if (char* const end = writeNearHundredths(out, std::fabs(static_cast<double>(value)), zeroBeforePoint)) return end;
     const RoundedDigits rounded = roundToSignificantDigits(std::fabs(static_cast<double>(value)));
     // Small values keep the plain form however many zeros follow the point.
     if (rounded.exponent < significantDigits) return writeFixed(out, rounded, zeroBeforePoint);
@@ -180,14 +209,17 @@ std::string formatNumber(float value, NumberForm form) {
     return std::string(text, end);
 }
 
+char* writeDataNumber(char* at, float value) {
+    if (!std::isfinite(value)) return at;
+    if (std::signbit(value) && value != 0) *at++ = '-';
+    return writeMagnitude(at, value, true);
+}
+
 bool appendDataNumber(std::string& out, float value) {
-    if (!std::isfinite(value)) return false;
     char text[maximumNumberTextBytes];
-    char* end = text;
-    if (std::signbit(value) && value != 0) *end++ = '-';
-    end = writeMagnitude(end, value, true);
+    const char* const end = writeDataNumber(text, value);
     out.append(text, static_cast<std::size_t>(end - text));
-    return true;
+    return end != text;
 }
 
 std::optional<float> parseNumber(std::string_view text) {

@@ -29,6 +29,9 @@ constexpr int maximumNumberTextBytes = 64;
 // decimal point (0.5, -0.5, 104.47). Nothing is appended for an infinity or
 // NaN, which no data format can carry as a number: false then.
 bool appendDataNumber(std::string& out, float value);
+// The same written at a place with room for maximumNumberTextBytes; returns
+// where it ends, the place itself for an infinity or NaN.
+char* writeDataNumber(char* at, float value);
 
 // An answer that is a number: blanks around it, an optional sign, digits with
 // at most one decimal point and at least one digit; nothing else (no
