@@ -7,6 +7,7 @@
 #include "report/svg_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -32,12 +33,55 @@ struct Scale {
 
 using C = SvgCoordinate;
 
-void appendPolyline(std::string& svg, const Forecast& forecast, const Scale& scale, float HourRow::*column,
-                    const char* colour) {
-    appendSvg(svg, "<polyline fill=\"none\" stroke=\"", colour, "\" stroke-width=\"2\" points=\"");
+// What stands at each hour along the time axis, the same on every chart:
+// the hour's place, and where its shading starts and how wide it is (half
+// an hour either side, within the plot).
+struct HourColumn {
+    std::string x;
+    std::string shadeLeft;
+    std::string shadeWidth;
+};
+
+const std::array<HourColumn, hoursPerDay> hourColumns = [] {
+    const Scale scale{1};
+    const double hourWidth = (plotRight - plotLeft) / (hoursPerDay - 1);
+    std::array<HourColumn, hoursPerDay> all;
     for (int hour = 0; hour < hoursPerDay; ++hour) {
-        appendSvg(svg, C{scale.x(hour)}, ",", C{scale.y(forecast.hours[hour].*column)}, " ");
+        const double left = std::max(plotLeft, scale.x(hour) - hourWidth / 2);
+        const double right = std::min(plotRight, scale.x(hour) + hourWidth / 2);
+        all[static_cast<std::size_t>(hour)] = {svgNumber(scale.x(hour)), svgNumber(left), svgNumber(right - left)};
     }
+    return all;
+}();
+
+std::string_view hourX(int hour) { return hourColumns[static_cast<std::size_t>(hour)].x; }
+
+// Each hour's height of a curve: written once for the areas and the line
+// that share the curve.
+struct CurveHeight {
+    char text[24];
+    std::size_t length;
+    std::string_view view() const { return {text, length}; }
+};
+using Curve = std::array<CurveHeight, hoursPerDay>;
+
+Curve curve(const Forecast& forecast, const Scale& scale, float HourRow::*column) {
+    Curve heights;
+    for (int hour = 0; hour < hoursPerDay; ++hour) {
+        CurveHeight& height = heights[static_cast<std::size_t>(hour)];
+        height.length = static_cast<std::size_t>(writeSvgNumber(height.text, scale.y(forecast.hours[hour].*column)) -
+                                                 height.text);
+    }
+    return heights;
+}
+
+void appendPoint(std::string& svg, const Curve& heights, int hour) {
+    appendSvg(svg, hourX(hour), ",", heights[static_cast<std::size_t>(hour)].view(), " ");
+}
+
+void appendPolyline(std::string& svg, const Curve& heights, const char* colour) {
+    appendSvg(svg, "<polyline fill=\"none\" stroke=\"", colour, "\" stroke-width=\"2\" points=\"");
+    for (int hour = 0; hour < hoursPerDay; ++hour) appendPoint(svg, heights, hour);
     svg += "\"/>\n";
 }
 
@@ -73,15 +117,13 @@ std::string svgChart(const Forecast& forecast, int top, std::optional<int> marke
     // Hours when an end is dark, or in twilight, are shaded behind the curves:
     // the FROM end's in the upper half, the TO end's in the lower.
     if (const std::optional<SunAtEnds> sun = sunAtEnds(forecast)) {
-        const double hourWidth = (plotRight - plotLeft) / (hoursPerDay - 1);
         const double middle = (plotTop + plotBottom) / 2;
         for (int hour = 0; hour < hoursPerDay; ++hour) {
-            const double left = std::max(plotLeft, scale.x(hour) - hourWidth / 2);
-            const double right = std::min(plotRight, scale.x(hour) + hourWidth / 2);
+            const HourColumn& column = hourColumns[static_cast<std::size_t>(hour)];
             const auto shade = [&](HourLight light, double top, double bottom) {
                 if (light == HourLight::Day) return;
-                appendSvg(svg, "<rect x=\"", C{left}, "\" y=\"", C{top}, "\" width=\"", C{right - left},
-                          "\" height=\"", C{bottom - top}, "\" fill=\"",
+                appendSvg(svg, "<rect x=\"", std::string_view(column.shadeLeft), "\" y=\"", C{top}, "\" width=\"",
+                          std::string_view(column.shadeWidth), "\" height=\"", C{bottom - top}, "\" fill=\"",
                           light == HourLight::Dark ? "#d8d8e8" : "#ececf4", "\"/>\n");
             };
             shade(sun->fromHours[static_cast<std::size_t>(hour)], plotTop, middle);
@@ -92,19 +134,19 @@ std::string svgChart(const Forecast& forecast, int top, std::optional<int> marke
     // The usable range in the grid's three classes: best from the band low
     // up to the FOT, fair up to the MUF, some days up to the band high; each
     // the upper curve along the top and the lower one back along the bottom.
-    const auto area = [&](float HourRow::*upper, float HourRow::*lower, const char* fill) {
+    const Curve bandLow = curve(forecast, scale, &HourRow::bandLowMHz);
+    const Curve fot = curve(forecast, scale, &HourRow::fotMHz);
+    const Curve muf = curve(forecast, scale, &HourRow::mufMHz);
+    const Curve bandHigh = curve(forecast, scale, &HourRow::bandHighMHz);
+    const auto area = [&](const Curve& upper, const Curve& lower, const char* fill) {
         appendSvg(svg, "<polygon fill=\"", fill, "\" fill-opacity=\"0.6\" stroke=\"none\" points=\"");
-        for (int hour = 0; hour < hoursPerDay; ++hour) {
-            appendSvg(svg, C{scale.x(hour)}, ",", C{scale.y(forecast.hours[hour].*upper)}, " ");
-        }
-        for (int hour = hoursPerDay - 1; hour >= 0; --hour) {
-            appendSvg(svg, C{scale.x(hour)}, ",", C{scale.y(forecast.hours[hour].*lower)}, " ");
-        }
+        for (int hour = 0; hour < hoursPerDay; ++hour) appendPoint(svg, upper, hour);
+        for (int hour = hoursPerDay - 1; hour >= 0; --hour) appendPoint(svg, lower, hour);
         svg += "\"/>\n";
     };
-    area(&HourRow::fotMHz, &HourRow::bandLowMHz, bestFill);
-    area(&HourRow::mufMHz, &HourRow::fotMHz, fairFill);
-    area(&HourRow::bandHighMHz, &HourRow::mufMHz, someDaysFill);
+    area(fot, bandLow, bestFill);
+    area(muf, fot, fairFill);
+    area(bandHigh, muf, someDaysFill);
 
     for (const AmateurBand& band : amateurBands) {
         if (band.frequencyMHz > scale.topMHz) continue;
@@ -113,8 +155,8 @@ std::string svgChart(const Forecast& forecast, int top, std::optional<int> marke
                   "\" stroke=\"#888\" stroke-dasharray=\"4,3\"/>\n");
         appendSvg(svg, "<text x=\"", C{plotRight + 4}, "\" y=\"", y, "\" dy=\"4\">", band.name, "</text>\n");
     }
-    appendPolyline(svg, forecast, scale, &HourRow::mufMHz, "#c62828");
-    appendPolyline(svg, forecast, scale, &HourRow::fotMHz, "#1565c0");
+    appendPolyline(svg, muf, "#c62828");
+    appendPolyline(svg, fot, "#1565c0");
 
     if (markedUtcHour && *markedUtcHour >= 0 && *markedUtcHour < hoursPerDay) {
         const C x{scale.x(*markedUtcHour)};
@@ -130,7 +172,7 @@ std::string svgChart(const Forecast& forecast, int top, std::optional<int> marke
     }
     appendSvg(svg, "<text x=\"10\" y=\"", C{plotTop - 8}, "\">MHz</text>\n");
     for (int hour = 0; hour < hoursPerDay; hour += 2) {
-        const C x{scale.x(hour)};
+        const std::string_view x = hourX(hour);
         appendSvg(svg, "<text x=\"", x, "\" y=\"470\" text-anchor=\"middle\">", SvgWhole{hour}, "</text>\n");
         appendSvg(svg, "<text x=\"", x, "\" y=\"486\" text-anchor=\"middle\" fill=\"#555\">",
                   SvgWhole{forecast.hours[hour].localHour}, "</text>\n");
