@@ -5,8 +5,14 @@
 // map takes on the CPUs it may use. Run by `make bench` after the
 // benchmarks; run it under `taskset -c 0,1` for the figures of 2 cores.
 #include "general_report_floor.h"
+#include "propagation/band_opening.h"
+#include "report/device_report.h"
+#include "report/sun_at_ends.h"
+#include "support/forecast_fixtures.h"
 #include "support/scratch_folder.h"
 #include "support/server_process.h"
+
+#include <benchmark/benchmark.h>
 
 #include <httplib.h>
 
@@ -141,6 +147,41 @@ int mostThreads(const std::string& program, const std::vector<std::string>& argu
     return most;
 }
 
+// The seconds of the best of five runs over the destinations of the list.
+template <typename Work>
+double bestSeconds(const std::vector<PathEnds>& destinations, Work work) {
+    double best = 1e9;
+    for (int run = 0; run < 5; ++run) {
+        const Clock::time_point start = Clock::now();
+        for (const PathEnds& ends : destinations) work(ends);
+        best = std::min(best, millisecondsSince(start) / 1000);
+    }
+    return best;
+}
+
+// What the json report must work out beyond the printer report's forecast
+// (the sun at both ends and the share of days each band is open, every
+// hour), with no text at all, against the printer report's forecast and
+// text: the least the json report can cost against the printer's.
+double jsonArithmeticAgainstPrinter(const std::vector<PathEnds>& destinations) {
+    const ForecastParameters parameters = testing::marchParameters();
+    const double printer = bestSeconds(destinations, [&](const PathEnds& ends) {
+        benchmark::DoNotOptimize(deviceReportText(computeForecast(parameters, ends, -6)));
+    });
+    const double arithmetic = bestSeconds(destinations, [&](const PathEnds& ends) {
+        const Forecast forecast = computeForecast(parameters, ends, -6);
+        benchmark::DoNotOptimize(sunAtEnds(forecast));
+        for (const HourRow& hour : forecast.hours) {
+            const OpenDaysAtHour open(hour);
+            for (const AmateurBand& band : amateurBands) {
+                benchmark::DoNotOptimize(bandOpening(band.frequencyMHz, hour));
+                benchmark::DoNotOptimize(open.percent(band.frequencyMHz, std::log(double{band.frequencyMHz})));
+            }
+        }
+    });
+    return arithmetic / printer;
+}
+
 void row(const char* what, const std::string& figure, const char* target) {
     std::printf("| %-52s | %-26s | %-14s |\n", what, figure.c_str(), target);
 }
@@ -165,6 +206,11 @@ int main() {
                 std::to_string(i * 53 % 360 - 180) + "\n";
     }
     folder.write("ZOR_PATH.DAT", list);
+    std::vector<PathEnds> destinations;
+    for (int i = 0; i < 1000; ++i) {
+        destinations.push_back({{"W0ZOR", 44.98f, 93.27f},
+                                {"DESTINATION", static_cast<float>(i * 37 % 170 - 85), static_cast<float>(i * 53 % 360 - 180)}});
+    }
     cpu_set_t cpus;
     CPU_ZERO(&cpus);
     ::sched_getaffinity(0, sizeof cpus, &cpus);
@@ -215,6 +261,8 @@ int main() {
         for (std::size_t i = 1; i < formats.size(); ++i) {
             row(("report of 1,000 in " + formats[i] + " against the printer's").c_str(), ratio(t[i] / t[0]), targets[i]);
         }
+        row("  json's arithmetic alone, no text, against the printer's", ratio(jsonArithmeticAgainstPrinter(destinations)),
+            "(its floor)");
     }
     {
         const std::vector<double> t = medians({{program, with({"map", "--step", "1", "--hours", "all", "--format", "csv"})},

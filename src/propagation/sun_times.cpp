@@ -62,6 +62,8 @@ struct DaySearch {
     double jd;
     double noonMinutes;
     SunPlace sunAtNoon;
+    double cosDeclinationAtNoon;
+    double tanDeclinationAtNoon;
     double eastLongitude;
     double cosLatitude;
     double tanLatitude;
@@ -76,8 +78,10 @@ std::optional<double> crossing(const DaySearch& search, double cosZenith, bool r
     double minutes = search.noonMinutes;
     for (int pass = 0; pass < 3; ++pass) {
         const SunPlace sun = pass == 0 ? search.sunAtNoon : sunPlace(centuries(search.jd, minutes));
-        const double cosHourAngle = cosZenith / (search.cosLatitude * std::cos(sun.declinationRad)) -
-                                    search.tanLatitude * std::tan(sun.declinationRad);
+        const double cosDeclination = pass == 0 ? search.cosDeclinationAtNoon : std::cos(sun.declinationRad);
+        const double tanDeclination = pass == 0 ? search.tanDeclinationAtNoon : std::tan(sun.declinationRad);
+        const double cosHourAngle =
+            cosZenith / (search.cosLatitude * cosDeclination) - search.tanLatitude * tanDeclination;
         if (cosHourAngle > 1) {
             day = SunEvents::Day::PolarNight;
             return std::nullopt;
@@ -104,7 +108,15 @@ SunEvents computeSunEvents(int year, int month, int day, double latitude, double
     const double east = -westLongitude;
     const double noon = localNoonMinutes(jd, east);  // where all four searches start
     const double phi = latitude * degree;
-    const DaySearch search{jd, noon, sunPlace(centuries(jd, noon)), east, std::cos(phi), std::tan(phi)};
+    const SunPlace sunAtNoon = sunPlace(centuries(jd, noon));
+    const DaySearch search{jd,
+                           noon,
+                           sunAtNoon,
+                           std::cos(sunAtNoon.declinationRad),
+                           std::tan(sunAtNoon.declinationRad),
+                           east,
+                           std::cos(phi),
+                           std::tan(phi)};
     static const double cosSunriseZenith = std::cos(sunriseZenithDeg * degree);
     static const double cosCivilZenith = std::cos(civilZenithDeg * degree);
     SunEvents events;
