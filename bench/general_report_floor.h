@@ -7,6 +7,7 @@
 #include "dialogue/control_loop.h"
 #include "propagation/forecast.h"
 #include "text/number_text.h"
+#include "text/table_text.h"
 
 #include <chrono>
 #include <fcntl.h>
@@ -63,8 +64,8 @@ inline GeneralReportRun runGeneralReport(const std::filesystem::path& folder) {
     return run;
 }
 
-// The floor: every destination's forecast, the number texts of its table
-// and summary, and as many bytes as the real run wrote, in the same 64 KB
+// The floor: every destination's forecast, the number texts of its
+// summary and table, and as many bytes as the real run wrote, in the same 64 KB
 // writes, to a file for the device and one for the screen.
 inline double generalReportFloorSeconds(const std::filesystem::path& folder, int destinations,
                                         const GeneralReportRun& real) {
@@ -94,13 +95,14 @@ inline double generalReportFloorSeconds(const std::filesystem::path& folder, int
         ends.to.latitude = static_cast<float>((i * 37 % 170) - 85) + (i % 10) / 10.0f;
         ends.to.longitude = static_cast<float>((i * 53 % 360) - 180);
         const Forecast forecast = computeForecast(parameters, ends, -6);
+        // The summary's figures in the number text, the table's in the table text.
         std::string numbers;
         for (const float value : {forecast.geometry.azimuthDeg, forecast.geometry.distanceMiles, forecast.sunspotNumber}) {
             numbers += formatNumber(value, NumberForm::LineItem);
         }
         for (const HourRow& row : forecast.hours) {
             for (const float value : {row.bandLowMHz, row.bandHighMHz, row.mufMHz, row.fotMHz}) {
-                numbers += formatNumber(value, NumberForm::LineItem);
+                numbers += tableText(value);
             }
         }
         // The numbers appear on the screen and on the device alike.

@@ -1,9 +1,11 @@
-// Every one of the 2^32 values of a float, in both number forms and as the
-// data formats write it, against the texts of printf's correctly rounded
-// digits: prints how many differ, and the first few, and ends with 1 if
-// any does. Takes some minutes on a few cores; `make number-sweep` runs it.
+// Every one of the 2^32 values of a float, in both number forms, as the
+// data formats write it and as a table shows it, against the texts of
+// printf's correctly rounded digits: prints how many differ, and the first
+// few, and ends with 1 if any does. Takes some minutes on a few cores;
+// `make number-sweep` runs it.
 #include "support/reference_number_text.h"
 #include "text/number_text.h"
+#include "text/table_text.h"
 
 #include <atomic>
 #include <cstdint>
@@ -38,13 +40,15 @@ int main() {
                     appendDataNumber(data, value);
                     if (formatNumber(value, NumberForm::Inner) == inner &&
                         formatNumber(value, NumberForm::LineItem) == inner + " " &&
-                        data == testing::referenceDataNumber(value)) {
+                        data == testing::referenceDataNumber(value) &&
+                        tableText(value) == testing::referenceTableText(value)) {
                         continue;
                     }
                     if (differing++ < 10) {
                         const std::lock_guard<std::mutex> lock(printing);
-                        std::printf("0x%08x: \"%s\", printf's digits give \"%s\"\n", pattern,
-                                    formatNumber(value, NumberForm::Inner).c_str(), inner.c_str());
+                        std::printf("0x%08x: \"%s\" and \"%s\", printf's digits give \"%s\" and \"%s\"\n", pattern,
+                                    formatNumber(value, NumberForm::Inner).c_str(), tableText(value).c_str(),
+                                    inner.c_str(), testing::referenceTableText(value).c_str());
                     }
                 }
             }

@@ -1,8 +1,10 @@
 #include "text/table_text.h"
 
+#include "text/decimal_digits.h"
 #include "text/number_text.h"
 
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 namespace zorcast {
@@ -21,17 +23,17 @@ std::string rightJustified(std::string_view digits) {
 // text: seven significant digits leave at least four decimals there, so the
 // cut after two decimals is the floor of the hundredths unless the value
 // lies within a ten-thousandth of a cut.
-bool hundredthsText(double nudged, std::string& text) {
+bool hundredthsText(double nudged, char (&text)[tableTextWidth]) {
     if (!(nudged >= 0 && nudged < 99.995)) return false;
     const double hundredths = nudged * 100;
-    const double whole = std::floor(hundredths);
+    const double whole = static_cast<double>(static_cast<int>(hundredths));  // the floor of a positive value
     if (hundredths - whole < 0.01 || hundredths - whole > 0.99) return false;
     const int cut = static_cast<int>(whole);
-    text = "  .00";
-    text[4] = static_cast<char>('0' + cut % 10);
-    text[3] = static_cast<char>('0' + cut / 10 % 10);
-    if (cut >= 100) text[1] = static_cast<char>('0' + cut / 100 % 10);
-    if (cut >= 1000) text[0] = static_cast<char>('0' + cut / 1000);
+    const int hundreds = cut / 100;
+    text[0] = cut >= 1000 ? static_cast<char>('0' + hundreds / 10) : ' ';
+    text[1] = cut >= 100 ? static_cast<char>('0' + hundreds % 10) : ' ';
+    text[2] = '.';
+    std::memcpy(text + 3, digitPairs + 2 * (cut % 100), 2);
     return true;
 }
 
@@ -39,8 +41,8 @@ bool hundredthsText(double nudged, std::string& text) {
 
 std::string tableText(float valueMHz) {
     const float nudged = static_cast<float>(double{valueMHz} + textNudge);
-    std::string fast;
-    if (hundredthsText(nudged, fast)) return fast;
+    char fast[tableTextWidth];
+    if (hundredthsText(nudged, fast)) return std::string(fast, tableTextWidth);
     const std::string text = formatNumber(nudged, NumberForm::Inner);
     // The leading blank of a positive number is only room; a minus sign counts.
     std::string_view body = text;

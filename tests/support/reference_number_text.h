@@ -55,4 +55,22 @@ inline std::string referenceDataNumber(float value) {
     return (text[0] == '-' ? "-" : "") + std::string(text[1] == '.' ? "0" : "") + text.substr(1);
 }
 
+// The five-character table text by the number text of the nudged value,
+// cut as its rules read.
+inline std::string referenceTableText(float valueMHz) {
+    const auto rightJustified = [](const std::string& text) { return std::string(5 - text.size(), ' ') + text; };
+    const float nudged = static_cast<float>(double{valueMHz} + 0.001f);
+    std::string body = referenceNumberText(nudged, NumberForm::Inner);
+    if (body[0] == ' ') body.erase(0, 1);
+    if (body.find('E') != std::string::npos) return "*****";
+    const std::size_t point = body.find('.');
+    if (point == std::string::npos) return body.size() <= 5 ? rightJustified(body) : "*****";
+    for (const std::size_t decimals : {2, 1}) {
+        const std::string cut = body.substr(0, point + 1 + decimals);
+        if (cut.size() <= 5) return rightJustified(cut);
+    }
+    const std::string whole = body.substr(0, point);
+    return whole.size() <= 5 ? rightJustified(whole) : "*****";
+}
+
 }  // namespace zorcast::testing
