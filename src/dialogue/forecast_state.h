@@ -5,6 +5,7 @@
 #include "propagation/forecast.h"
 #include "propagation/forecast_parameters.h"
 #include "propagation/path_ends.h"
+#include "report/forecast_texts.h"
 #include "report/path_list_walk.h"
 
 #include <string>
@@ -40,6 +41,7 @@ struct GeneralReportRun {
     PathListWalk walk;
     int reportsWritten = 0;
     std::vector<HeldReport> held;
+    ForecastTexts texts;  // the shown destination's texts, which its report repeats
 };
 
 // Everything the dialogue knows, for the whole run.

@@ -100,13 +100,14 @@ ControlState nextPathRecord(Console& console, ForecastState& state) {
 }
 
 ControlState showListForecast(Console& console, ForecastState& state) {
-    showForecast(console, state.forecast);
+    state.generalReport.texts = forecastTexts(state.forecast);
+    showForecast(console, state.forecast, state.generalReport.texts);
     console.setColours(Colour::White, Colour::Black);
     return ControlState::ListDeviceReport;
 }
 
 ControlState sendListReport(Console& console, ForecastState& state) {
-    writeDeviceReport(state.device, state.forecast);
+    writeDeviceReport(state.device, state.forecast, state.generalReport.texts);
     state.generalReport.held.push_back({state.device.pendingBytes(), state.forecast.ends.to.name});
     if (state.device.pendingBytes() >= reportBatchBytes) {
         if (std::optional<Message> refusal = sendHeldReports(state)) {

@@ -13,9 +13,11 @@ void runPathForecast(Console& console, ForecastState& state) {
     showForecast(console, state.forecast);
 }
 
-void showForecast(Console& console, const Forecast& forecast) {
-    showPathSummary(console, forecast);
-    showFrequencyTable(console, forecast);
+void showForecast(Console& console, const Forecast& forecast) { showForecast(console, forecast, forecastTexts(forecast)); }
+
+void showForecast(Console& console, const Forecast& forecast, const ForecastTexts& texts) {
+    showPathSummary(console, texts.summaryLines, SummaryLayout::Path);
+    showFrequencyTable(console, forecast, texts.hours);
 }
 
 }  // namespace zorcast

@@ -2,6 +2,7 @@
 
 #include "console/console.h"
 #include "dialogue/forecast_state.h"
+#include "report/forecast_texts.h"
 
 namespace zorcast {
 
@@ -11,5 +12,7 @@ void runPathForecast(Console& console, ForecastState& state);
 
 // A forecast's summary and table on a cleared screen.
 void showForecast(Console& console, const Forecast& forecast);
+// The same with the forecast's texts made already.
+void showForecast(Console& console, const Forecast& forecast, const ForecastTexts& texts);
 
 }  // namespace zorcast

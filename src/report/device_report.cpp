@@ -2,9 +2,6 @@
 
 #include "report/fixed_columns.h"
 #include "report/path_labels.h"
-#include "report/path_summary.h"
-#include "text/hour_text.h"
-#include "text/table_text.h"
 
 #include <string_view>
 
@@ -31,14 +28,14 @@ constexpr std::size_t hourRowWidth = 68;
 
 // Hands the report to emit piece by piece, in order.
 template <typename Emit>
-void composeDeviceReport(const Forecast& forecast, Emit&& emit) {
+void composeDeviceReport(const Forecast& forecast, const ForecastTexts& texts, Emit&& emit) {
     // A run of line feeds with its line end leaves count + 1 empty lines.
     const auto lineFeeds = [&](std::size_t count) {
         emit(std::string_view("\n\n\n\n\n\n\n\n\n\n", count));
         emit(lineEnd);
     };
     lineFeeds(10);
-    for (const std::string& line : pathSummaryLines(forecast)) {
+    for (const std::string& line : texts.summaryLines) {
         emit(summaryIndent);
         emit(line);
         emit(lineEnd);
@@ -52,18 +49,19 @@ void composeDeviceReport(const Forecast& forecast, Emit&& emit) {
     emit(lineEnd);
     emit(lineEnd);
 
-    // Every field is five characters, so each hour row is a fixed template.
+    // Every field is five characters, so each hour row with its line end is
+    // a fixed template.
     std::string row(hourRowWidth, ' ');
     row.replace(bandLowColumn + 4, 4, " to ");
-    for (const HourRow& hour : forecast.hours) {
-        placeField(row, utcColumn, hourLabel(hour.utcHour));
-        placeField(row, localColumn, hourLabel(hour.localHour));
-        placeField(row, bandLowColumn, tableText(hour.bandLowMHz));
-        placeField(row, bandHighColumn, tableText(hour.bandHighMHz));
-        placeField(row, mufColumn, tableText(hour.mufMHz));
-        placeField(row, fotColumn, tableText(hour.fotMHz));
+    row += lineEnd;
+    for (const HourFields& hour : texts.hours) {
+        placeField(row, utcColumn, hour.utc);
+        placeField(row, localColumn, hour.local);
+        placeField(row, bandLowColumn, hour.bandLow);
+        placeField(row, bandHighColumn, hour.bandHigh);
+        placeField(row, mufColumn, hour.muf);
+        placeField(row, fotColumn, hour.fot);
         emit(row);
-        emit(lineEnd);
     }
 
     lineFeeds(4);
@@ -78,12 +76,16 @@ void composeDeviceReport(const Forecast& forecast, Emit&& emit) {
 std::string deviceReportText(const Forecast& forecast) {
     std::string report;
     report.reserve(2400);
-    composeDeviceReport(forecast, [&](std::string_view text) { report += text; });
+    composeDeviceReport(forecast, forecastTexts(forecast), [&](std::string_view text) { report += text; });
     return report;
 }
 
 void writeDeviceReport(OutputDevice& device, const Forecast& forecast) {
-    composeDeviceReport(forecast, [&](std::string_view text) { device.write(text); });
+    writeDeviceReport(device, forecast, forecastTexts(forecast));
+}
+
+void writeDeviceReport(OutputDevice& device, const Forecast& forecast, const ForecastTexts& texts) {
+    composeDeviceReport(forecast, texts, [&](std::string_view text) { device.write(text); });
 }
 
 }  // namespace zorcast

@@ -2,6 +2,7 @@
 
 #include "io/output_device.h"
 #include "propagation/forecast.h"
+#include "report/forecast_texts.h"
 
 #include <string>
 
@@ -15,5 +16,7 @@ std::string deviceReportText(const Forecast& forecast);
 // Appends the report to what the output device is to be sent; the caller
 // flushes it and looks at the outcome.
 void writeDeviceReport(OutputDevice& device, const Forecast& forecast);
+// The same with the forecast's texts made already.
+void writeDeviceReport(OutputDevice& device, const Forecast& forecast, const ForecastTexts& texts);
 
 }  // namespace zorcast

@@ -40,7 +40,10 @@ std::array<std::string, 6> pathSummaryLines(const Forecast& forecast) {
 }
 
 void showPathSummary(Console& console, const Forecast& forecast, SummaryLayout layout) {
-    const std::array<std::string, 6> lines = pathSummaryLines(forecast);
+    showPathSummary(console, pathSummaryLines(forecast), layout);
+}
+
+void showPathSummary(Console& console, const std::array<std::string, 6>& lines, SummaryLayout layout) {
     console.clearScreen();
     console.setColours(Colour::LightRed, Colour::Black);
     std::size_t first = 0;

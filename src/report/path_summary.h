@@ -19,5 +19,7 @@ std::array<std::string, 6> pathSummaryLines(const Forecast& forecast);
 // The summary on a cleared screen in light red on black, from column 9 (a
 // quick forecast shows its header at column 19 instead of lines 1 and 2).
 void showPathSummary(Console& console, const Forecast& forecast, SummaryLayout layout = SummaryLayout::Path);
+// The same with the lines made already.
+void showPathSummary(Console& console, const std::array<std::string, 6>& lines, SummaryLayout layout);
 
 }  // namespace zorcast

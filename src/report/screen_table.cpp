@@ -2,8 +2,6 @@
 
 #include "report/fixed_columns.h"
 #include "report/path_labels.h"
-#include "text/hour_text.h"
-#include "text/table_text.h"
 
 namespace zorcast {
 namespace {
@@ -20,19 +18,23 @@ constexpr int fotColumn = 35;
 constexpr int halfRowWidth = 41;  // a half row and the two blanks after it
 
 
-void placeHalfRow(std::string& row, int offset, const HourRow& hour) {
-    placeField(row, offset + utcColumn, hourLabel(hour.utcHour));
-    placeField(row, offset + localColumn, hourLabel(hour.localHour));
-    placeField(row, offset + bandLowColumn, tableText(hour.bandLowMHz));
+void placeHalfRow(std::string& row, int offset, const HourFields& hour) {
+    placeField(row, offset + utcColumn, hour.utc);
+    placeField(row, offset + localColumn, hour.local);
+    placeField(row, offset + bandLowColumn, hour.bandLow);
     row[static_cast<std::size_t>(offset + bandLowColumn + 4)] = '-';
-    placeField(row, offset + bandHighColumn, tableText(hour.bandHighMHz));
-    placeField(row, offset + mufColumn, tableText(hour.mufMHz));
-    placeField(row, offset + fotColumn, tableText(hour.fotMHz));
+    placeField(row, offset + bandHighColumn, hour.bandHigh);
+    placeField(row, offset + mufColumn, hour.muf);
+    placeField(row, offset + fotColumn, hour.fot);
 }
 
 }  // namespace
 
 void showFrequencyTable(Console& console, const Forecast& forecast) {
+    showFrequencyTable(console, forecast, tableFields(forecast));
+}
+
+void showFrequencyTable(Console& console, const Forecast& forecast, const TableFields& fields) {
     console.endLine();
     console.setColours(Colour::LightGreen, Colour::LightBlue);
     // Any daylight offset in force heads the local column LDT.
@@ -42,8 +44,8 @@ void showFrequencyTable(Console& console, const Forecast& forecast) {
     console.setForeground(Colour::Yellow);
     std::string row(80, ' ');
     for (int r = 0; r < rowsOnScreen; ++r) {
-        placeHalfRow(row, 0, forecast.hours[r]);
-        placeHalfRow(row, halfRowWidth, forecast.hours[r + rowsOnScreen]);
+        placeHalfRow(row, 0, fields[r]);
+        placeHalfRow(row, halfRowWidth, fields[r + rowsOnScreen]);
         console.write(row);
         if (r < rowsOnScreen - 1) console.endLine();
     }

@@ -1,0 +1,35 @@
+#include "report/forecast_texts.h"
+
+#include "report/path_summary.h"
+#include "text/hour_text.h"
+
+#include <algorithm>
+
+namespace zorcast {
+namespace {
+
+void placeLabel(TableField& field, int hour) {
+    const std::string_view label = hourLabel(hour);
+    std::copy(label.begin(), label.end(), field.begin());
+}
+
+}  // namespace
+
+TableFields tableFields(const Forecast& forecast) {
+    TableFields fields;
+    for (std::size_t h = 0; h < fields.size(); ++h) {
+        const HourRow& hour = forecast.hours[h];
+        HourFields& row = fields[h];
+        placeLabel(row.utc, hour.utcHour);
+        placeLabel(row.local, hour.localHour);
+        writeTableText(row.bandLow.data(), hour.bandLowMHz);
+        writeTableText(row.bandHigh.data(), hour.bandHighMHz);
+        writeTableText(row.muf.data(), hour.mufMHz);
+        writeTableText(row.fot.data(), hour.fotMHz);
+    }
+    return fields;
+}
+
+ForecastTexts forecastTexts(const Forecast& forecast) { return {pathSummaryLines(forecast), tableFields(forecast)}; }
+
+}  // namespace zorcast
