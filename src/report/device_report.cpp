@@ -3,6 +3,8 @@
 #include "report/fixed_columns.h"
 #include "report/path_labels.h"
 
+#include <array>
+#include <cstring>
 #include <string_view>
 
 namespace zorcast {
@@ -49,20 +51,24 @@ void composeDeviceReport(const Forecast& forecast, const ForecastTexts& texts, E
     emit(lineEnd);
     emit(lineEnd);
 
-    // Every field is five characters, so each hour row with its line end is
-    // a fixed template.
-    std::string row(hourRowWidth, ' ');
-    row.replace(bandLowColumn + 4, 4, " to ");
-    row += lineEnd;
-    for (const HourFields& hour : texts.hours) {
+    // Every field is five characters, so the hour rows, each with its line
+    // end, are one fixed template filled in place.
+    constexpr std::size_t rowBytes = hourRowWidth + 2;
+    std::array<char, rowBytes * hoursPerDay> rows;
+    rows.fill(' ');
+    for (std::size_t h = 0; h < texts.hours.size(); ++h) {
+        char* row = rows.data() + h * rowBytes;
+        const HourFields& hour = texts.hours[h];
+        std::memcpy(row + bandLowColumn + 4, " to ", 4);
+        std::memcpy(row + hourRowWidth, lineEnd, 2);
         placeField(row, utcColumn, hour.utc);
         placeField(row, localColumn, hour.local);
         placeField(row, bandLowColumn, hour.bandLow);
         placeField(row, bandHighColumn, hour.bandHigh);
         placeField(row, mufColumn, hour.muf);
         placeField(row, fotColumn, hour.fot);
-        emit(row);
     }
+    emit(std::string_view(rows.data(), rows.size()));
 
     lineFeeds(4);
     emit(legendIndent);

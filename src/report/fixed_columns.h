@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -13,9 +14,16 @@ inline void placeField(std::string& row, int column, std::string_view field) {
     std::copy(field.begin(), field.end(), row.begin() + (column - 1));
 }
 
+// The same for a field whose width is known where it is made; a row of a
+// character array.
+template <std::size_t width>
+void placeField(char* row, int column, const std::array<char, width>& field) {
+    std::memcpy(row + (column - 1), field.data(), width);
+}
+
 template <std::size_t width>
 void placeField(std::string& row, int column, const std::array<char, width>& field) {
-    std::copy(field.begin(), field.end(), row.begin() + (column - 1));
+    placeField(row.data(), column, field);
 }
 
 }  // namespace zorcast

@@ -3,15 +3,12 @@
 #include "report/path_summary.h"
 #include "text/hour_text.h"
 
-#include <algorithm>
+#include <cstring>
 
 namespace zorcast {
 namespace {
 
-void placeLabel(TableField& field, int hour) {
-    const std::string_view label = hourLabel(hour);
-    std::copy(label.begin(), label.end(), field.begin());
-}
+void placeLabel(TableField& field, int hour) { std::memcpy(field.data(), hourLabel(hour).data(), field.size()); }
 
 }  // namespace
 

@@ -13,30 +13,42 @@ constexpr int quickHeaderColumn = 19;
 // "FORCAST" is the header as operators have always seen it; kept on purpose.
 constexpr const char* quickForecastHeader = "*** Q U I C K   F O R C A S T   ***";
 
+// The items of a summary line: words as they stand, numbers in their
+// number text, names made printable.
+struct Name {
+    std::string_view text;
+};
+
+void appendItem(std::string& line, std::string_view words) { line += words; }
+void appendItem(std::string& line, float number) { appendNumber(line, number); }
+void appendItem(std::string& line, Name name) { appendPrintable(line, name.text); }
+
+template <typename... Items>
+std::string summaryLine(const Items&... items) {
+    std::string line;
+    line.reserve(80);
+    (appendItem(line, items), ...);
+    return line;
+}
+
 }  // namespace
 
 std::array<std::string, 6> pathSummaryLines(const Forecast& forecast) {
     const PathEnds& ends = forecast.ends;
     const PathGeometry& geometry = forecast.geometry;
     const ForecastParameters& p = forecast.parameters;
-    std::array<std::string, 6> lines;
-    const auto compose = [](std::string& line, std::initializer_list<std::string_view> items) {
-        line.reserve(80);
-        for (std::string_view item : items) line += item;
+    return {
+        summaryLine("RADIO PATH FROM ", Name{ends.from.name}, " TO ", Name{ends.to.name}, longPathMark(forecast.kind)),
+        summaryLine("LONGITUDE/LATITUDE: ", ends.from.latitude, ends.from.longitude, " TO ", ends.to.latitude,
+                    ends.to.longitude),
+        summaryLine("PATH AZIMUTH IS", geometry.azimuthDeg, "DEGREES TRUE,", geometry.distanceMiles,
+                    "STAT. MILES DISTANCE"),
+        summaryLine(Name{p.forecastDate}, ": A-INDEX", p.aIndex, "/ SOLAR FLUX", p.solarFlux, "/ SUN-SPOT #",
+                    forecast.sunspotNumber),
+        summaryLine("SOLAR ACTIVITY (0-4)", p.solarActivity, "/ POLAR K-INDEX", p.kIndex),
+        summaryLine("ESTIMATED OVERALL SIGNAL QUALITY: ", Name{forecast.qualityText}, ",",
+                    static_cast<float>(qualityPercent(forecast.lossScore)), "%"),
     };
-    compose(lines[0], {"RADIO PATH FROM ", printableText(ends.from.name), " TO ", printableText(ends.to.name),
-                       longPathMark(forecast.kind)});
-    compose(lines[1], {"LONGITUDE/LATITUDE: ", formatNumber(ends.from.latitude), formatNumber(ends.from.longitude),
-                       " TO ", formatNumber(ends.to.latitude), formatNumber(ends.to.longitude)});
-    compose(lines[2], {"PATH AZIMUTH IS", formatNumber(geometry.azimuthDeg), "DEGREES TRUE,",
-                       formatNumber(geometry.distanceMiles), "STAT. MILES DISTANCE"});
-    compose(lines[3], {printableText(p.forecastDate), ": A-INDEX", formatNumber(p.aIndex), "/ SOLAR FLUX",
-                       formatNumber(p.solarFlux), "/ SUN-SPOT #", formatNumber(forecast.sunspotNumber)});
-    compose(lines[4], {"SOLAR ACTIVITY (0-4)", formatNumber(p.solarActivity), "/ POLAR K-INDEX",
-                       formatNumber(p.kIndex)});
-    compose(lines[5], {"ESTIMATED OVERALL SIGNAL QUALITY: ", printableText(forecast.qualityText), ",",
-                       formatNumber(static_cast<float>(qualityPercent(forecast.lossScore))), "%"});
-    return lines;
 }
 
 void showPathSummary(Console& console, const Forecast& forecast, SummaryLayout layout) {

@@ -196,17 +196,25 @@ char* writeMagnitude(char* out, float value, bool zeroBeforePoint) {
 
 }  // namespace
 
+char* writeNumber(char* at, float value, NumberForm form) {
+    if (std::isnan(value)) {
+        at = writeDigits(at, " NAN", 4);
+    } else {
+        *at++ = std::signbit(value) && value != 0 ? '-' : ' ';
+        at = std::isinf(value) ? writeDigits(at, "INF", 3) : writeMagnitude(at, value, false);
+    }
+    if (form == NumberForm::LineItem) *at++ = ' ';
+    return at;
+}
+
 std::string formatNumber(float value, NumberForm form) {
     char text[maximumNumberTextBytes];
-    char* end = text;
-    if (std::isnan(value)) {
-        end = writeDigits(end, " NAN", 4);
-    } else {
-        *end++ = std::signbit(value) && value != 0 ? '-' : ' ';
-        end = std::isinf(value) ? writeDigits(end, "INF", 3) : writeMagnitude(end, value, false);
-    }
-    if (form == NumberForm::LineItem) *end++ = ' ';
-    return std::string(text, end);
+    return std::string(text, writeNumber(text, value, form));
+}
+
+void appendNumber(std::string& out, float value, NumberForm form) {
+    char text[maximumNumberTextBytes];
+    out.append(text, writeNumber(text, value, form));
 }
 
 char* writeDataNumber(char* at, float value) {

@@ -24,6 +24,12 @@ std::string formatNumber(float value, NumberForm form = NumberForm::LineItem);
 // zeros after the point come before its digits, with a sign and a blank.
 constexpr int maximumNumberTextBytes = 64;
 
+// The number text written at a place with room for maximumNumberTextBytes;
+// returns where it ends.
+char* writeNumber(char* at, float value, NumberForm form = NumberForm::LineItem);
+// The number text appended to the text.
+void appendNumber(std::string& out, float value, NumberForm form = NumberForm::LineItem);
+
 // The number as machine-readable formats want it, appended to the text: the
 // number text without its leading blank and with a zero before a bare
 // decimal point (0.5, -0.5, 104.47). Nothing is appended for an infinity or

@@ -3,12 +3,18 @@
 namespace zorcast {
 
 std::string printableText(std::string_view text) {
-    std::string shown(text);
-    for (char& c : shown) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code < 32 || code == 127) c = '?';
-    }
+    std::string shown;
+    appendPrintable(shown, text);
     return shown;
+}
+
+void appendPrintable(std::string& out, std::string_view text) {
+    const std::size_t start = out.size();
+    out += text;
+    for (std::size_t i = start; i < out.size(); ++i) {
+        const auto code = static_cast<unsigned char>(out[i]);
+        if (code < 32 || code == 127) out[i] = '?';
+    }
 }
 
 std::string excerpt(std::string_view text) {

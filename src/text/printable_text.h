@@ -9,6 +9,8 @@ namespace zorcast {
 // characters (codes below 32, and 127), the escape character among them,
 // become "?", so that no name can drive the terminal or the printer.
 std::string printableText(std::string_view text);
+// The same appended to a text.
+void appendPrintable(std::string& out, std::string_view text);
 
 // A name between double quotes, as it may be shown ("PRN").
 std::string quotedName(std::string_view text);

@@ -35,8 +35,9 @@ bool writeHundredths(double nudged, char* out) {
     return true;
 }
 
-// The text by the rules as they read, from the number text of the nudged value.
-std::string cutNumberText(float nudged) {
+// The text by the rules as they read, from the number text of the nudged
+// value; rare, so kept out of the way of the quick path.
+[[gnu::noinline]] std::string cutNumberText(float nudged) {
     const std::string text = formatNumber(nudged, NumberForm::Inner);
     // The leading blank of a positive number is only room; a minus sign counts.
     std::string_view body = text;
