@@ -26,18 +26,17 @@ int FieldReader::take() {
 }
 
 void FieldReader::skipBlanksAndLineEnds() {
-    while (peek() == ' ' || peek() == '\t' || isLineEnd(peek())) take();
+    for (int c = peek(); c == ' ' || c == '\t' || isLineEnd(c); c = peek()) take();
 }
 
 void FieldReader::takeDelimiter() {
-    while (peek() == ' ' || peek() == '\t') take();
-    if (peek() == ',') {
+    int c = peek();
+    for (; c == ' ' || c == '\t'; c = peek()) take();
+    if (c == ',' || c == '\n') {
         take();
-    } else if (peek() == '\r') {
+    } else if (c == '\r') {
         take();
         if (peek() == '\n') take();
-    } else if (peek() == '\n') {
-        take();
     }
 }
 
@@ -55,7 +54,7 @@ FieldReader::Number FieldReader::readNumber() {
     Number number;
     number.line = line_;
     if (peek() == endOfFile) return number;
-    while (peek() != endOfFile && peek() != ' ' && peek() != '\t' && peek() != ',' && !isLineEnd(peek())) {
+    for (int c = peek(); c != endOfFile && c != ' ' && c != '\t' && c != ',' && !isLineEnd(c); c = peek()) {
         number.text += static_cast<char>(take());
     }
     takeDelimiter();
@@ -77,7 +76,7 @@ std::optional<std::string> FieldReader::readName() {
         takeDelimiter();
         return name;
     }
-    while (peek() != endOfFile && peek() != ',' && !isLineEnd(peek())) name += static_cast<char>(take());
+    for (int c = peek(); c != endOfFile && c != ',' && !isLineEnd(c); c = peek()) name += static_cast<char>(take());
     takeDelimiter();
     name.erase(name.find_last_not_of(" \t") + 1);
     return name;

@@ -1,29 +1,28 @@
 #include "text/hour_text.h"
 
 #include "propagation/hourly_table.h"
-#include "text/number_text.h"
 
 #include <array>
-#include <string>
 
 namespace zorcast {
 namespace {
 
-// The number text of the hour and ":00", its last five characters.
-std::array<std::string, hoursPerDay> makeLabels() {
-    std::array<std::string, hoursPerDay> labels;
+// The hour's number text and ":00", its last five characters: the hour
+// right-justified in two places.
+constexpr std::array<std::array<char, 5>, hoursPerDay> labels = [] {
+    std::array<std::array<char, 5>, hoursPerDay> made{};
     for (int hour = 0; hour < hoursPerDay; ++hour) {
-        const std::string text = formatNumber(static_cast<float>(hour), NumberForm::Inner) + ":00";
-        labels[hour] = text.substr(text.size() - 5);
+        made[hour] = {hour < 10 ? ' ' : static_cast<char>('0' + hour / 10), static_cast<char>('0' + hour % 10), ':',
+                      '0', '0'};
     }
-    return labels;
-}
+    return made;
+}();
 
 }  // namespace
 
 std::string_view hourLabel(int hour) {
-    static const std::array<std::string, hoursPerDay> labels = makeLabels();
-    return labels[static_cast<std::size_t>(hour)];
+    const std::array<char, 5>& label = labels[static_cast<std::size_t>(hour)];
+    return {label.data(), label.size()};
 }
 
 }  // namespace zorcast

@@ -249,8 +249,14 @@ std::optional<float> parseNumber(std::string_view text) {
         }
     }
     if (digits == 0) return std::nullopt;
-    const std::string copy(number);
-    const float value = std::strtof(copy.c_str(), nullptr);
+    // Both readings round correctly; strtof is asked only where from_chars
+    // finds the value beyond a float's range, as it does not give one then.
+    const std::string_view withoutPlus = number[0] == '+' ? number.substr(1) : number;
+    float value = 0;
+    const std::from_chars_result read = std::from_chars(withoutPlus.data(), withoutPlus.data() + withoutPlus.size(), value);
+    if (read.ec != std::errc{} || read.ptr != withoutPlus.data() + withoutPlus.size()) {
+        value = std::strtof(std::string(number).c_str(), nullptr);
+    }
     if (!std::isfinite(value)) return std::nullopt;
     return value;
 }

@@ -1,6 +1,7 @@
 #include "text/hour_text.h"
 
 #include "propagation/hourly_table.h"
+#include "text/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,13 @@ struct LabelCase {
     const char* utcLabel;
     const char* localLabel;
 };
+
+TEST(HourLabel, IsTheLastFiveCharactersOfTheHoursNumberTextWithItsMinutes) {
+    for (int hour = 0; hour < hoursPerDay; ++hour) {
+        const std::string text = formatNumber(static_cast<float>(hour), NumberForm::Inner) + ":00";
+        EXPECT_EQ(hourLabel(hour), text.substr(text.size() - 5)) << hour;
+    }
+}
 
 class HourLabelTest : public ::testing::TestWithParam<LabelCase> {};
 

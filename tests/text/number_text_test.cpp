@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -130,7 +131,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"12a", std::nullopt}, ParseCase{"1 2", std::nullopt}, ParseCase{"0x10", std::nullopt},
                       ParseCase{"inf", std::nullopt}, ParseCase{"--5", std::nullopt},
                       ParseCase{"1,000", std::nullopt},
-                      ParseCase{"999999999999999999999999999999999999999999", std::nullopt}));
+                      ParseCase{"999999999999999999999999999999999999999999", std::nullopt},
+                      // At the edges of a float's range the value is rounded as strtof rounds it.
+                      ParseCase{"340282346638528859811704183484516925440", std::numeric_limits<float>::max()},
+                      ParseCase{"340282356779733661637539395458142568447", std::numeric_limits<float>::max()},
+                      ParseCase{"340282356779733661637539395458142568448", std::nullopt},
+                      ParseCase{".00000000000000000000000000000000000000000000140129846",
+                                std::numeric_limits<float>::denorm_min()},
+                      ParseCase{".0000000000000000000000000000000000000000000007", 0.0f},
+                      ParseCase{"16777217", 16777216.0f}, ParseCase{"16777219", 16777220.0f}));
 
 struct LeadingCase {
     const char* text;
