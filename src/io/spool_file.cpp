@@ -2,6 +2,7 @@
 
 #include "io/write_all.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -31,24 +32,39 @@ SpoolFile::SpoolFile() {
 }
 
 std::uint64_t SpoolFile::append(std::string_view text) {
-    const std::uint64_t offset = size_;
+    const std::uint64_t offset = size();
     if (!ready()) return offset;
-    const std::size_t written = writeAll(fd_.get(), text, error_);
-    size_ += written;
+    held_ += text;
+    if (held_.size() >= heldBytes) writeHeld();
     return offset;
+}
+
+void SpoolFile::writeHeld() {
+    written_ += writeAll(fd_.get(), held_, error_);
+    held_.clear();
 }
 
 std::string SpoolFile::read(std::uint64_t offset, std::size_t length) {
     std::string bytes(length, '\0');
     std::size_t got = 0;
-    while (got < length && ready()) {
-        const ssize_t n = ::pread(fd_.get(), bytes.data() + got, length - got, static_cast<off_t>(offset + got));
+    // The part in the file, then the part still held.
+    while (got < length && offset + got < written_ && ready()) {
+        const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(length - got, written_ - offset - got));
+        const ssize_t n = ::pread(fd_.get(), bytes.data() + got, wanted, static_cast<off_t>(offset + got));
         if (n > 0) {
             got += static_cast<std::size_t>(n);
         } else if (n == 0) {
             break;
         } else if (errno != EINTR) {
             error_ = errno;
+        }
+    }
+    if (got < length && offset + got >= written_) {
+        const std::size_t from = static_cast<std::size_t>(offset + got - written_);
+        if (from < held_.size()) {
+            const std::size_t count = std::min(length - got, held_.size() - from);
+            held_.copy(bytes.data() + got, count, from);
+            got += count;
         }
     }
     bytes.resize(got);
