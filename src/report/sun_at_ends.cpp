@@ -2,6 +2,8 @@
 
 #include "text/forecast_date.h"
 
+#include <cmath>
+#include <numbers>
 
 namespace zorcast {
 namespace {
@@ -26,32 +28,71 @@ bool sameDate(const CalendarDate& a, const CalendarDate& b) {
     return a.year == b.year && a.month == b.month && a.day == b.day;
 }
 
-// Where the sun stands at the middle of each UTC hour of the date: the same
-// for every place, so made once a date (on each thread).
-const std::array<SunPosition, 24>& hourPositions(const CalendarDate& date) {
+constexpr double degree = std::numbers::pi / 180;
+
+// Where the sun stands at the middle of a UTC hour, and the cosine and sine
+// of its hour angle at Greenwich, from which the hour angle of any place
+// follows by the angle-difference rule.
+struct HourSun {
+    SunPosition position;
+    double cosGreenwichHourAngle;
+    double sinGreenwichHourAngle;
+};
+
+// The sun at the middle of each UTC hour of the date: the same for every
+// place, so made once a date (on each thread).
+const std::array<HourSun, 24>& hourSuns(const CalendarDate& date) {
     struct Day {
         CalendarDate date;
-        std::array<SunPosition, 24> hours;
+        std::array<HourSun, 24> hours;
     };
     thread_local std::optional<Day> cached;
     if (!cached || !sameDate(cached->date, date)) {
         cached.emplace();
         cached->date = date;
         for (int hour = 0; hour < 24; ++hour) {
-            cached->hours[static_cast<std::size_t>(hour)] = sunPosition(date.year, date.month, date.day, hour * 60 + 30);
+            HourSun& sun = cached->hours[static_cast<std::size_t>(hour)];
+            sun.position = sunPosition(date.year, date.month, date.day, hour * 60 + 30);
+            const double greenwichDeg = (sun.position.minutesUtc + sun.position.equationOfTimeMinutes) / 4 - 180;
+            sun.cosGreenwichHourAngle = std::cos(greenwichDeg * degree);
+            sun.sinGreenwichHourAngle = std::sin(greenwichDeg * degree);
         }
     }
     return cached->hours;
 }
 
+HourLight lightAt(double elevationDeg) {
+    return elevationDeg > horizonDeg ? HourLight::Day : elevationDeg > civilTwilightDeg ? HourLight::Twilight : HourLight::Dark;
+}
+
+// The cosine of the sun's zenith angle at each threshold, and how near to
+// one a cosine worked out by the angle-difference rule must come before the
+// elevation itself is worked out: far above what the two ways of rounding
+// can part them by (some 1e-14), so the light is always the elevation's.
+const double cosZenithAtHorizon = std::cos((90 - horizonDeg) * degree);
+const double cosZenithAtCivilTwilight = std::cos((90 - civilTwilightDeg) * degree);
+constexpr double thresholdMargin = 1e-9;
+
 std::array<HourLight, 24> hourLights(const CalendarDate& date, const NamedPlace& end) {
-    const std::array<SunPosition, 24>& positions = hourPositions(date);
+    const std::array<HourSun, 24>& suns = hourSuns(date);
     const SunObserver place = sunObserver(end.latitude, end.longitude);
+    const double westRad = place.westLongitude * degree;
+    const double cosWest = std::cos(westRad);
+    const double sinWest = std::sin(westRad);
     std::array<HourLight, 24> lights{};
     for (std::size_t hour = 0; hour < 24; ++hour) {
-        const double elevation = sunElevationDeg(positions[hour], place);
-        lights[hour] =
-            elevation > horizonDeg ? HourLight::Day : elevation > civilTwilightDeg ? HourLight::Twilight : HourLight::Dark;
+        const HourSun& sun = suns[hour];
+        const double cosHourAngle = sun.cosGreenwichHourAngle * cosWest + sun.sinGreenwichHourAngle * sinWest;
+        const double cosZenith = place.sinLatitude * sun.position.sinDeclination +
+                                 place.cosLatitude * sun.position.cosDeclination * cosHourAngle;
+        if (std::abs(cosZenith - cosZenithAtHorizon) < thresholdMargin ||
+            std::abs(cosZenith - cosZenithAtCivilTwilight) < thresholdMargin) {
+            lights[hour] = lightAt(sunElevationDeg(sun.position, place));
+        } else {
+            lights[hour] = cosZenith > cosZenithAtHorizon        ? HourLight::Day
+                           : cosZenith > cosZenithAtCivilTwilight ? HourLight::Twilight
+                                                                  : HourLight::Dark;
+        }
     }
     return lights;
 }
