@@ -14,7 +14,7 @@ JOBS         := $(shell nproc)
 
 PREFIX       ?= /usr/local
 
-.PHONY: all build run test bench number-sweep fuzz install clean build-packages test-packages test-build sanitize-build fuzz-build
+.PHONY: all build run test bench number-sweep sun-sweep fuzz install clean build-packages test-packages test-build sanitize-build fuzz-build
 
 all: build
 
@@ -72,6 +72,10 @@ bench: test-build
 # Every value of a float through the number texts (some minutes).
 number-sweep: test-build
 	$(TEST_DIR)/zorcast_number_sweep
+
+# Every day of 150 years, a date's table of the sun against each place's own search (a minute or so).
+sun-sweep: test-build
+	$(TEST_DIR)/zorcast_sun_sweep
 
 # Each fuzz target for FUZZ_SECONDS; what it finds is kept under build-fuzz/.
 # The folders are given whole: some targets work in a scratch folder of their own.

@@ -50,89 +50,144 @@ SunPlace sunPlace(double t) {
 
 double centuries(double jd, double minutes) { return (jd + minutes / 1440 - 2451545.0) / 36525.0; }
 
-// The minutes of UTC of the place's solar noon on the date.
-double localNoonMinutes(double jd, double eastLongitude) {
-    const double guess = 720 - 4 * eastLongitude;
-    return 720 - 4 * eastLongitude - sunPlace(centuries(jd, guess)).equationOfTimeMinutes;
+SunAt exactSunAt(double jd, double minutes) {
+    const SunPlace sun = sunPlace(centuries(jd, minutes));
+    return {sun.declinationRad, sun.equationOfTimeMinutes, std::cos(sun.declinationRad), std::tan(sun.declinationRad)};
 }
 
-// What every search of one place's day shares: the place's own trigonometry,
-// and the sun's place at its local noon, where each search starts.
-struct DaySearch {
-    double jd;
-    double noonMinutes;
-    SunPlace sunAtNoon;
-    double cosDeclinationAtNoon;
-    double tanDeclinationAtNoon;
+// A place as the searches of its day need it.
+struct SearchPlace {
     double eastLongitude;
     double cosLatitude;
     double tanLatitude;
 };
 
+enum class Search { Event, NotThatDay, Unsure };
+
 // The minutes of UTC when the sun crosses the zenith angle, rising or
-// setting; nothing when it does not cross it that day (the cosine of the
-// hour angle tells which way: above 1 it stays below, below -1 above). The
-// search starts from the sun's place at the local noon, so that a place far
-// from Greenwich is judged on its own day.
-std::optional<double> crossing(const DaySearch& search, double cosZenith, bool rising, SunEvents::Day& day) {
-    double minutes = search.noonMinutes;
+// setting, rounded to a minute of the day; NotThatDay when it does not cross
+// it that day (the cosine of the hour angle tells which way: above 1 it stays
+// below, below -1 above). The search starts from the sun's place at the
+// local noon, so that a place far from Greenwich is judged on its own day.
+// Unsure when a cosine comes within unsureWithin of 1 or -1, or the minutes
+// within it of a half minute: there a sun read less exactly could tell
+// otherwise (an exact sun is never unsure, with unsureWithin 0).
+template <typename SunAtMinutes>
+Search crossing(const SunAtMinutes& sunAt, const SearchPlace& place, double noonMinutes, const SunAt& sunAtNoon,
+                double cosZenith, bool rising, double unsureWithin, SunEvents::Day& day, int& minuteOfDay) {
+    double minutes = noonMinutes;
     for (int pass = 0; pass < 3; ++pass) {
-        const SunPlace sun = pass == 0 ? search.sunAtNoon : sunPlace(centuries(search.jd, minutes));
-        const double cosDeclination = pass == 0 ? search.cosDeclinationAtNoon : std::cos(sun.declinationRad);
-        const double tanDeclination = pass == 0 ? search.tanDeclinationAtNoon : std::tan(sun.declinationRad);
+        const SunAt sun = pass == 0 ? sunAtNoon : sunAt(minutes);
         const double cosHourAngle =
-            cosZenith / (search.cosLatitude * cosDeclination) - search.tanLatitude * tanDeclination;
+            cosZenith / (place.cosLatitude * sun.cosDeclination) - place.tanLatitude * sun.tanDeclination;
+        if (std::abs(std::abs(cosHourAngle) - 1) < unsureWithin) return Search::Unsure;
         if (cosHourAngle > 1) {
             day = SunEvents::Day::PolarNight;
-            return std::nullopt;
+            return Search::NotThatDay;
         }
         if (cosHourAngle < -1) {
             day = SunEvents::Day::PolarDay;
-            return std::nullopt;
+            return Search::NotThatDay;
         }
         const double hourAngleDeg = std::acos(cosHourAngle) / degree;
-        minutes = 720 - 4 * (search.eastLongitude + (rising ? hourAngleDeg : -hourAngleDeg)) - sun.equationOfTimeMinutes;
+        minutes = 720 - 4 * (place.eastLongitude + (rising ? hourAngleDeg : -hourAngleDeg)) - sun.equationOfTimeMinutes;
     }
-    return minutes;
+    if (std::abs(minutes - std::floor(minutes) - 0.5) < unsureWithin) return Search::Unsure;
+    const int rounded = static_cast<int>(std::lround(minutes));
+    minuteOfDay = ((rounded % 1440) + 1440) % 1440;
+    return Search::Event;
 }
 
-int wholeMinuteOfDay(double minutes) {
-    const int rounded = static_cast<int>(std::lround(minutes));
-    return ((rounded % 1440) + 1440) % 1440;
+// The day's four events at a place, all searched from its solar noon; false
+// when a search was unsure.
+template <typename SunAtMinutes>
+bool searchDay(const SunAtMinutes& sunAt, double latitude, double westLongitude, double unsureWithin,
+               SunEvents& events) {
+    const double east = -westLongitude;
+    const double guess = 720 - 4 * east;
+    const double noon = 720 - 4 * east - sunAt(guess).equationOfTimeMinutes;
+    const SunAt sunAtNoon = sunAt(noon);
+    const double phi = latitude * degree;
+    const SearchPlace place{east, std::cos(phi), std::tan(phi)};
+    static const double cosSunriseZenith = std::cos(sunriseZenithDeg * degree);
+    static const double cosCivilZenith = std::cos(civilZenithDeg * degree);
+    // Each event on its own: on the edge of the midnight sun one happens without the other.
+    const auto event = [&](double cosZenith, bool rising, SunEvents::Day& state, int& minutes) {
+        return crossing(sunAt, place, noon, sunAtNoon, cosZenith, rising, unsureWithin, state, minutes);
+    };
+    const Search rise = event(cosSunriseZenith, true, events.sunriseDay, events.sunriseMinutes);
+    const Search set = event(cosSunriseZenith, false, events.sunsetDay, events.sunsetMinutes);
+    const Search dawn = event(cosCivilZenith, true, events.civilDawnDay, events.civilDawnMinutes);
+    const Search dusk = event(cosCivilZenith, false, events.civilDuskDay, events.civilDuskMinutes);
+    for (const Search search : {rise, set, dawn, dusk}) {
+        if (search == Search::Unsure) return false;
+    }
+    if (rise != Search::Event && set != Search::Event) events.day = events.sunriseDay;
+    if (dawn != Search::Event && dusk != Search::Event) events.twilight = events.civilDawnDay;
+    return true;
 }
+
+// How far from an edge a search on the table's sun must stay. The cubic
+// through four entries half an hour apart parts from the sun's own figures
+// by less than 1e-12 (radians and minutes: the fastest of their terms turns
+// four times a year, and (9/16)/24 h^4 of its fourth derivative is some
+// 1e-14), a gap that a search within 89 degrees of the equator, with its
+// cosines kept 1e-3 from 1, turns into less than 1e-5 minutes: a hundred
+// times less than this.
+constexpr double tableUnsureWithin = 1e-3;
+constexpr double mostTableLatitude = 89;
 
 }  // namespace
 
 SunEvents computeSunEvents(int year, int month, int day, double latitude, double westLongitude) {
     const double jd = julianDay(year, month, day);
-    const double east = -westLongitude;
-    const double noon = localNoonMinutes(jd, east);  // where all four searches start
-    const double phi = latitude * degree;
-    const SunPlace sunAtNoon = sunPlace(centuries(jd, noon));
-    const DaySearch search{jd,
-                           noon,
-                           sunAtNoon,
-                           std::cos(sunAtNoon.declinationRad),
-                           std::tan(sunAtNoon.declinationRad),
-                           east,
-                           std::cos(phi),
-                           std::tan(phi)};
-    static const double cosSunriseZenith = std::cos(sunriseZenithDeg * degree);
-    static const double cosCivilZenith = std::cos(civilZenithDeg * degree);
     SunEvents events;
-    // Each event on its own: on the edge of the midnight sun one happens without the other.
-    const auto event = [&](double cosZenith, bool rising, SunEvents::Day& state, int& minutes) {
-        const std::optional<double> at = crossing(search, cosZenith, rising, state);
-        if (at) minutes = wholeMinuteOfDay(*at);
-        return at.has_value();
-    };
-    const bool rise = event(cosSunriseZenith, true, events.sunriseDay, events.sunriseMinutes);
-    const bool set = event(cosSunriseZenith, false, events.sunsetDay, events.sunsetMinutes);
-    if (!rise && !set) events.day = events.sunriseDay;
-    const bool dawn = event(cosCivilZenith, true, events.civilDawnDay, events.civilDawnMinutes);
-    const bool dusk = event(cosCivilZenith, false, events.civilDuskDay, events.civilDuskMinutes);
-    if (!dawn && !dusk) events.twilight = events.civilDawnDay;
+    searchDay([jd](double minutes) { return exactSunAt(jd, minutes); }, latitude, westLongitude, 0, events);
     return events;
+}
+
+SunDay::SunDay(int year, int month, int day)
+    : year_(year), month_(month), day_(day), julianDay_(julianDay(year, month, day)) {}
+
+const SunAt& SunDay::entry(int index) const {
+    const auto i = static_cast<std::size_t>(index);
+    if (!made_[i]) {
+        table_[i] = exactSunAt(julianDay_, firstMinutes + index * stepMinutes);
+        made_[i] = true;
+    }
+    return table_[i];
+}
+
+SunEvents SunDay::events(double latitude, double westLongitude) const {
+    bool outside = false;
+    // The cubic through the entries before and after the moment, two each side.
+    const auto sunAt = [&](double minutes) {
+        const double steps = (minutes - firstMinutes) / stepMinutes;
+        const double below = std::floor(steps);
+        if (!(below >= 1 && below <= entries - 3)) {
+            outside = true;
+            return SunAt{0, 0, 1, 0};
+        }
+        const int i = static_cast<int>(below);
+        const double u = steps - below;
+        const double w0 = -u * (u - 1) * (u - 2) / 6;
+        const double w1 = (u + 1) * (u - 1) * (u - 2) / 2;
+        const double w2 = -(u + 1) * u * (u - 2) / 2;
+        const double w3 = (u + 1) * u * (u - 1) / 6;
+        const SunAt& a = entry(i - 1);
+        const SunAt& b = entry(i);
+        const SunAt& c = entry(i + 1);
+        const SunAt& d = entry(i + 2);
+        const auto mix = [&](double SunAt::*field) { return w0 * a.*field + w1 * b.*field + w2 * c.*field + w3 * d.*field; };
+        return SunAt{mix(&SunAt::declinationRad), mix(&SunAt::equationOfTimeMinutes), mix(&SunAt::cosDeclination),
+                     mix(&SunAt::tanDeclination)};
+    };
+    SunEvents events;
+    if (std::abs(latitude) <= mostTableLatitude && searchDay(sunAt, latitude, westLongitude, tableUnsureWithin, events) &&
+        !outside) {
+        return events;
+    }
+    return computeSunEvents(year_, month_, day_, latitude, westLongitude);
 }
 
 SubsolarPoint subsolarPoint(int year, int month, int day, double minutesUtc) {

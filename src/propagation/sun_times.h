@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 namespace zorcast {
@@ -33,6 +34,39 @@ struct SunEvents {
 // of the Gregorian calendar, judged over the place's own solar day: from the
 // sun's place at the local noon of that date.
 SunEvents computeSunEvents(int year, int month, int day, double latitude, double westLongitude);
+
+// The sun as the search of an event needs it at a moment: its declination,
+// the equation of time (minutes), and the declination's cosine and tangent.
+struct SunAt {
+    double declinationRad;
+    double equationOfTimeMinutes;
+    double cosDeclination;
+    double tanDeclination;
+};
+
+// One date's sun for the events of many places, each exactly what
+// computeSunEvents gives: the sun is read from a table of the day, made as
+// the searches reach it, and a place whose search comes near an edge where
+// the reading could tell otherwise is searched again from the sun itself.
+class SunDay {
+public:
+    SunDay(int year, int month, int day);
+    SunEvents events(double latitude, double westLongitude) const;
+
+    // The table's moments: every half hour over the moments a search can
+    // reach from any longitude of -360 to 360.
+    static constexpr double firstMinutes = -1560;
+    static constexpr double stepMinutes = 30;
+    static constexpr int entries = 153;
+
+private:
+    const SunAt& entry(int index) const;
+
+    int year_, month_, day_;
+    double julianDay_;
+    mutable std::array<SunAt, entries> table_{};
+    mutable std::array<bool, entries> made_{};
+};
 
 // Where the sun stands overhead at a moment of the day (minutes of UTC from
 // midnight): degrees, longitude west positive.

@@ -39,17 +39,19 @@ struct HourSun {
     double sinGreenwichHourAngle;
 };
 
-// The sun at the middle of each UTC hour of the date: the same for every
-// place, so made once a date (on each thread).
-const std::array<HourSun, 24>& hourSuns(const CalendarDate& date) {
-    struct Day {
-        CalendarDate date;
-        std::array<HourSun, 24> hours;
-    };
-    thread_local std::optional<Day> cached;
+// The sun of a date, the same for every place, so made once a date (on each
+// thread): its place at the middle of each UTC hour, and the table the
+// places' events are searched on.
+struct DateSun {
+    CalendarDate date;
+    std::array<HourSun, 24> hours;
+    SunDay events;
+};
+
+const DateSun& dateSun(const CalendarDate& date) {
+    thread_local std::optional<DateSun> cached;
     if (!cached || !sameDate(cached->date, date)) {
-        cached.emplace();
-        cached->date = date;
+        cached.emplace(DateSun{date, {}, SunDay(date.year, date.month, date.day)});
         for (int hour = 0; hour < 24; ++hour) {
             HourSun& sun = cached->hours[static_cast<std::size_t>(hour)];
             sun.position = sunPosition(date.year, date.month, date.day, hour * 60 + 30);
@@ -58,7 +60,7 @@ const std::array<HourSun, 24>& hourSuns(const CalendarDate& date) {
             sun.sinGreenwichHourAngle = std::sin(greenwichDeg * degree);
         }
     }
-    return cached->hours;
+    return *cached;
 }
 
 HourLight lightAt(double elevationDeg) {
@@ -73,8 +75,8 @@ const double cosZenithAtHorizon = std::cos((90 - horizonDeg) * degree);
 const double cosZenithAtCivilTwilight = std::cos((90 - civilTwilightDeg) * degree);
 constexpr double thresholdMargin = 1e-9;
 
-std::array<HourLight, 24> hourLights(const CalendarDate& date, const NamedPlace& end) {
-    const std::array<HourSun, 24>& suns = hourSuns(date);
+std::array<HourLight, 24> hourLights(const DateSun& day, const NamedPlace& end) {
+    const std::array<HourSun, 24>& suns = day.hours;
     const SunObserver place = sunObserver(end.latitude, end.longitude);
     const double westRad = place.westLongitude * degree;
     const double cosWest = std::cos(westRad);
@@ -128,8 +130,8 @@ struct EndSun {
 };
 
 EndSun endSun(const CalendarDate& date, const NamedPlace& end) {
-    return {date, end.latitude, end.longitude,
-            computeSunEvents(date.year, date.month, date.day, end.latitude, end.longitude), hourLights(date, end)};
+    const DateSun& day = dateSun(date);
+    return {date, end.latitude, end.longitude, day.events.events(end.latitude, end.longitude), hourLights(day, end)};
 }
 
 // The FROM end's sun and its greyline hours.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <random>
+#include <string>
 
 namespace zorcast {
 namespace {
@@ -86,6 +88,41 @@ TEST(SunEvents, ThePolarEdgesAreJudgedOnThePlacesOwnDay) {
             EXPECT_LE(std::abs(events.sunsetMinutes - c.sunset), 2) << c.place;
         }
         EXPECT_EQ(events.day, c.rise == Day::Normal || c.set == Day::Normal ? Day::Normal : c.rise) << c.place;
+    }
+}
+
+std::string eventsText(const SunEvents& e) {
+    std::string text;
+    for (const int figure : {static_cast<int>(e.day), static_cast<int>(e.twilight), static_cast<int>(e.sunriseDay),
+                             static_cast<int>(e.sunsetDay), static_cast<int>(e.civilDawnDay),
+                             static_cast<int>(e.civilDuskDay), e.sunriseMinutes, e.sunsetMinutes, e.civilDawnMinutes,
+                             e.civilDuskMinutes}) {
+        text += std::to_string(figure) + " ";
+    }
+    return text;
+}
+
+// A date's table gives every place the very events of its own search: over
+// the globe, at the polar edges, near the poles and at the far longitudes.
+TEST(SunDay, GivesEveryPlaceTheEventsOfItsOwnSearch) {
+    const int dates[][3] = {{1990, 6, 15}, {2000, 2, 29}, {2026, 3, 20}, {2026, 5, 10}, {2026, 6, 21},
+                            {2026, 8, 1},  {2026, 9, 23}, {2026, 11, 27}, {2026, 12, 21}, {2099, 12, 31}};
+    std::mt19937 random(25);
+    std::uniform_real_distribution<double> anyLatitude(-90, 90);
+    std::uniform_real_distribution<double> anyLongitude(-360, 360);
+    std::uniform_real_distribution<double> polarEdge(63, 73);
+    for (const auto& date : dates) {
+        const SunDay day(date[0], date[1], date[2]);
+        const auto check = [&](double latitude, double west) {
+            ASSERT_EQ(eventsText(day.events(latitude, west)),
+                      eventsText(computeSunEvents(date[0], date[1], date[2], latitude, west)))
+                << date[0] << "-" << date[1] << "-" << date[2] << " at " << latitude << "," << west;
+        };
+        for (int i = 0; i < 4000; ++i) check(anyLatitude(random), anyLongitude(random));
+        for (int i = 0; i < 4000; ++i) check((i % 2 == 0 ? 1 : -1) * polarEdge(random), anyLongitude(random));
+        for (const double latitude : {-90.0, -89.0, -88.99, 0.0, 88.99, 89.0, 89.01, 90.0}) {
+            for (const double west : {-360.0, -180.0, 0.0, 93.27, 180.0, 360.0}) check(latitude, west);
+        }
     }
 }
 
