@@ -37,24 +37,45 @@ public:
             }
             steps_[static_cast<std::size_t>(percent - 1)] = above;
         }
+        makeGrid();
     }
 
     int percentAt(double z) const {
         // Most frequencies lie well beyond the first step or the last.
         if (z < steps_.front() - margin) return 0;
         if (z > steps_.back() + margin) return 100;
-        const auto* first = steps_.data();
-        const auto* last = first + steps_.size();
-        const auto* next = std::upper_bound(first, last, z);
-        const bool nearNext = next != last && *next - z < margin;
-        const bool nearLast = next != first && z - next[-1] < margin;
-        if (nearNext || nearLast || !std::isfinite(z)) return wholePercentOpen(z);
-        return static_cast<int>(next - first);
+        if (!std::isfinite(z)) return wholePercentOpen(z);
+        // The count of points at or below z, from the count at the start of
+        // z's cell of an even grid over the points: a step or two at most.
+        const double cells = (z - steps_.front()) / cellWidth_;
+        const int cell = std::clamp(static_cast<int>(cells), 0, gridCells - 1);
+        int percent = cellStarts_[static_cast<std::size_t>(cell)];
+        while (percent < 100 && steps_[static_cast<std::size_t>(percent)] <= z) ++percent;
+        while (percent > 0 && steps_[static_cast<std::size_t>(percent - 1)] > z) --percent;
+        const bool nearNext = percent < 100 && steps_[static_cast<std::size_t>(percent)] - z < margin;
+        const bool nearLast = percent > 0 && z - steps_[static_cast<std::size_t>(percent - 1)] < margin;
+        if (nearNext || nearLast) return wholePercentOpen(z);
+        return percent;
     }
 
 private:
     static constexpr double margin = 1e-9;
+    static constexpr int gridCells = 512;
+
+    // Where each cell of the grid starts among the points.
+    void makeGrid() {
+        cellWidth_ = (steps_.back() - steps_.front()) / gridCells;
+        for (int cell = 0; cell < gridCells; ++cell) {
+            const double start = steps_.front() + cell * cellWidth_;
+            const auto* first = steps_.data();
+            cellStarts_[static_cast<std::size_t>(cell)] =
+                static_cast<int>(std::upper_bound(first, first + steps_.size(), start) - first);
+        }
+    }
+
     std::array<double, 100> steps_{};
+    double cellWidth_ = 0;
+    std::array<int, gridCells> cellStarts_{};
 };
 
 }  // namespace
