@@ -96,8 +96,7 @@ OpenDaysAtHour::OpenDaysAtHour(const HourRow& hour)
     spread_ = (logMuf_ - dp::log(fotMHz)) / normalQuantile90;
 }
 
-std::optional<int> OpenDaysAtHour::percent(float frequencyMHz, double logFrequency) const {
-    if (frequencyMHz < bandLowMHz_) return std::nullopt;
+int OpenDaysAtHour::percentAtOrAboveBandLow(float frequencyMHz, double logFrequency) const {
     if (!spreadKnown_ || !(frequencyMHz > 0)) return 0;
     if (!(spread_ > 0)) return frequencyMHz <= mufMHz_ ? 100 : 0;
     static const PercentSteps steps;

@@ -33,9 +33,15 @@ std::optional<int> openDaysPercent(float frequencyMHz, const HourRow& hour);
 class OpenDaysAtHour {
 public:
     explicit OpenDaysAtHour(const HourRow& hour);
-    std::optional<int> percent(float frequencyMHz, double logFrequency) const;
+    std::optional<int> percent(float frequencyMHz, double logFrequency) const {
+        if (frequencyMHz < bandLowMHz_) return std::nullopt;
+        return percentAtOrAboveBandLow(frequencyMHz, logFrequency);
+    }
 
 private:
+    // Given back as a plain int, which a caller takes in a register.
+    int percentAtOrAboveBandLow(float frequencyMHz, double logFrequency) const;
+
     float bandLowMHz_;
     double mufMHz_;
     bool spreadKnown_;  // the MUF and the FOT are above naught
