@@ -40,8 +40,14 @@ public:
         makeGrid();
     }
 
-    int percentAt(double z) const {
-        // Most frequencies lie well beyond the first step or the last.
+    // The percent at z = belowMuf / spread (spread above naught).
+    int percentAt(double belowMuf, double spread) const {
+        // Most frequencies lie well beyond the first step or the last, which
+        // the products tell before the quotient is there: a product twice
+        // the margin out leaves z beyond a margin whatever the rounding.
+        if (belowMuf < (steps_.front() - 2 * margin) * spread) return 0;
+        if (belowMuf > (steps_.back() + 2 * margin) * spread) return 100;
+        const double z = belowMuf / spread;
         if (z < steps_.front() - margin) return 0;
         if (z > steps_.back() + margin) return 100;
         if (!std::isfinite(z)) return wholePercentOpen(z);
@@ -100,7 +106,7 @@ int OpenDaysAtHour::percentAtOrAboveBandLow(float frequencyMHz, double logFreque
     if (!spreadKnown_ || !(frequencyMHz > 0)) return 0;
     if (!(spread_ > 0)) return frequencyMHz <= mufMHz_ ? 100 : 0;
     static const PercentSteps steps;
-    return steps.percentAt((logMuf_ - logFrequency) / spread_);
+    return steps.percentAt(logMuf_ - logFrequency, spread_);
 }
 
 std::optional<int> openDaysPercent(float frequencyMHz, const HourRow& hour) {
