@@ -13,7 +13,7 @@ namespace zorcast {
 namespace {
 
 // Enough reports for one write to the device (a report is about 2.3 KB).
-constexpr std::size_t reportBatchBytes = 32 * 1024;
+constexpr std::size_t reportBatchBytes = 64 * 1024;
 
 std::string reportsWrittenText(int count) {
     return std::to_string(count) + (count == 1 ? " REPORT WAS" : " REPORTS WERE");

@@ -133,7 +133,8 @@ TEST(GeneralReport, AFullDeviceStopsAtTheFirstDestinationAndSaysHowManyWereWritt
 // the two whole reports and nothing of the third.
 TEST(GeneralReport, ADeviceThatFillsUpMidwayIsToldWhichReportItRefused) {
     std::string list;
-    for (int i = 0; i < 20; ++i) list += "DESTINATION " + std::to_string(i) + ",51.5,." + std::to_string(i) + "\n";
+    // More reports than one write to the device takes.
+    for (int i = 0; i < 40; ++i) list += "DESTINATION " + std::to_string(i) + ",51.5,." + std::to_string(i) + "\n";
     GeneralReportRun g(list.c_str());
     g.screen.pressKey(' ');
     std::signal(SIGXFSZ, SIG_IGN);
@@ -150,7 +151,7 @@ TEST(GeneralReport, ADeviceThatFillsUpMidwayIsToldWhichReportItRefused) {
     EXPECT_LT(prn.size(), 5000u);
     EXPECT_TRUE(g.screen.hasShown("THE OUTPUT DEVICE \"PRN\" DID NOT TAKE THE REPORT FOR DESTINATION 2 (File too "
                                   "large); 2 REPORTS WERE WRITTEN BEFORE IT AND THE GENERAL REPORT STOPPED."));
-    EXPECT_FALSE(g.screen.hasShown("DESTINATION 19"));
+    EXPECT_FALSE(g.screen.hasShown("DESTINATION 39"));
     EXPECT_EQ(g.screen.trimmedRow(15), "FROM (Location) -> Q");
 }
 
