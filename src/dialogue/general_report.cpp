@@ -100,7 +100,7 @@ ControlState nextPathRecord(Console& console, ForecastState& state) {
 }
 
 ControlState showListForecast(Console& console, ForecastState& state) {
-    state.generalReport.texts = forecastTexts(state.forecast);
+    writeForecastTexts(state.forecast, state.generalReport.texts);
     showForecast(console, state.forecast, state.generalReport.texts);
     console.setColours(Colour::White, Colour::Black);
     return ControlState::ListDeviceReport;

@@ -29,4 +29,9 @@ TableFields tableFields(const Forecast& forecast) {
 
 ForecastTexts forecastTexts(const Forecast& forecast) { return {pathSummaryLines(forecast), tableFields(forecast)}; }
 
+void writeForecastTexts(const Forecast& forecast, ForecastTexts& texts) {
+    writePathSummaryLines(forecast, texts.summaryLines);
+    texts.hours = tableFields(forecast);
+}
+
 }  // namespace zorcast

@@ -35,5 +35,7 @@ struct ForecastTexts {
 };
 
 ForecastTexts forecastTexts(const Forecast& forecast);
+// The same written over texts already there, keeping their room.
+void writeForecastTexts(const Forecast& forecast, ForecastTexts& texts);
 
 }  // namespace zorcast

@@ -24,31 +24,35 @@ void appendItem(std::string& line, float number) { appendNumber(line, number); }
 void appendItem(std::string& line, Name name) { appendPrintable(line, name.text); }
 
 template <typename... Items>
-std::string summaryLine(const Items&... items) {
-    std::string line;
-    line.reserve(80);
+void summaryLine(std::string& line, const Items&... items) {
+    line.clear();
     (appendItem(line, items), ...);
-    return line;
 }
 
 }  // namespace
 
-std::array<std::string, 6> pathSummaryLines(const Forecast& forecast) {
+void writePathSummaryLines(const Forecast& forecast, std::array<std::string, 6>& lines) {
     const PathEnds& ends = forecast.ends;
     const PathGeometry& geometry = forecast.geometry;
     const ForecastParameters& p = forecast.parameters;
-    return {
-        summaryLine("RADIO PATH FROM ", Name{ends.from.name}, " TO ", Name{ends.to.name}, longPathMark(forecast.kind)),
-        summaryLine("LONGITUDE/LATITUDE: ", ends.from.latitude, ends.from.longitude, " TO ", ends.to.latitude,
-                    ends.to.longitude),
-        summaryLine("PATH AZIMUTH IS", geometry.azimuthDeg, "DEGREES TRUE,", geometry.distanceMiles,
-                    "STAT. MILES DISTANCE"),
-        summaryLine(Name{p.forecastDate}, ": A-INDEX", p.aIndex, "/ SOLAR FLUX", p.solarFlux, "/ SUN-SPOT #",
-                    forecast.sunspotNumber),
-        summaryLine("SOLAR ACTIVITY (0-4)", p.solarActivity, "/ POLAR K-INDEX", p.kIndex),
-        summaryLine("ESTIMATED OVERALL SIGNAL QUALITY: ", Name{forecast.qualityText}, ",",
-                    static_cast<float>(qualityPercent(forecast.lossScore)), "%"),
-    };
+    summaryLine(lines[0], "RADIO PATH FROM ", Name{ends.from.name}, " TO ", Name{ends.to.name},
+                longPathMark(forecast.kind));
+    summaryLine(lines[1], "LONGITUDE/LATITUDE: ", ends.from.latitude, ends.from.longitude, " TO ", ends.to.latitude,
+                ends.to.longitude);
+    summaryLine(lines[2], "PATH AZIMUTH IS", geometry.azimuthDeg, "DEGREES TRUE,", geometry.distanceMiles,
+                "STAT. MILES DISTANCE");
+    summaryLine(lines[3], Name{p.forecastDate}, ": A-INDEX", p.aIndex, "/ SOLAR FLUX", p.solarFlux, "/ SUN-SPOT #",
+                forecast.sunspotNumber);
+    summaryLine(lines[4], "SOLAR ACTIVITY (0-4)", p.solarActivity, "/ POLAR K-INDEX", p.kIndex);
+    summaryLine(lines[5], "ESTIMATED OVERALL SIGNAL QUALITY: ", Name{forecast.qualityText}, ",",
+                static_cast<float>(qualityPercent(forecast.lossScore)), "%");
+}
+
+std::array<std::string, 6> pathSummaryLines(const Forecast& forecast) {
+    std::array<std::string, 6> lines;
+    for (std::string& line : lines) line.reserve(80);
+    writePathSummaryLines(forecast, lines);
+    return lines;
 }
 
 void showPathSummary(Console& console, const Forecast& forecast, SummaryLayout layout) {

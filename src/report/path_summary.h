@@ -15,6 +15,8 @@ enum class SummaryLayout { Path, Quick };
 // The six summary lines of a forecast, without their indent: path,
 // coordinates, direction, parameters, activity and quality.
 std::array<std::string, 6> pathSummaryLines(const Forecast& forecast);
+// The same written over lines already there, keeping their room.
+void writePathSummaryLines(const Forecast& forecast, std::array<std::string, 6>& lines);
 
 // The summary on a cleared screen in light red on black, from column 9 (a
 // quick forecast shows its header at column 19 instead of lines 1 and 2).

@@ -38,9 +38,13 @@ void showFrequencyTable(Console& console, const Forecast& forecast, const TableF
     console.endLine();
     console.setColours(Colour::LightGreen, Colour::LightBlue);
     // Any daylight offset in force heads the local column LDT.
-    const std::string local = localTimeShortHeading(forecast.parameters);
-    const std::string half = " UTC    " + local + "    BANDWIDTH    MUF    FOT ";
-    console.writeLine(half + "  " + half);
+    const std::string_view local = localTimeShortHeading(forecast.parameters);
+    std::string heading;
+    heading.reserve(82);
+    for (const std::string_view gap : {"", "  "}) {
+        heading.append(gap).append(" UTC    ").append(local).append("    BANDWIDTH    MUF    FOT ");
+    }
+    console.writeLine(heading);
     console.setForeground(Colour::Yellow);
     std::string row(80, ' ');
     for (int r = 0; r < rowsOnScreen; ++r) {
