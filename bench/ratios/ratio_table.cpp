@@ -168,14 +168,16 @@ double jsonArithmeticAgainstPrinter(const std::vector<PathEnds>& destinations) {
     const double printer = bestSeconds(destinations, [&](const PathEnds& ends) {
         benchmark::DoNotOptimize(deviceReportText(computeForecast(parameters, ends, -6)));
     });
+    std::array<double, amateurBands.size()> logFrequencies{};  // the same for every destination
+    for (std::size_t b = 0; b < amateurBands.size(); ++b) logFrequencies[b] = std::log(double{amateurBands[b].frequencyMHz});
     const double arithmetic = bestSeconds(destinations, [&](const PathEnds& ends) {
         const Forecast forecast = computeForecast(parameters, ends, -6);
         benchmark::DoNotOptimize(sunAtEnds(forecast));
         for (const HourRow& hour : forecast.hours) {
             const OpenDaysAtHour open(hour);
-            for (const AmateurBand& band : amateurBands) {
-                benchmark::DoNotOptimize(bandOpening(band.frequencyMHz, hour));
-                benchmark::DoNotOptimize(open.percent(band.frequencyMHz, std::log(double{band.frequencyMHz})));
+            for (std::size_t b = 0; b < amateurBands.size(); ++b) {
+                benchmark::DoNotOptimize(bandOpening(amateurBands[b].frequencyMHz, hour));
+                benchmark::DoNotOptimize(open.percent(amateurBands[b].frequencyMHz, logFrequencies[b]));
             }
         }
     });
@@ -236,7 +238,9 @@ int main() {
                 client.Get("/api/map?flux=150&a-index=10&k-index=3&activity=2&field=4&date=0" + std::to_string(1 + i % 9) +
                            "/15/26&step=2&hours=all");
             }
-            std::snprintf(figure, sizeof figure, "%ld MB over the idle %ld MB", residentMb(server.child().pid()) - idle, idle);
+            const long over = residentMb(server.child().pid()) - idle;
+            std::snprintf(figure, sizeof figure, "%ld MB %s the idle %ld MB", over < 0 ? -over : over,
+                          over < 0 ? "under" : "over", idle);
             row("server after 100 all-hours maps, one at a time", figure, "at most 64 MB");
         }
     }
@@ -261,7 +265,7 @@ int main() {
         for (std::size_t i = 1; i < formats.size(); ++i) {
             row(("report of 1,000 in " + formats[i] + " against the printer's").c_str(), ratio(t[i] / t[0]), targets[i]);
         }
-        row("  json's arithmetic alone, no text, against the printer's", ratio(jsonArithmeticAgainstPrinter(destinations)),
+        row("  json's arithmetic alone against the printer's", ratio(jsonArithmeticAgainstPrinter(destinations)),
             "(its floor)");
     }
     {

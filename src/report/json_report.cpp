@@ -122,8 +122,14 @@ std::string jsonDestination(const Forecast& forecast, bool first) {
     json.key("bands").beginArray(Layout::LineAnItemClosedInline);
     std::vector<OpenDaysAtHour> openDays;
     for (const HourRow& row : forecast.hours) openDays.emplace_back(row);
-    for (const AmateurBand& band : amateurBands) {
-        const double logFrequency = dp::log(static_cast<double>(band.frequencyMHz));
+    static const std::array<double, amateurBands.size()> logFrequencies = [] {
+        std::array<double, amateurBands.size()> logs{};
+        for (std::size_t i = 0; i < logs.size(); ++i) logs[i] = dp::log(static_cast<double>(amateurBands[i].frequencyMHz));
+        return logs;
+    }();
+    for (std::size_t b = 0; b < amateurBands.size(); ++b) {
+        const AmateurBand& band = amateurBands[b];
+        const double logFrequency = logFrequencies[b];  // the same for every destination
         json.beginObject().key("band").word(band.name).key("frequency_mhz").number(band.frequencyMHz);
         std::array<std::string_view, hoursPerDay> verdicts;
         std::array<std::optional<int>, hoursPerDay> percents;
