@@ -3,6 +3,7 @@
 // printf's correctly rounded digits: prints how many differ, and the first
 // few, and ends with 1 if any does. Takes some minutes on a few cores;
 // `make number-sweep` runs it.
+#include "io/process_resources.h"
 #include "support/reference_number_text.h"
 #include "text/number_text.h"
 #include "text/table_text.h"
@@ -12,16 +13,12 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
-#include <sched.h>
 #include <thread>
 #include <vector>
 
 int main() {
     using namespace zorcast;
-    cpu_set_t cpus;
-    CPU_ZERO(&cpus);
-    ::sched_getaffinity(0, sizeof cpus, &cpus);
-    const unsigned threads = static_cast<unsigned>(std::max(1, CPU_COUNT(&cpus)));
+    const auto threads = static_cast<unsigned>(usableCpus());
     constexpr std::uint64_t values = std::uint64_t{1} << 32;
     constexpr std::uint64_t block = 1 << 20;
     std::atomic<std::uint64_t> next = 0;

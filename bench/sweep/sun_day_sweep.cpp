@@ -3,6 +3,7 @@
 // table of the sun and through each place's own search: prints how many
 // places' events differ, and the first few, and ends with 1 if any does.
 // Takes a minute or so on a few cores; `make sun-sweep` runs it.
+#include "io/process_resources.h"
 #include "propagation/sun_times.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include <cstdio>
 #include <mutex>
 #include <random>
-#include <sched.h>
 #include <thread>
 #include <vector>
 
@@ -43,10 +43,7 @@ int main() {
         }
     }
     constexpr int placesADay = 2000;
-    cpu_set_t cpus;
-    CPU_ZERO(&cpus);
-    ::sched_getaffinity(0, sizeof cpus, &cpus);
-    const unsigned threads = static_cast<unsigned>(std::max(1, CPU_COUNT(&cpus)));
+    const auto threads = static_cast<unsigned>(usableCpus());
     std::atomic<std::size_t> next = 0;
     std::atomic<std::uint64_t> differing = 0;
     std::mutex printing;

@@ -1,5 +1,6 @@
 #include "io/output_device.h"
 
+#include "support/file_size_limit.h"
 #include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 namespace zorcast {
 namespace {
 
+using testing::FileSizeLimit;
 using testing::ScratchFolder;
 
 TEST(OutputDevice, AppendsToWhatTheFileHoldsAndCreatesAMissingOne) {
@@ -49,25 +51,6 @@ TEST(OutputDevice, ANameThatCannotBeOpenedSaysWhy) {
     EXPECT_EQ(device.lastErrorText(), "Is a directory");
     EXPECT_FALSE(openOutputDevice(device, "no/such/folder/PRN"));
 }
-
-// Lets a file grow to no more than the given size while it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        const rlimit limit{bytes, previous_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int);
-};
 
 // A file that fills up keeps the reports it took whole and nothing of the
 // one it cut, so that the next report follows a whole one.

@@ -1,11 +1,11 @@
 #include "io/spool_file.h"
 
+#include "support/file_size_limit.h"
+
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 namespace zorcast {
@@ -36,29 +36,11 @@ TEST(SpoolFile, GivesBackEveryTextInAnyOrderOnBothSidesOfWhatIsHeld) {
     EXPECT_TRUE(spool.ready());
 }
 
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        const rlimit limit{bytes, previous_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int);
-};
-
 // A disk that fills up once the held text must go to it says so.
 TEST(SpoolFile, TellsOfAFileThatCannotTakeWhatIsNoLongerHeld) {
     SpoolFile spool;
     ASSERT_TRUE(spool.ready());
-    const FileSizeLimit limit(4096);
+    const testing::FileSizeLimit limit(4096);
     const std::string line(100, 'x');
     for (std::size_t appended = 0; appended < 2 * SpoolFile::heldBytes && spool.ready(); appended += line.size()) {
         spool.append(line);
