@@ -48,18 +48,19 @@ struct SunAt {
 // computeSunEvents gives: the sun is read from a table of the day, made as
 // the searches reach it, and a place whose search comes near an edge where
 // the reading could tell otherwise is searched again from the sun itself.
+// The table grows as it is read: one thread's own.
 class SunDay {
 public:
     SunDay(int year, int month, int day);
     SunEvents events(double latitude, double westLongitude) const;
 
+private:
     // The table's moments: every half hour over the moments a search can
     // reach from any longitude of -360 to 360.
     static constexpr double firstMinutes = -1560;
     static constexpr double stepMinutes = 30;
     static constexpr int entries = 153;
 
-private:
     const SunAt& entry(int index) const;
 
     int year_, month_, day_;

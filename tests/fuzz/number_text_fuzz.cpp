@@ -1,7 +1,7 @@
 // Any 32-bit value: its number text is never empty, starts with a blank or
 // a minus sign, reads back to within its seven digits and is the text of
-// printf's correctly rounded digits; its table text is always five
-// characters.
+// printf's correctly rounded digits; its table text is the number text cut
+// as the table's rules read.
 #include "text/table_text.h"
 #include "text/number_text.h"
 #include "support/reference_number_text.h"
@@ -28,6 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const double back = std::strtod(inner.c_str(), nullptr);
         if (std::fabs(back - value) > 5e-7 * std::fabs(double{value})) std::abort();
     }
-    if (zorcast::tableText(value).size() != 5) std::abort();
+    if (zorcast::tableText(value) != zorcast::testing::referenceTableText(value)) std::abort();
     return 0;
 }
