@@ -34,6 +34,7 @@ SpoolFile::SpoolFile() {
 std::uint64_t SpoolFile::append(std::string_view text) {
     const std::uint64_t offset = size();
     if (!ready()) return offset;
+    if (held_.capacity() < heldBytes) held_.reserve(heldBytes + 64 * 1024);  // grown once, not doubled past it
     held_ += text;
     if (held_.size() >= heldBytes) writeHeld();
     return offset;
