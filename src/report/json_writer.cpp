@@ -62,6 +62,7 @@ std::string jsonString(std::string_view text) {
 
 JsonWriter JsonWriter::insideDocumentList(bool first) {
     JsonWriter writer;
+    writer.open_.reserve(8);  // a destination or a map's row nests no deeper
     writer.open_.push_back({'}', Layout::LineAnItem, 0, 1});
     writer.open_.push_back({']', Layout::LineAnItem, 2, first ? 0 : 1});
     return writer;
