@@ -21,7 +21,7 @@ constexpr int destinations = 100000;
 // changed to /dev/null first, to show what the file system's part of the cost is.
 std::filesystem::path prepareFolder() {
     const std::filesystem::path folder = bench::generalReportFolder(destinations);
-    std::ofstream(folder / "answers-no-device") << "150\n10\n3\n2\n4\n06/15/90\nO\n/dev/null\nG\nQ\n";
+    std::ofstream(folder / "answers-no-device") << bench::floorDayAnswers() << "O\n/dev/null\nG\nQ\n";
     return folder;
 }
 

@@ -13,24 +13,61 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace zorcast::bench {
 
+// The run's home station and day, as its files and answers give them to the
+// dialogue and as the floor forecasts with them.
+inline const NamedPlace floorStation{"W0ZOR", 44.98f, 93.27f};
+constexpr int floorTimeZone = -6;
+
+inline ForecastParameters floorParameters() {
+    ForecastParameters parameters;
+    parameters.solarFlux = 150;
+    parameters.aIndex = 10;
+    parameters.kIndex = 3;
+    parameters.solarActivity = 2;
+    parameters.geomagneticField = 4;
+    parameters.month = 6;
+    parameters.day = 15;
+    parameters.forecastDate = "06/15/90";
+    return parameters;
+}
+
+// The answers to the dialogue's questions of the day, a line each.
+inline std::string floorDayAnswers() {
+    const ForecastParameters p = floorParameters();
+    std::ostringstream answers;
+    answers << p.solarFlux << "\n" << p.aIndex << "\n" << p.kIndex << "\n" << p.solarActivity << "\n"
+            << p.geomagneticField << "\n" << p.forecastDate << "\n";
+    return answers.str();
+}
+
+// The destination of a line of the path list.
+inline NamedPlace floorDestination(int i) {
+    return {"DESTINATION " + std::to_string(i), static_cast<float>((i * 37 % 170) - 85) + (i % 10) / 10.0f,
+            static_cast<float>((i * 53 % 360) - 180)};
+}
+
 // A folder with a home station, a path list of that many destinations and
 // the answers that run one general report with the output device PRN.
 inline std::filesystem::path generalReportFolder(int destinations) {
     char pattern[] = "/tmp/zorcast-floor-XXXXXX";
     const std::filesystem::path folder = ::mkdtemp(pattern);
-    std::ofstream(folder / "ZOR_QTH.DAT") << "W0ZOR\n44.98,93.27\n-6\n1\n";
+    std::ofstream(folder / "ZOR_QTH.DAT") << floorStation.name << "\n" << floorStation.latitude << ","
+                                          << floorStation.longitude << "\n" << floorTimeZone << "\n1\n";
     std::ofstream list(folder / "ZOR_PATH.DAT");
+    list << std::fixed << std::setprecision(1);
     for (int i = 0; i < destinations; ++i) {
-        list << "DESTINATION " << i << ", " << (i * 37 % 170) - 85 << "." << i % 10 << ", " << (i * 53 % 360) - 180
-             << "\n";
+        const NamedPlace place = floorDestination(i);
+        list << place.name << ", " << place.latitude << ", " << place.longitude << "\n";
     }
-    std::ofstream(folder / "answers") << "150\n10\n3\n2\n4\n06/15/90\nG\nQ\n";
+    std::ofstream(folder / "answers") << floorDayAnswers() << "G\nQ\n";
     return folder;
 }
 
@@ -69,16 +106,7 @@ inline GeneralReportRun runGeneralReport(const std::filesystem::path& folder) {
 // writes, to a file for the device and one for the screen.
 inline double generalReportFloorSeconds(const std::filesystem::path& folder, int destinations,
                                         const GeneralReportRun& real) {
-    ForecastParameters parameters;
-    parameters.solarFlux = 150;
-    parameters.aIndex = 10;
-    parameters.kIndex = 3;
-    parameters.solarActivity = 2;
-    parameters.geomagneticField = 4;
-    parameters.month = 6;
-    parameters.day = 15;
-    parameters.forecastDate = "06/15/90";
-    PathEnds ends{{"W0ZOR", 44.98f, 93.27f}, {"DESTINATION", 0, 0}};
+    const ForecastParameters parameters = floorParameters();
     const int device = ::open((folder / "floor-device").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int screen = ::open((folder / "floor-screen").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const std::size_t deviceEach = real.deviceBytes / static_cast<std::size_t>(destinations);
@@ -92,9 +120,7 @@ inline double generalReportFloorSeconds(const std::filesystem::path& folder, int
     };
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < destinations; ++i) {
-        ends.to.latitude = static_cast<float>((i * 37 % 170) - 85) + (i % 10) / 10.0f;
-        ends.to.longitude = static_cast<float>((i * 53 % 360) - 180);
-        const Forecast forecast = computeForecast(parameters, ends, -6);
+        const Forecast forecast = computeForecast(parameters, {floorStation, floorDestination(i)}, floorTimeZone);
         // The summary's figures in the number text, the table's in the table text.
         std::string numbers;
         for (const float value : {forecast.geometry.azimuthDeg, forecast.geometry.distanceMiles, forecast.sunspotNumber}) {

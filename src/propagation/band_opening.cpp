@@ -48,8 +48,6 @@ public:
         if (belowMuf < (steps_.front() - 2 * margin) * spread) return 0;
         if (belowMuf > (steps_.back() + 2 * margin) * spread) return 100;
         const double z = belowMuf / spread;
-        if (z < steps_.front() - margin) return 0;
-        if (z > steps_.back() + margin) return 100;
         if (!std::isfinite(z)) return wholePercentOpen(z);
         // The count of points at or below z, from the count at the start of
         // z's cell of an even grid over the points: a step or two at most.

@@ -217,6 +217,24 @@ double sunElevationDeg(const SunPosition& sun, const SunObserver& place) {
     return 90 - std::acos(std::clamp(cosZenith, -1.0, 1.0)) / degree;
 }
 
+SunHourAngle sunHourAngle(const SunPosition& sun) {
+    const double greenwichDeg = (sun.minutesUtc + sun.equationOfTimeMinutes) / 4 - 180;
+    return {sun, std::cos(greenwichDeg * degree), std::sin(greenwichDeg * degree)};
+}
+
+ZenithObserver zenithObserver(double latitude, double westLongitude) {
+    const double westRad = westLongitude * degree;
+    return {sunObserver(latitude, westLongitude), std::cos(westRad), std::sin(westRad)};
+}
+
+double sunCosZenith(const SunHourAngle& sun, const ZenithObserver& observer) {
+    const double cosHourAngle = sun.cosAtGreenwich * observer.cosWestLongitude + sun.sinAtGreenwich * observer.sinWestLongitude;
+    return observer.place.sinLatitude * sun.position.sinDeclination +
+           observer.place.cosLatitude * sun.position.cosDeclination * cosHourAngle;
+}
+
+double cosZenithAtElevation(double elevationDeg) { return std::cos((90 - elevationDeg) * degree); }
+
 double sunElevationDeg(const SunPosition& sun, double latitude, double westLongitude) {
     return sunElevationDeg(sun, sunObserver(latitude, westLongitude));
 }

@@ -101,4 +101,25 @@ SunObserver sunObserver(double latitude, double westLongitude);
 double sunElevationDeg(const SunPosition& sun, const SunObserver& place);
 double sunElevationDeg(const SunPosition& sun, double latitude, double westLongitude);
 
+// The cosine of the sun's zenith angle, for many places at many moments
+// with no cosine of an hour angle of their own: the sun brings the cosine
+// and sine of its hour angle at Greenwich, the place those of its longitude,
+// and the angle-difference rule joins them. It parts from the cosine that
+// sunElevationDeg works out by some 1e-14.
+struct SunHourAngle {
+    SunPosition position;
+    double cosAtGreenwich;
+    double sinAtGreenwich;
+};
+SunHourAngle sunHourAngle(const SunPosition& sun);
+struct ZenithObserver {
+    SunObserver place;
+    double cosWestLongitude;
+    double sinWestLongitude;
+};
+ZenithObserver zenithObserver(double latitude, double westLongitude);
+double sunCosZenith(const SunHourAngle& sun, const ZenithObserver& observer);
+// The cosine of the zenith angle of a sun at the elevation (degrees).
+double cosZenithAtElevation(double elevationDeg);
+
 }  // namespace zorcast

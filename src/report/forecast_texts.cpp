@@ -27,7 +27,11 @@ TableFields tableFields(const Forecast& forecast) {
     return fields;
 }
 
-ForecastTexts forecastTexts(const Forecast& forecast) { return {pathSummaryLines(forecast), tableFields(forecast)}; }
+ForecastTexts forecastTexts(const Forecast& forecast) {
+    ForecastTexts texts;
+    writeForecastTexts(forecast, texts);
+    return texts;
+}
 
 void writeForecastTexts(const Forecast& forecast, ForecastTexts& texts) {
     writePathSummaryLines(forecast, texts.summaryLines);

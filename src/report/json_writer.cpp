@@ -52,6 +52,16 @@ void appendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
+// A text that needs no escape between double quotes, written at the place;
+// where it ends.
+char* writeQuoted(char* at, std::string_view text) {
+    *at++ = '"';
+    std::memcpy(at, text.data(), text.size());
+    at += text.size();
+    *at++ = '"';
+    return at;
+}
+
 }  // namespace
 
 std::string jsonString(std::string_view text) {
@@ -144,12 +154,9 @@ JsonWriter& JsonWriter::endArray() {
 
 JsonWriter& JsonWriter::key(std::string_view name) {
     beforeValue();
-    char* at = room(name.size() + 4);
-    *at++ = '"';
-    std::memcpy(at, name.data(), name.size());
-    at += name.size();
-    std::memcpy(at, "\": ", 3);
-    wrote(at + 3);
+    char* const at = writeQuoted(room(name.size() + 4), name);
+    std::memcpy(at, ": ", 2);
+    wrote(at + 2);
     afterKey_ = true;
     return *this;
 }
@@ -164,12 +171,7 @@ JsonWriter& JsonWriter::string(std::string_view text) {
 
 JsonWriter& JsonWriter::word(std::string_view text) {
     beforeValue();
-    char* at = room(text.size() + 2);
-    *at++ = '"';
-    std::memcpy(at, text.data(), text.size());
-    at += text.size();
-    *at++ = '"';
-    wrote(at);
+    wrote(writeQuoted(room(text.size() + 2), text));
     return *this;
 }
 
@@ -202,10 +204,7 @@ JsonWriter& JsonWriter::wordList(std::span<const std::string_view> words) {
             std::memcpy(at, ", ", 2);
             at += 2;
         }
-        *at++ = '"';
-        std::memcpy(at, words[i].data(), words[i].size());
-        at += words[i].size();
-        *at++ = '"';
+        at = writeQuoted(at, words[i]);
     }
     wrote(at);
     if (!words.empty()) open_.back().items = static_cast<int>(words.size());

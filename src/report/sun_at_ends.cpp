@@ -3,7 +3,6 @@
 #include "text/forecast_date.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace zorcast {
 namespace {
@@ -28,23 +27,12 @@ bool sameDate(const CalendarDate& a, const CalendarDate& b) {
     return a.year == b.year && a.month == b.month && a.day == b.day;
 }
 
-constexpr double degree = std::numbers::pi / 180;
-
-// Where the sun stands at the middle of a UTC hour, and the cosine and sine
-// of its hour angle at Greenwich, from which the hour angle of any place
-// follows by the angle-difference rule.
-struct HourSun {
-    SunPosition position;
-    double cosGreenwichHourAngle;
-    double sinGreenwichHourAngle;
-};
-
 // The sun of a date, the same for every place, so made once a date (on each
-// thread): its place at the middle of each UTC hour, and the table the
+// thread): where it stands at the middle of each UTC hour, and the table the
 // places' events are searched on.
 struct DateSun {
     CalendarDate date;
-    std::array<HourSun, 24> hours;
+    std::array<SunHourAngle, 24> hours;
     SunDay events;
 };
 
@@ -53,11 +41,8 @@ const DateSun& dateSun(const CalendarDate& date) {
     if (!cached || !sameDate(cached->date, date)) {
         cached.emplace(DateSun{date, {}, SunDay(date.year, date.month, date.day)});
         for (int hour = 0; hour < 24; ++hour) {
-            HourSun& sun = cached->hours[static_cast<std::size_t>(hour)];
-            sun.position = sunPosition(date.year, date.month, date.day, hour * 60 + 30);
-            const double greenwichDeg = (sun.position.minutesUtc + sun.position.equationOfTimeMinutes) / 4 - 180;
-            sun.cosGreenwichHourAngle = std::cos(greenwichDeg * degree);
-            sun.sinGreenwichHourAngle = std::sin(greenwichDeg * degree);
+            cached->hours[static_cast<std::size_t>(hour)] =
+                sunHourAngle(sunPosition(date.year, date.month, date.day, hour * 60 + 30));
         }
     }
     return *cached;
@@ -68,28 +53,22 @@ HourLight lightAt(double elevationDeg) {
 }
 
 // The cosine of the sun's zenith angle at each threshold, and how near to
-// one a cosine worked out by the angle-difference rule must come before the
+// one the cosine by the angle-difference rule must come before the
 // elevation itself is worked out: far above what the two ways of rounding
 // can part them by (some 1e-14), so the light is always the elevation's.
-const double cosZenithAtHorizon = std::cos((90 - horizonDeg) * degree);
-const double cosZenithAtCivilTwilight = std::cos((90 - civilTwilightDeg) * degree);
+const double cosZenithAtHorizon = cosZenithAtElevation(horizonDeg);
+const double cosZenithAtCivilTwilight = cosZenithAtElevation(civilTwilightDeg);
 constexpr double thresholdMargin = 1e-9;
 
 std::array<HourLight, 24> hourLights(const DateSun& day, const NamedPlace& end) {
-    const std::array<HourSun, 24>& suns = day.hours;
-    const SunObserver place = sunObserver(end.latitude, end.longitude);
-    const double westRad = place.westLongitude * degree;
-    const double cosWest = std::cos(westRad);
-    const double sinWest = std::sin(westRad);
+    const ZenithObserver observer = zenithObserver(end.latitude, end.longitude);
     std::array<HourLight, 24> lights{};
     for (std::size_t hour = 0; hour < 24; ++hour) {
-        const HourSun& sun = suns[hour];
-        const double cosHourAngle = sun.cosGreenwichHourAngle * cosWest + sun.sinGreenwichHourAngle * sinWest;
-        const double cosZenith = place.sinLatitude * sun.position.sinDeclination +
-                                 place.cosLatitude * sun.position.cosDeclination * cosHourAngle;
+        const SunHourAngle& sun = day.hours[hour];
+        const double cosZenith = sunCosZenith(sun, observer);
         if (std::abs(cosZenith - cosZenithAtHorizon) < thresholdMargin ||
             std::abs(cosZenith - cosZenithAtCivilTwilight) < thresholdMargin) {
-            lights[hour] = lightAt(sunElevationDeg(sun.position, place));
+            lights[hour] = lightAt(sunElevationDeg(sun.position, observer.place));
         } else {
             lights[hour] = cosZenith > cosZenithAtHorizon        ? HourLight::Day
                            : cosZenith > cosZenithAtCivilTwilight ? HourLight::Twilight
