@@ -49,11 +49,17 @@ fuzz-build: test-packages
 
 # The program runs in a scratch folder so that the output device file PRN
 # never lands in the source tree. The example files go there once: a
-# station or a path list edited there is never overwritten.
-EXAMPLES := ZOR_QTH.DAT ZOR_PATH.DAT wwv.txt 27DO.txt cty.dat
+# station or a path list edited there is never overwritten. The example
+# station goes there only while you keep none of your own (`zorcast
+# station`, asked in the build folder, which holds no station): an untouched
+# copy of it then steps aside, so that yours is used.
+EXAMPLES := ZOR_PATH.DAT wwv.txt 27DO.txt cty.dat
 run: build
 	@mkdir -p $(RUN_DIR)
 	@for file in $(EXAMPLES); do [ -e $(RUN_DIR)/$$file ] || cp examples/$$file $(RUN_DIR)/; done
+	@if (cd $(BUILD_DIR) && ./zorcast station >/dev/null 2>&1); then \
+	    if cmp -s examples/ZOR_QTH.DAT $(RUN_DIR)/ZOR_QTH.DAT; then rm $(RUN_DIR)/ZOR_QTH.DAT; fi; \
+	elif [ ! -e $(RUN_DIR)/ZOR_QTH.DAT ]; then cp examples/ZOR_QTH.DAT $(RUN_DIR)/; fi
 	@cd $(RUN_DIR) && ../zorcast
 
 # Unit and end-to-end tests, then the same under the sanitizers, then each
