@@ -7,6 +7,9 @@
 namespace zorcast {
 namespace {
 
+// A quick forecast knows a direction and a distance only; the model puts both
+// ends at this latitude, the middle of the northern mid-latitudes where most
+// of its users are.
 constexpr float quickForecastLatitude = 44.5f;
 
 void applyQuality(Forecast& forecast) {

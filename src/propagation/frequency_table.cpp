@@ -6,7 +6,9 @@
 namespace zorcast {
 namespace {
 
-constexpr float fotShare = 85;  // percent of the corrected MUF
+// The optimum working frequency is 85 percent of the corrected MUF, the
+// usual margin below it that keeps a path open on most days.
+constexpr float fotShare = 85;
 
 }  // namespace
 
@@ -26,11 +28,13 @@ HourlyTable buildHourlyTable(const ModelEnds& ends, float sunspotNumber, float l
 
     const MufModel model = prepareMufModel(ends, sunspotNumber, parameters, kind);
     const double loss = lossScore;
-    // The usable range widens as the loss score falls.
+    // The usable range widens as the loss score falls: at a score of 98 it is
+    // the FOT to the MUF, at 0 from nothing to twice the MUF.
     const double upperShare = dp::pow((98 - loss) / 98, 3) + 1;
     const double lowerShare = dp::sqrt(loss / 98);
     for (int hour = 1; hour <= hoursPerDay; ++hour) {
         float muf = evaluateMufModel(model, static_cast<float>(hour));
+        // The table's MUF is the model's raised by 1.5 times its logarithm.
         muf = static_cast<float>(muf + 1.5 * dp::log(double{muf}));
         muf = floorToHundredths(muf);
 

@@ -9,7 +9,13 @@
 namespace zorcast {
 namespace {
 
+// Written as the classic model writes them; the printed azimuth and distance
+// depend on these 32-bit values, so changing one moves every golden file.
+// Added to the root of the arc cosine, so that coincident or opposite ends
+// divide by no zero.
 constexpr float arcCosGuard = 0.000001f;
+// Statute miles in a degree of a great circle: the earth's mean circumference,
+// 24,855 miles, over 360 (the model's own figure, not a more precise one).
 constexpr float milesPerDegreeOfArc = 69.041f;
 
 }  // namespace

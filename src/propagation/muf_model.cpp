@@ -8,19 +8,40 @@
 namespace zorcast {
 namespace {
 
-// The model's constants, as short as the model writes them (the angles are
-// in angle_constants.h).
-constexpr float hoursPerRadianOfHalfDay = 7.6394372f;   // 24 / pi
+// The model's constants, each written exactly as the classic model writes it,
+// short forms included, and never made more precise: every MUF and FOT the
+// program prints is rounded from these 32-bit values, so changing one moves
+// every golden file. (The angles are in angle_constants.h.)
+//
+// 24 / pi: turns the arc tangent of the hour angle's cosine into hours of daylight.
+constexpr float hoursPerRadianOfHalfDay = 7.6394372f;
+// The sun crosses a radian of longitude in 24 / (2 pi) = 3.8197 hours, written 3.82.
 constexpr float hoursPerRadianOfLongitude = 3.82f;
+// 2 pi / 365.25 = 0.017202 radians of the earth's orbit a day, written 0.0172.
 constexpr float radiansPerDay = 0.0172f;
+// The tilt of the earth's axis, 23.43 degrees, as 0.409 radians.
 constexpr float greatestDeclinationRad = 0.409f;
+// The power of the noon zenith cosine in the ionosphere's time constant. The
+// model writes 9.600001, not 9.6, and the two differ as 32-bit floats.
 constexpr float timeConstantExponent = 9.600001f;
+// Under the root of the model's arc cosine, 1.0001 instead of 1 keeps the root
+// off zero at +-1, so the cosine of two coincident ends gives 0.0100, not 0.
 constexpr float arcCosRootGuard = 1.0001f;
+// Hops a radian of path: one hop of some 2,500 statute miles (1 / 1.59 rad).
 constexpr float hopsPerRadian = 1.59f;
+// The step between control points is 0.9999 - 1/n, not 1 - 1/n, so that a
+// one-hop path still ends its sampling after its single middle point.
 constexpr float sampleStep = 0.9999f;
-constexpr float twilightCosine = -0.26f;   // the sun about 15 degrees below the horizon
+// The cosine of the zenith angle below which the sun leaves the F layer
+// dark: the sun about 15 degrees below the horizon.
+constexpr float twilightCosine = -0.26f;
+// Keeps the denominator of the hour angle's cosine positive at the poles.
 constexpr float dayLengthGuard = 0.000001f;
+// The running minimum of the control points' MUFs starts above any MUF the
+// model gives, so the result never exceeds 0.93 x 100.
 constexpr float runningMinimumStart = 100;
+// The circuit's MUF is 0.93 of the lowest control point's: the model's margin
+// for the day-to-day spread of the ionosphere.
 constexpr float mufToResult = 0.93f;
 
 double sgn(double v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
@@ -71,12 +92,14 @@ ControlPointSun controlPointSun(const PathAngles& path, float fraction, float mo
 
     const float pointLatitudeRad = static_cast<float>(halfPi - modelArcCos(latitudeSine));
 
-    // The day angle counts from about the December solstice; w is the sun's
-    // declination with its sign reversed.
+    // The day angle counts from about the December solstice (30.4 days a month
+    // on average, less the 20.4 days from the solstice to the first of the
+    // month); w is the sun's declination with its sign reversed.
     const float dayAngleRad = static_cast<float>((double{month} * 30.4f - 20.4f + day) * radiansPerDay);
     const float w = static_cast<float>(greatestDeclinationRad * dp::cos(dayAngleRad));
 
-    // UTC hour of local solar noon, with the equation of time.
+    // UTC hour of local solar noon, with the equation of time in hours: its
+    // yearly and half-yearly waves, of 0.13 and 1.2 x 0.13 hours.
     float noonHourUtc = static_cast<float>(
         12 + double{hoursPerRadianOfLongitude} * pointLongitudeRad +
         0.13f * (dp::sin(dayAngleRad) + 1.2f * dp::sin(2.0 * dayAngleRad)));
@@ -86,6 +109,7 @@ ControlPointSun controlPointSun(const PathAngles& path, float fraction, float mo
     sun.fraction = fraction;
     sun.latitudeRad = pointLatitudeRad;
     sun.longitudeRad = pointLongitudeRad;
+    // A point more than 45 degrees from the equator loses a fifth of its MUF.
     sun.latitudeFactor =
         1 - 0.1f * (1 + sgn(dp::fabs(dp::sin(pointLatitudeRad)) - dp::cos(pointLatitudeRad)));
     const double noonZenithCosine = dp::cos(double{pointLatitudeRad} + w);
@@ -107,6 +131,8 @@ ControlPointSun controlPointSun(const PathAngles& path, float fraction, float mo
     sun.setHourUtc = static_cast<float>(double{noonHourUtc} + sun.dayLengthHours / 2.0);
     if (sun.setHourUtc > 24) sun.setHourUtc = static_cast<float>(double{sun.setHourUtc} - 24);
     sun.noonCosine = static_cast<float>(dp::fabs(noonZenithCosine));
+    // The F layer's lag behind the sun: up to 9.7 hours under a sun overhead,
+    // never under a tenth of an hour.
     sun.timeConstantHours = static_cast<float>(9.7f * dp::pow(double{sun.noonCosine}, double{timeConstantExponent}));
     if (sun.timeConstantHours <= 0.1f) sun.timeConstantHours = 0.1f;
 
@@ -116,6 +142,7 @@ ControlPointSun controlPointSun(const PathAngles& path, float fraction, float mo
     sun.lagDenominator = 1 + double{sun.lagRatio} * sun.lagRatio;
     sun.nightAmplitude = double{sun.noonCosine} * sun.lagRatio * (1 + dp::exp(-dayLength / tau));
     sun.nightFloor = static_cast<float>(sun.nightAmplitude * dp::exp((dayLength - 24) / 2) / sun.lagDenominator);
+    // Long days lower the MUF, by up to a tenth for a day of 24 hours.
     sun.dayLengthFactor = 1 - 0.1f * dp::exp((dayLength - 24) / 3);
     return sun;
 }
@@ -138,11 +165,14 @@ float solarControl(const ControlPointSun& sun, float hourUtc) {
         return q;
     }
     const float hour = hourUtc < set ? static_cast<float>(double{hourUtc} + 24) : hourUtc;
+    // By night the layer decays from its value at sunset with a time constant of 2 hours.
     return static_cast<float>(sun.nightAmplitude * dp::exp(-(double{hour} - set) / 2) / sun.lagDenominator);
 }
 
 float pointMuf(const MufModel& model, const ControlPointSun& sun, float hourUtc) {
     const float q = sun.sunless ? 0.0f : solarControl(sun, hourUtc);
+    // The point's critical frequency grows from sqrt(6) MHz in the dark to
+    // sqrt(64) = 8 MHz under a sun overhead, by the fourth root of the solar control.
     float muf = static_cast<float>(model.sunspotFactor * dp::sqrt(6 + 58 * dp::sqrt(double{q})) *
                                    model.hopGeometryFactor);
     muf = static_cast<float>(muf * sun.dayLengthFactor);
@@ -182,9 +212,13 @@ MufModel prepareMufModel(const ModelEnds& ends, float sunspotNumber, const Forec
 
     MufModel model;
     model.hopCount = hops;
+    // Every 250 sunspots add the quiet sun's MUF once more.
     model.sunspotFactor = 1 + sunspotNumber / 250.0;
+    // The obliquity of a hop raises the MUF over the vertical critical
+    // frequency, up to 3.5 times for a hop of (pi/2) / 2.5 = 0.63 rad or more.
     const float hopAngle = static_cast<float>(dp::sin(std::min(2.5 * pathAngleRad * hopFactor, double{halfPi})));
     model.hopGeometryFactor = static_cast<float>(1 + 2.5 * hopAngle * dp::sqrt(double{hopAngle}));
+    // Ends on opposite sides of the equator raise the MUF by a fifth.
     model.hemisphereFactor = 1 + 0.1f * (1 - sgn(phi1) * sgn(phi2));
 
     // The bearing at the TO end towards the FROM end, from the short arc;

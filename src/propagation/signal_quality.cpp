@@ -7,7 +7,11 @@
 namespace zorcast {
 namespace {
 
-constexpr float fluxOfQuietSun = 65;
+// The sunspot number is the root of the classic quadratic between the 10.7 cm
+// flux and the sunspot number, flux = 65 + 0.73 R + 0.0008 R^2, written as the
+// model writes it: the printed sunspot number and quality depend on these
+// 32-bit values, so changing one moves every golden file.
+constexpr float fluxOfQuietSun = 65;          // the flux of a sun without spots
 constexpr float fluxPerSunspot = 0.73f;       // linear term of the flux curve
 constexpr float fluxRootScale = 0.0032f;      // 4 x 0.0008, the quadratic term
 constexpr float fluxRootDivisor = 0.0016f;    // 2 x 0.0008
