@@ -23,7 +23,7 @@ SummaryLine summaryLineFor(const Forecast& forecast) {
         }
         if (fot == bestFot) {
             if (!bestHours.empty()) bestHours += ",";
-            char label[8];
+            char label[12];  // room for any int, as the compiler asks
             std::snprintf(label, sizeof label, "%02d", hour);
             bestHours += label;
         }
