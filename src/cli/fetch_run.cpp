@@ -22,8 +22,10 @@ std::string statusLine(const ProductFacts& facts) {
     }
     const std::string issued = issuedText(kept.bytes);
     const std::optional<std::chrono::seconds> figuresAge = keptFiguresAge(facts.product);
+    const std::string stale =
+        figuresAge && *figuresAge > staleAge ? " (older than " + std::to_string(staleAge.count()) + " hours)" : "";
     return std::string(facts.fileName) + ": " + facts.name + (issued.empty() ? "" : ", issued " + issued) + fetched +
-           (figuresAge && *figuresAge > staleAge ? " (older than " + std::to_string(staleAge.count()) + " hours)" : "") + "\n";
+           stale + "\n";
 }
 
 bool signalArrived() { return caughtSignal() != 0; }

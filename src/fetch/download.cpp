@@ -191,8 +191,8 @@ std::vector<Download> downloadAll(const std::vector<std::string>& urls, std::chr
 bool canDownload() { return false; }
 
 std::vector<Download> downloadAll(const std::vector<std::string>& urls, std::chrono::seconds, const StopAsked&) {
-    return std::vector<Download>(
-        urls.size(), Download{{}, "this zorcast was built without libcurl (libcurl4-openssl-dev), so it cannot download", false});
+    const Download none{{}, "this zorcast was built without libcurl (libcurl4-openssl-dev), so it cannot download", false};
+    return std::vector<Download>(urls.size(), none);
 }
 
 #endif

@@ -57,7 +57,9 @@ std::vector<FetchResult> fetchProducts(const std::string& baseAddress, std::chro
     }
     const std::string folder = cacheFolder();
     if (folder.empty()) {
-        for (FetchResult& result : results) result.problem = "there is no folder to keep it in (set HOME or XDG_CACHE_HOME)";
+        for (FetchResult& result : results) {
+            result.problem = "there is no folder to keep it in (set HOME or XDG_CACHE_HOME)";
+        }
         return results;
     }
     const std::vector<Download> got = downloadAll(urls, timeout, stopAsked);

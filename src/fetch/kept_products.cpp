@@ -144,8 +144,8 @@ std::optional<std::chrono::system_clock::time_point> issueTime(std::string_view 
     const auto number = [](const std::string& field, int low, int high) -> std::optional<int> {
         int value = 0;
         const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-        if (error != std::errc() || end != field.data() + field.size() || value < low || value > high) return std::nullopt;
-        return value;
+        const bool whole = error == std::errc() && end == field.data() + field.size();
+        return whole && value >= low && value <= high ? std::optional<int>(value) : std::nullopt;
     };
     const auto monthAt = std::find(monthNames.begin(), monthNames.end(), month);
     const std::optional<int> y = number(year, 1900, 9999), d = number(day, 1, 31);
