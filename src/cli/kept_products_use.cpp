@@ -6,6 +6,7 @@
 #include "fetch/fetch_products.h"
 #include "fetch/solar_cycle.h"
 #include "io/data_file.h"
+#include "io/signal_watch.h"
 #include "io/system_date.h"
 #include "propagation/forecast_parameters.h"
 #include "report/data_number.h"
@@ -13,8 +14,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace zorcast {
@@ -23,7 +22,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto refreshAge = 3h;  // --fetch fetches again when the kept copies are older
-constexpr auto staleAge = 48h;   // older than this, the kept bulletin is warned about
 
 // A quiet day's figures, for a date past the outlook.
 constexpr float quietAIndex = 5;
@@ -31,16 +29,11 @@ constexpr float quietKIndex = 1;
 constexpr float quietActivity = 1;  // low
 constexpr float quietField = 5;
 
-std::string keptText(Product product) {
-    std::ifstream in(keptPath(product), std::ios::binary);
-    std::string text;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return text.size() > largestProductBytes ? std::string() : text;
-}
+std::string keptBytes(Product product) { return keptText(product).bytes; }
 
 // How the note names a kept product: what it is, its issue, its age.
 std::string keptName(Product product, std::chrono::seconds age) {
-    const std::string issued = issuedText(keptText(product));
+    const std::string issued = issuedText(keptBytes(product));
     return factsOf(product).name + (issued.empty() ? std::string() : " issued " + issued) + ", fetched " +
            ageText(age) + " ago";
 }
@@ -67,7 +60,7 @@ Failure nothingKept(const std::string& what) {
 std::optional<OutlookDay> outlookDayOf(const CalendarDate& date, bool& laterThanOutlook) {
     laterThanOutlook = false;
     if (!keptAge(Product::Outlook)) return std::nullopt;
-    std::istringstream text(keptText(Product::Outlook));
+    std::istringstream text(keptBytes(Product::Outlook));
     const OutlookReading reading = readOutlook(text);
     if (!reading.problem.empty() || reading.days.empty()) return std::nullopt;
     for (const OutlookDay& day : reading.days) {
@@ -92,13 +85,19 @@ std::optional<Failure> takeKeptProducts(CommandLine& line) {
     if (line.range && !wantsFigures) return usageFailure("range", "--range goes with a date past the kept 27-day outlook");
     if (!wantsFigures && !wantsOutlook) return std::nullopt;
     if (line.fetchFirst) {
-        for (const FetchResult& result : fetchWhenOlderThan(refreshAge, line.fetchSource,
-                                                            std::chrono::seconds(line.fetchTimeoutSeconds))) {
-            if (!result.problem.empty()) {
+        const std::vector<FetchResult> results =
+            fetchWhenOlderThan(refreshAge, line.fetchSource, std::chrono::seconds(line.fetchTimeoutSeconds),
+                               [] { return caughtSignal() != 0; });
+        if (const std::string warning = plainHttpWarning(line.fetchSource); !warning.empty() && !results.empty()) {
+            sayNote("warning: " + warning);
+        }
+        for (const FetchResult& result : results) {
+            if (!result.problem.empty() && !result.stopped) {
                 sayNote(factsOf(result.product).name + std::string(" could not be fetched from ") + result.url + ": " +
-                        result.problem + "; the copy kept before stays");
+                        result.problem + "; " + whatStays(result));
             }
         }
+        if (caughtSignal() != 0) return Failure{128 + caughtSignal(), "", ""};
     }
     if (wantsOutlook) {
         const std::optional<std::chrono::seconds> age = keptAge(Product::Outlook);
@@ -124,7 +123,7 @@ std::optional<Failure> takeKeptProducts(CommandLine& line) {
             sayNote("the flux, A and Kp of " + *line.date + " are those of " + keptName(Product::Outlook, *age));
         } else if (laterThanOutlook || !keptAge(Product::Outlook)) {
             const std::optional<std::chrono::seconds> age = keptAge(Product::SolarCycle);
-            const SolarCycleReading cycle = age ? readSolarCycle(keptText(Product::SolarCycle)) : SolarCycleReading{};
+            const SolarCycleReading cycle = age ? readSolarCycle(keptBytes(Product::SolarCycle)) : SolarCycleReading{};
             const std::optional<PredictedMonth> month = predictionFor(cycle.months, *date);
             if (!month) return nothingKept("nothing kept of NOAA's outlook or predicted solar cycle covers " + *line.date);
             const float predicted = std::max(month->solarFlux, lowestModelFlux);
@@ -149,8 +148,13 @@ std::optional<Failure> takeKeptProducts(CommandLine& line) {
     const std::optional<std::chrono::seconds> age = keptAge(Product::Bulletin);
     if (!age) return nothingKept("no bulletin is given or kept");
     line.bulletinFile = keptPath(Product::Bulletin);
+    const std::optional<std::chrono::seconds> figuresAge = keptFiguresAge(Product::Bulletin);
     if (*age > staleAge) {
         sayNote("warning: using " + keptName(Product::Bulletin, *age) + "; run zorcast fetch for today's");
+    } else if (figuresAge && *figuresAge > staleAge) {
+        // Fetched lately, but the issue itself is old: the source has not moved on.
+        sayNote("warning: using " + keptName(Product::Bulletin, *age) + ", an issue " + ageText(*figuresAge) +
+                " old; run zorcast fetch for today's");
     } else {
         sayNote("using " + keptName(Product::Bulletin, *age));
     }

@@ -132,19 +132,28 @@ int runServe(const CommandLine& line, int errorFd) {
     say(errorFd, "zorcast: serving http://" + address + "/ until Ctrl-C or SIGTERM.");
 
     // With --fetch, NOAA's products are refreshed in the background once the
-    // kept ones are 3 hours old (looked at every hour), one at a time and
+    // kept ones are 3 hours old (looked at every hour), side by side and
     // never in a request's way; a refresh that fails keeps the old copies and
-    // says so, and is tried again an hour later.
+    // says so, and is tried again an hour later. Stopping the server stops a
+    // refresh under way.
     std::atomic<bool> serving = true;
     std::thread refresher;
     if (options.fetch) {
         refresher = std::thread([&] {
             using namespace std::chrono_literals;
+            bool warned = false;
             while (serving) {
-                for (const FetchResult& result : fetchWhenOlderThan(3h, options.fetchSource, 20s)) {
-                    if (!result.problem.empty()) {
+                const std::vector<FetchResult> results =
+                    fetchWhenOlderThan(3h, options.fetchSource, 20s, [&] { return !serving; });
+                const std::string warning = plainHttpWarning(options.fetchSource);
+                if (!warning.empty() && !results.empty() && !warned) {
+                    say(errorFd, "zorcast: warning: " + warning + ".");
+                    warned = true;
+                }
+                for (const FetchResult& result : results) {
+                    if (!result.problem.empty() && !result.stopped) {
                         say(errorFd, "zorcast: " + std::string(factsOf(result.product).name) + " could not be fetched from " +
-                                         result.url + ": " + result.problem + "; the copy kept before stays.");
+                                         result.url + ": " + result.problem + "; " + whatStays(result) + ".");
                     }
                 }
                 for (int second = 0; second < 3600 && serving; ++second) std::this_thread::sleep_for(1s);
