@@ -27,11 +27,12 @@ constexpr CommandText commands[] = {
 constexpr const char* placeText =
     "A PLACE is LAT,LON in decimal degrees (north and west positive, south and east\n"
     "negative; latitude -90 to 90, longitude -360 to 360), coordinates with their\n"
-    "hemispheres' letters (35.7N,139.7E), a Maidenhead locator of 4, 6 or 8\n"
-    "characters (JO01, FN31pr, FN31pr45), or a callsign or prefix (JA1ABC, VK9,\n"
-    "EA8/DL1ABC) looked up in the prefix file cty.dat; an exact call of the file\n"
-    "comes before a locator. A callsign names its end by the prefix file's entity:\n"
-    "mostly a DXCC entity; those the file marks * count for the WAE award only.\n";
+    "hemispheres' letters (35.7N,139.7E or N35.7 E139.7), a Maidenhead locator of\n"
+    "4, 6, 8 or 10 characters (JO01, FN31pr, FN31pr45), or a callsign or prefix\n"
+    "(JA1ABC, VK9, EA8/DL1ABC) looked up in the prefix file cty.dat; an exact call\n"
+    "of the file comes before a locator. A callsign names its end by the prefix\n"
+    "file's entity: mostly a DXCC entity; those the file marks * count for the WAE\n"
+    "award only.\n";
 
 constexpr const char* exitText =
     "Exit status: 0 done, 1 a file could not be read or written, 2 a usage error,\n"

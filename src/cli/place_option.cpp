@@ -7,6 +7,8 @@
 #include "text/number_answer.h"
 #include "text/printable_text.h"
 
+#include <algorithm>
+
 namespace zorcast {
 
 const CtyTable* CtyLookup::table(std::optional<Failure>& failure) {
@@ -45,6 +47,11 @@ std::optional<Failure> readPlaceOption(const char* option, const char* example, 
     const std::string notAPlace = std::string(option) +
                                   " must be LAT,LON (latitude -90 to 90, longitude -360 to 360), as 35.7N,139.7E, or a "
                                   "locator such as " + example;
+    // A NUL or an escape within a place is no typing slip to guess around.
+    if (std::any_of(text.begin(), text.end(), [](unsigned char c) { return c < 32 || c == 127; })) {
+        return usageFailure(name, std::string(option) + " " + quotedExcerpt(text) + " holds a control character (shown "
+                                  "as ?), which no place has; give LAT,LON, a locator or a callsign");
+    }
     if (std::optional<NumberAnswer> pair = parseNumberAnswer(text, 2)) {
         if (!isPlace(pair->first, pair->second)) return usageFailure(name, notAPlace + ", not " + quotedExcerpt(text));
         place.point = GeoPoint{pair->first, pair->second};
@@ -54,14 +61,18 @@ std::optional<Failure> readPlaceOption(const char* option, const char* example, 
         place.point = *lettered;
         return std::nullopt;
     }
+    if (!hasCallShape(text)) {
+        return usageFailure(name, notAPlace + " or a callsign or prefix, which has only letters, digits and /, not " +
+                                      quotedExcerpt(text));
+    }
     if (isMaritimeOrAeronauticalMobile(text)) {
         return usageFailure(name, quotedExcerpt(text) + " is a station at sea or in the air, which has no fixed place; "
                                   "give its position with " + option + " LAT,LON or a locator");
     }
     if (isBrokenLocator(text)) {
-        return usageFailure(name, std::string(option) + " " + printableText(text) + " is no locator: a locator has 4, 6 or 8 characters, two "
-                                  "letters A-R, two digits, then two letters A-X and two digits, as JO01, FN31pr or "
-                                  "FN31pr45");
+        return usageFailure(name, std::string(option) + " " + printableText(text) + " is no locator: a locator has 4, 6, 8 "
+                                  "or 10 characters, two letters A-R, two digits, then two letters A-X, two digits "
+                                  "and two letters A-X, as JO01, FN31pr, FN31pr45 or FN31pr45lx");
     }
     const std::optional<GeoPoint> locator = decodeLocator(text);
     // A six-character locator has the shape of a callsign too: the prefix
@@ -89,7 +100,14 @@ std::optional<Failure> readPlaceOption(const char* option, const char* example, 
         return std::nullopt;
     }
     if (table != nullptr) {
-        if (std::optional<NamedPlace> found = placeOfCall(*table, text)) return asCall(*found);
+        if (std::optional<NamedPlace> found = placeOfCall(*table, text)) {
+            // JO0 is a prefix of Japan, and the start of a locator too.
+            if (text.size() == 3 && hasLocatorShape(text)) {
+                sayNote(std::string(option) + " " + printableText(text) + " is read as a prefix of " +
+                        printableText(found->name) + "; a locator has 4, 6, 8 or 10 characters");
+            }
+            return asCall(*found);
+        }
     }
     return usageFailure(name, notAPlace + " or a callsign or prefix of " +
                                   (table != nullptr ? printableText(cty.fileName())

@@ -38,12 +38,15 @@ private:
 
 // A place read in this order: LAT,LON that names a place (latitude -90 to
 // 90, longitude -360 to 360, north and west positive), or coordinates with
-// their hemispheres' letters (35.7N,139.7E); an exact callsign of the prefix
-// file; a Maidenhead locator of 4, 6 or 8 characters taken at its centre; a
-// callsign or prefix of the prefix file. A text that could be both a locator
-// and a call is read as the locator, and a note says so. A station at sea or
-// in the air (/MM, /AM), or a text that is none of them, is a usage error
-// that names the option; a --cty file that cannot be read, a file error.
+// their hemispheres' letters (35.7N,139.7E, N35.7 E139.7); an exact callsign
+// of the prefix file; a Maidenhead locator of 4, 6, 8 or 10 characters taken
+// at its centre; a callsign or prefix of the prefix file. A text that could
+// be both a locator and a call is read as the locator, and a note says so;
+// a prefix that is the start of a locator (JO0) is read as the prefix, with
+// a note. A text with a control character, a station at sea or in the air
+// (/MM, /AM), or a text that is none of them (a callsign has only letters,
+// digits and /) is a usage error that names the option; a --cty file that
+// cannot be read, a file error.
 std::optional<Failure> readPlaceOption(const char* option, const char* example, const std::string& text,
                                        CtyLookup& cty, PlaceOption& place);
 

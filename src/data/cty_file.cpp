@@ -79,12 +79,15 @@ bool isOperatingSuffix(std::string_view part) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
 // Where the call area's digit stands: the last digit, after which only
-// letters follow (UA3ABC: 2); npos for a call without one.
+// letters follow (UA3ABC: 2), or which ends a prefix (VE8: 2); npos for a
+// call without one.
 std::size_t areaDigitAt(std::string_view call) {
     std::size_t at = call.size();
     while (at > 0 && !isDigit(call[at - 1])) --at;
-    return at == 0 || at == call.size() ? std::string_view::npos : at - 1;
+    return at == 0 ? std::string_view::npos : at - 1;
 }
 
 }  // namespace
@@ -153,6 +156,15 @@ CtyReading readCtyFile(std::istream& file) {
     return reading;
 }
 
+bool hasCallShape(std::string_view text) {
+    bool letter = false;
+    for (const char c : text) {
+        if (!isLetter(c) && !isDigit(c) && c != '/') return false;
+        letter = letter || isLetter(c);
+    }
+    return letter;
+}
+
 bool isExactCall(const CtyTable& table, std::string_view call) {
     const std::string whole = upper(call);
     for (const CtyPrefix& prefix : table.prefixes) {
@@ -167,6 +179,8 @@ bool isMaritimeOrAeronauticalMobile(std::string_view call) {
 }
 
 std::optional<NamedPlace> placeOfCall(const CtyTable& table, std::string_view call) {
+    // Coordinates, a sentence or a number are no call, whatever prefix they begin with.
+    if (!hasCallShape(call)) return std::nullopt;
     std::string whole = upper(call);
     const auto placeOf = [&](const CtyPrefix& prefix) {
         const CtyEntity& entity = table.entities[prefix.entity];

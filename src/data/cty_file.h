@@ -55,6 +55,10 @@ struct CtyReading {
 // file's =VERSION entry is no callsign.
 CtyReading readCtyFile(std::istream& file);
 
+// Whether the text has the shape of a callsign or prefix: letters, digits
+// and slashes only, a letter among them (JA1ABC, VK9, EA8/DL1ABC).
+bool hasCallShape(std::string_view text);
+
 // Whether the call is an exact callsign entry of the file (=CALL).
 bool isExactCall(const CtyTable& table, std::string_view call);
 
@@ -63,14 +67,16 @@ bool isExactCall(const CtyTable& table, std::string_view call);
 bool isMaritimeOrAeronauticalMobile(std::string_view call);
 
 // Where a callsign or prefix belongs: an exact callsign entry first, then
-// the longest prefix it begins with. A portable call (EA8/DL1ABC,
-// DL1ABC/EA8) belongs where its shorter part says; a single digit after the
-// call (UA3ABC/9) takes the place of its call area; /P, /M, /QRP and the
-// like are left aside. A text without a digit must be a whole prefix. Where
-// the file gives no position of the prefix's own, a call of a large country
-// is placed at the centre of its call area (W1-W0, VE1-VE9 and VY, VK1-VK8,
-// JA1-JA0, the Russian areas, PY1-PY9, BY1-BY0). The place is named by its
-// entity; nothing for a call no prefix fits.
+// the longest prefix it begins with; a text without a call's shape belongs
+// nowhere. A portable call (EA8/DL1ABC, DL1ABC/EA8) belongs where its
+// shorter part says; a single digit after the call (UA3ABC/9) takes the
+// place of its call area; /P, /M, /QRP and the like are left aside. A text
+// without a digit must be a whole prefix. Where the file gives no position
+// of the prefix's own, a call or a prefix with its area digit (W6, VE8, and
+// so KH6ABC/W6) of a large country is placed at the centre of its call area
+// (W1-W0, VE1-VE9 and VY, VK1-VK8, JA1-JA0, the Russian areas, PY1-PY9,
+// BY1-BY0). The place is named by its entity; nothing for a call no prefix
+// fits.
 std::optional<NamedPlace> placeOfCall(const CtyTable& table, std::string_view call);
 
 }  // namespace zorcast

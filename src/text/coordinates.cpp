@@ -33,11 +33,18 @@ bool takeMark(std::string_view& text, std::string_view mark) {
     return true;
 }
 
-// One coordinate: degrees (with a fraction, or with minutes and seconds)
-// and its hemisphere's letter, one of the two given; its value signed so
-// that the first letter is positive.
-std::optional<double> takeCoordinate(std::string_view& text, char positive, char negative) {
-    skipBlanks(text);
+// The hemisphere's letter at the start of the text, one of the two given,
+// which it then leaves: +1 for the first, -1 for the second, 0 for none.
+int takeHemisphere(std::string_view& text, char positive, char negative) {
+    if (text.empty()) return 0;
+    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+    if (letter != positive && letter != negative) return 0;
+    text.remove_prefix(1);
+    return letter == positive ? 1 : -1;
+}
+
+// Degrees with a fraction, or with minutes and seconds.
+std::optional<double> takeDegrees(std::string_view& text) {
     std::optional<double> value = takeNumber(text);
     if (!value) return std::nullopt;
     if (takeMark(text, degreeSign)) {
@@ -52,12 +59,25 @@ std::optional<double> takeCoordinate(std::string_view& text, char positive, char
             }
         }
     }
+    return value;
+}
+
+// One coordinate: its degrees and its hemisphere's letter, one of the two
+// given, before the number (N51.5) or after it (51.5N); its value signed so
+// that the first letter is positive.
+std::optional<double> takeCoordinate(std::string_view& text, char positive, char negative) {
     skipBlanks(text);
-    if (text.empty()) return std::nullopt;
-    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
-    if (letter != positive && letter != negative) return std::nullopt;
-    text.remove_prefix(1);
-    return letter == positive ? *value : -*value;
+    int sign = takeHemisphere(text, positive, negative);
+    const bool letterFirst = sign != 0;
+    if (letterFirst) skipBlanks(text);
+    const std::optional<double> value = takeDegrees(text);
+    if (!value) return std::nullopt;
+    if (!letterFirst) {
+        skipBlanks(text);
+        sign = takeHemisphere(text, positive, negative);
+        if (sign == 0) return std::nullopt;
+    }
+    return sign * *value;
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST(HostilePlaces, LocatorsWithBlanksOrACharacterAmiss) {
     const std::vector<Case> cases = {
         {"JO01 ", {0, ""}, "locator"},
         {" JO01", {0, ""}, "locator"},
-        {"IO91w", {2, "--to IO91w is no locator: a locator has 4, 6 or 8 characters"}, ""},
+        {"IO91w", {2, "--to IO91w is no locator: a locator has 4, 6, 8 or 10 characters"}, ""},
         {"FN31p", {2, "--to FN31p is no locator"}, ""},
         {"JO01A", {2, "--to JO01A is no locator"}, ""},
         {"FN31pr4", {2, "--to FN31pr4 is no locator"}, ""},

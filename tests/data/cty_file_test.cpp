@@ -71,6 +71,15 @@ TEST(CtyFile, ResolvesCallsAndPrefixesTheWayOperatorsExpect) {
         {"PY2ABC", "BRAZIL", -22.0f, 48.5f},
         {"BY1ABC", "CHINA", 39.9f, -116.4f},
         {"DL1ABC", "FED. REP. OF GERMANY", 51.00f, -10.00f},  // no areas of its own
+        // A portable area prefix names its call area as the plain call would.
+        {"VE3ABC/VE8", "CANADA", 62.5f, 114.5f},
+        {"VE2ABC/VY0", "CANADA", 63.7f, 68.5f},
+        {"KH6ABC/W6", "UNITED STATES", 37.0f, 120.0f},
+        {"UA9", "ASIATIC RUSSIA", 56.5f, -70.0f},
+        // Texts that only begin with a prefix have no call's shape.
+        {"N51.5 W0.1", nullptr, 0, 0},
+        {"NAN,0", nullptr, 0, 0},
+        {"JO01,", nullptr, 0, 0},
     };
     for (const CallCase& c : cases) {
         const std::optional<NamedPlace> place = placeOfCall(table, c.call);

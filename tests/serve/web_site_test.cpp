@@ -152,6 +152,8 @@ TEST(WebSiteApi, BadInputIs400NamingTheParameter) {
         {WebCommand::Forecast, {{"to", "JO01"}, {"date", "02/30/99"}}, "date", "--date must be a date of the calendar"},
         {WebCommand::Forecast, {{"to", "91,0"}}, "to", "--to"},
         {WebCommand::Forecast, {{"to", "NOWHERE LAND"}}, "to", "--to"},
+        {WebCommand::Forecast, {{"to", std::string("JA1ABC\0", 7)}}, "to", "holds a control character"},
+        {WebCommand::Forecast, {{"to", "N51.5 W0.1"}, {"from", "5l.5,0.1"}}, "from", "--from must be LAT,LON"},
         {WebCommand::Forecast, {{"to", "JO01"}, {"from", "0,400"}}, "from", "--from"},
         {WebCommand::Forecast, {}, "to", "forecast needs --to"},
         {WebCommand::Forecast, {{"to", "JO01"}, {"format", "xml"}}, "format", "format must be json or csv, not "},
