@@ -1,6 +1,7 @@
 #include "cli/batch_map.h"
 
 #include "cli/formatted_forecast.h"
+#include "cli/notes.h"
 #include "cli/place_option.h"
 #include "io/process_resources.h"
 #include "io/signal_watch.h"
@@ -63,9 +64,22 @@ std::optional<Failure> runMap(const CommandLine& line, const HomeStation& home, 
     switch (format) {
     case MapFormat::Terminal: {
         TerminalArea area;
+        const std::optional<TerminalSize> size = output.terminalSize();
+        if (size && (size->columns < smallestTerminalMap.columns || size->rows < smallestTerminalMap.rows)) {
+            return fileFailure("the terminal has " + std::to_string(size->columns) + " columns and " +
+                               std::to_string(size->rows) + " rows, and the map needs at least " +
+                               std::to_string(smallestTerminalMap.columns) + " columns and " +
+                               std::to_string(smallestTerminalMap.rows) +
+                               " rows; enlarge it, or give --format svg --output FILE");
+        }
         // The last row is left for the shell's prompt.
-        if (const std::optional<TerminalSize> size = output.terminalSize()) area = {size->columns, size->rows - 1};
+        if (size) area = {size->columns, size->rows - 1};
         written = writeTerminalMap(request, output.colours(), area, sink);
+        if (written && (area.columns > largestTerminalMap.columns || area.rows > largestTerminalMap.rows)) {
+            sayNote("the map is drawn " + std::to_string(std::min(area.columns, largestTerminalMap.columns)) +
+                    " columns by " + std::to_string(std::min(area.rows, largestTerminalMap.rows)) +
+                    " rows, the most a terminal map takes; give --format svg for a larger one");
+        }
         break;
     }
     case MapFormat::Svg:

@@ -83,9 +83,14 @@ std::optional<Failure> fillParameters(const CommandLine& line, const HomeStation
     for (const Needed& n : needed) {
         // A figure the option does not give is taken from the bulletin, which must not have misread it.
         if (const BulletinMisreading* misread = misreadingOf(bulletin, n.what); misread && !n.fromLine) {
-            return fileFailure("the bulletin " + printableText(*line.bulletinFile) + " gives " + n.what + " " +
-                                  dataNumber(misread->value) + ", which is not from " + dataNumber(misread->lowest) +
-                                  " to " + dataNumber(misread->highest) + "; check the file or give " + n.option);
+            const std::string gives = "the bulletin " + printableText(*line.bulletinFile) + " gives " + n.what + " ";
+            if (!misread->value) {
+                return fileFailure(gives + "as " + printableText(misread->written) +
+                                   ", which is no plain number; check the file or give " + n.option);
+            }
+            return fileFailure(gives + dataNumber(*misread->value) + ", which is not from " +
+                               dataNumber(misread->lowest) + " to " + dataNumber(misread->highest) +
+                               "; check the file or give " + n.option);
         }
         const std::optional<float> value = n.fromLine ? n.fromLine : n.fromBulletin;
         if (!value) {

@@ -43,21 +43,37 @@ std::size_t sentenceEnd(const std::string& text, std::size_t from) {
     return end == std::string::npos ? text.size() : end;
 }
 
-// The number at the start of the text from a position: digits with at most
-// one decimal point.
-float numberAt(const std::string& text, std::size_t at) { return std::strtof(text.c_str() + at, nullptr); }
+// A figure as the message writes it, and its value where that is a plain
+// number: digits with at most one decimal point.
+struct Figure {
+    std::string written;
+    std::optional<float> value;
+};
 
-// The first number after the position, before the end of its sentence.
-std::optional<float> numberAfter(const std::string& text, std::size_t from) {
-    const std::size_t end = sentenceEnd(text, from);
-    for (std::size_t i = from; i < end; ++i) {
-        if (std::isdigit(static_cast<unsigned char>(text[i]))) return numberAt(text, i);
-    }
-    return std::nullopt;
+bool isPlainNumber(std::string_view text) {
+    const std::size_t digits = static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }));
+    const std::size_t points = static_cast<std::size_t>(std::count(text.begin(), text.end(), '.'));
+    return digits > 0 && points <= 1 && digits + points == text.size();
 }
 
-// The number that follows "was" in the sentence that holds the phrase.
-std::optional<float> numberAfterWas(const std::string& text, std::size_t phrase) {
+// The first figure after the position, before the end of its sentence: the
+// word that holds its first digit, with a sign or point just before it.
+std::optional<Figure> numberAfter(const std::string& text, std::size_t from) {
+    const std::size_t end = sentenceEnd(text, from);
+    std::size_t first = from;
+    while (first < end && !std::isdigit(static_cast<unsigned char>(text[first]))) ++first;
+    if (first == end) return std::nullopt;
+    if (first > from && std::string_view("+-.").find(text[first - 1]) != std::string_view::npos) --first;
+    std::size_t last = first;
+    while (last < end && text[last] != ' ' && text[last] != ',' && text[last] != ';') ++last;
+    Figure figure{text.substr(first, last - first), std::nullopt};
+    if (isPlainNumber(figure.written)) figure.value = std::strtof(figure.written.c_str(), nullptr);
+    return figure;
+}
+
+// The figure that follows "was" in the sentence that holds the phrase.
+std::optional<Figure> numberAfterWas(const std::string& text, std::size_t phrase) {
     const std::size_t was = text.find(" was ", phrase);
     if (was == std::string::npos || was > sentenceEnd(text, phrase)) return std::nullopt;
     return numberAfter(text, was);
@@ -105,27 +121,48 @@ std::optional<float> fieldFor(const std::string& words) {
     return std::nullopt;
 }
 
-// Keeps a figure that lies in its range; one outside it is recorded as misread.
-std::optional<float> inRange(std::optional<float> value, const char* figure, float lowest, float highest,
+// Keeps a plain figure that lies in its range; any other is recorded as misread.
+std::optional<float> inRange(const std::optional<Figure>& figure, const char* name, float lowest, float highest,
                              BulletinReading& reading) {
-    if (!value) return std::nullopt;
-    if (*value >= lowest && *value <= highest) return value;
-    reading.misread.push_back({figure, *value, lowest, highest});
+    if (!figure) return std::nullopt;
+    if (figure->value && *figure->value >= lowest && *figure->value <= highest) return figure->value;
+    reading.misread.push_back({name, figure->written, figure->value, lowest, highest});
     return std::nullopt;
 }
 
-// The level of a storm scale (the letter, then 1-5) that the message says
-// occurred in the past 24 hours: "<what> reaching the g2 level occurred".
-std::optional<int> levelThatOccurred(const std::string& text, std::string_view what, char scale) {
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
-        const std::size_t end = sentenceEnd(text, at);
-        const std::string sentence = text.substr(at, end - at);
-        const std::size_t level = sentence.find(std::string(" reaching the ") + scale);
-        if (level == std::string::npos || sentence.find(" occurred") == std::string::npos) continue;
-        const char digit = sentence[level + 15];
+// Where the sentence that holds the position begins.
+std::size_t sentenceStart(const std::string& text, std::size_t at) {
+    const std::size_t stop = at < 2 ? std::string::npos : text.rfind(". ", at - 2);
+    return stop == std::string::npos ? 0 : stop + 2;
+}
+
+// The level (1-5) of a scale's letter in the sentence: "reaching the g2
+// level" in the current wording, "strong (g3)" in that of the 2000s.
+std::optional<int> levelNamed(std::string_view sentence, char scale) {
+    for (const std::string& mark : {std::string("reaching the ") + scale, std::string("(") + scale}) {
+        const std::size_t at = sentence.find(mark);
+        if (at == std::string_view::npos || at + mark.size() >= sentence.size()) continue;
+        const char digit = sentence[at + mark.size()];
         if (digit >= '1' && digit <= '5') return digit - '0';
     }
     return std::nullopt;
+}
+
+// The highest level of a storm scale that the message says the past 24
+// hours had: a sentence on `what` that names a level and says it occurred
+// or was observed, not that it is expected.
+std::optional<int> levelThatOccurred(const std::string& text, std::string_view what, char scale) {
+    std::optional<int> highest;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        const std::size_t start = sentenceStart(text, at);
+        const std::string_view sentence(text.data() + start, sentenceEnd(text, at) - start);
+        const bool past = sentence.find(" occurred") != std::string_view::npos ||
+                          sentence.find(" were observed") != std::string_view::npos ||
+                          sentence.find(" was observed") != std::string_view::npos;
+        const std::optional<int> level = levelNamed(sentence, scale);
+        if (past && level && (!highest || *level > *highest)) highest = level;
+    }
+    return highest;
 }
 
 }  // namespace
@@ -148,11 +185,14 @@ BulletinReading readBulletin(std::string_view bulletin) {
     if (const std::size_t field = text.find("geomagnetic field "); field != std::string::npos) {
         reading.geomagneticField = fieldFor(stateAfter(text, field));
     }
-    // The current wording reports the past day on the storm scales; a scale it
-    // does not name had no storm.
-    if (text.find("space weather for the past 24 hours") != std::string::npos) {
-        reading.geomagneticStormLevel = levelThatOccurred(text, "geomagnetic storms", 'g').value_or(0);
-        reading.radioBlackoutLevel = levelThatOccurred(text, "radio blackouts", 'r').value_or(0);
+    // A message that reports the past day on the storm scales names each
+    // scale that had a storm; one it does not name had none.
+    reading.geomagneticStormLevel = levelThatOccurred(text, "geomagnetic storms", 'g');
+    reading.radioBlackoutLevel = levelThatOccurred(text, "radio blackouts", 'r');
+    if (text.find("space weather for the past 24 hours") != std::string::npos ||
+        text.find("no space weather storms were observed for the past 24 hours") != std::string::npos) {
+        reading.geomagneticStormLevel = reading.geomagneticStormLevel.value_or(0);
+        reading.radioBlackoutLevel = reading.radioBlackoutLevel.value_or(0);
     }
     return reading;
 }

@@ -32,6 +32,21 @@ bool laterThan(const CalendarDate& a, const CalendarDate& b) {
     return std::tie(a.year, a.month, a.day) > std::tie(b.year, b.month, b.day);
 }
 
+CalendarDate dayAfter(CalendarDate date) {
+    if (++date.day > daysInMonth(date.month, date.year)) {
+        date.day = 1;
+        if (++date.month > 12) {
+            date.month = 1;
+            ++date.year;
+        }
+    }
+    return date;
+}
+
+bool sameDay(const CalendarDate& a, const CalendarDate& b) {
+    return a.year == b.year && a.month == b.month && a.day == b.day;
+}
+
 }  // namespace
 
 OutlookReading readOutlook(std::istream& file) {
@@ -78,6 +93,10 @@ OutlookReading readOutlook(std::istream& file) {
         }
         if (!reading.days.empty() && !laterThan(entry.date, reading.days.back().date)) {
             return refuse("gives " + date + ", which does not come after the day of the line before it");
+        }
+        // A table that skips a day would give the days after it the wrong figures.
+        if (!reading.days.empty() && !sameDay(entry.date, dayAfter(reading.days.back().date))) {
+            return refuse("gives " + date + ", not the day after the line before it: the table misses a day");
         }
         entry.solarFlux = *fluxValue;
         entry.aIndex = *aValue;

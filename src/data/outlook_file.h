@@ -25,9 +25,9 @@ struct OutlookReading {
 
 // Reads the whole table: header lines that start with ":" or "#" and blank
 // lines are passed over; every other line is "2026 Dec 22  142  8  3" (year,
-// month abbreviation, day, flux, A, Kp). A line of any other form stops the
-// reading with its number, so that nothing of a table that fails half-way
-// is used.
+// month abbreviation, day, flux, A, Kp), each day the day after the one
+// before. A line of any other form, or a day missing, stops the reading
+// with its number, so that nothing of a table that fails half-way is used.
 OutlookReading readOutlook(std::istream& file);
 
 }  // namespace zorcast

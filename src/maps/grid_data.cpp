@@ -8,6 +8,7 @@
 #include "report/data_number.h"
 #include "report/json_report.h"
 #include "report/path_labels.h"
+#include "report/sun_at_ends.h"
 
 #include <algorithm>
 #include <string>
@@ -128,7 +129,8 @@ bool writeGridJson(const MapRequest& request, const MapSink& sink) {
     for (const int hour : request.hours) {
         const std::optional<MapSun> sun = MapSun::at(request.parameters, hour);
         if (!sun) continue;
-        json.beginObject().key("utc_hour").whole(hour).key("subsolar_point");
+        json.beginObject().key("utc_hour").whole(hour).key("sun_utc").word(utcClockText(sun->minutesUtc()));
+        json.key("subsolar_point");
         writePlace(json, NamedPlace{"the sun overhead", sun->subsolar().latitude, sun->subsolar().longitude});
         json.key("terminator").beginArray();
         for (const GeoPoint& point : sun->terminator()) {

@@ -18,7 +18,8 @@ std::optional<MapSun> MapSun::at(const ForecastParameters& parameters, int utcHo
     const std::optional<CalendarDate> date = calendarDay(parameters.forecastDate);
     if (!date) return std::nullopt;
     MapSun sun;
-    const double minutes = utcHour * 60 + 30;  // the hour's middle, as the hours' light is taken
+    sun.minutesUtc_ = utcHour * 60 + 30;  // the hour's middle, as the hours' light is taken
+    const double minutes = sun.minutesUtc_;
     sun.position_ = sunPosition(date->year, date->month, date->day, minutes);
     const SubsolarPoint overhead = subsolarPoint(date->year, date->month, date->day, minutes);
     sun.subsolar_ = GeoPoint{static_cast<float>(overhead.latitude), static_cast<float>(overhead.westLongitude)};

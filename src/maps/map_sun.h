@@ -18,6 +18,8 @@ public:
     // Nothing when the forecast's date is no date of the calendar.
     static std::optional<MapSun> at(const ForecastParameters& parameters, int utcHour);
 
+    // The minute of the UTC day the sun is taken at: the hour's middle.
+    int minutesUtc() const { return minutesUtc_; }
     GeoPoint subsolar() const { return subsolar_; }
     // Points of the terminator all round, a degree of bearing from the subsolar point apart, longitude west positive.
     const std::vector<GeoPoint>& terminator() const { return terminator_; }
@@ -25,6 +27,7 @@ public:
     int lightAt(double latitude, double westLongitude) const;
 
 private:
+    int minutesUtc_ = 0;
     SunPosition position_{};
     GeoPoint subsolar_{};
     std::vector<GeoPoint> terminator_;

@@ -68,49 +68,79 @@ char pixelLetter(const Pixel& pixel, int hour, bool night) {
     return static_cast<char>((pixel.land ? 'A' : 'a') + pixel.classes[hour]);
 }
 
-std::string legend(const MapRequest& request, int hour, bool colour, int columns) {
+// A class's label where a legend item has room for a word: the label's
+// first word, "0-5" or "CLOSED", and "35+" for "35 AND MORE".
+std::string shortLabel(const std::string& label) {
+    const std::size_t blank = label.find(' ');
+    if (blank == std::string::npos) return label;
+    return label.substr(0, blank) + (label.ends_with(" AND MORE") ? "+" : "");
+}
+
+// A piece of the legend: its bytes and the columns it takes.
+struct LegendItem {
+    std::string bytes;
+    std::size_t columns;
+};
+
+// The legend's pieces after its head: every class of the scale, which is
+// what the map means, then what the night and the marks are. In colour a
+// class shows its land colour and its sea colour before its label, and
+// packed, the swatches alone part the items; without colour its letter
+// stands before its label, and packed, the night's digits are named as the
+// letters' places.
+std::vector<LegendItem> legendItems(const MapRequest& request, bool colour, bool packed) {
     const std::vector<MapClass>& classes = mapClasses(request.show);
+    const std::string plain = colours(Colour::White, Colour::Black);
+    std::vector<LegendItem> items;
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+        const std::string label = shortLabel(classes[i].label);
+        const std::string space = colour && packed && i > 0 ? "" : " ";
+        if (colour) {
+            items.push_back({space + colours(classes[i].land, classes[i].sea) + fullBlock +
+                                 colours(classes[i].sea, Colour::Black) + fullBlock + plain + label,
+                             space.size() + 2 + label.size()});
+        } else {
+            items.push_back({space + static_cast<char>('A' + i) + label, space.size() + 1 + label.size()});
+        }
+    }
+    const std::string night = colour    ? (packed ? "" : " " + plain) + mediumShade + "NIGHT"
+                              : packed ? " 1-" + std::to_string(classes.size()) + "=NIGHT"
+                                        : std::string(" DIGIT=NIGHT");
+    items.push_back({night, colour ? (packed ? 6 : 7) : night.size()});
+    items.push_back({" *FROM", 6});
+    if (request.to) items.push_back({" +TO", 4});
+    return items;
+}
+
+// The legend row: spaced where the whole of it fits, else packed, and then
+// what still does not fit is left off from the end.
+std::string legend(const MapRequest& request, int hour, bool colour, int columns) {
     std::string head = hour < 10 ? "0" : "";
     head += std::to_string(hour) + "Z " + mapQuantityName(request.show);
     if (request.kind == PathKind::Long) head += std::string(" ") + longPathName;
     const std::string unit = mapUnit(request.show);
     if (!unit.empty()) head += " " + unit;
     head += ":";
-    std::string tail = colour ? "NIGHT" : "DIGIT=NIGHT";
-    tail += " *FROM";
-    if (request.to) tail += " +TO";
-    const Colour text = Colour::White;
-    std::size_t shown = head.size() + 1 + tail.size() + (colour ? 1 : 0);
-    std::string out = colour ? colours(text, Colour::Black) + head : head;
-    for (std::size_t i = 0; i < classes.size(); ++i) {
-        // Only the scale's first words fit: "0-5", "CLOSED". In colour each
-        // shows its land colour and its sea colour.
-        const std::string label = classes[i].label.substr(0, classes[i].label.find(' '));
-        const std::size_t width = 1 + (colour ? 2 : 1) + label.size();
-        if (shown + width > static_cast<std::size_t>(columns)) break;
-        shown += width;
-        if (colour) {
-            out += ' ' + colours(classes[i].land, classes[i].sea) + fullBlock + colours(classes[i].sea, Colour::Black) +
-                   fullBlock + colours(text, Colour::Black) + label;
-        } else {
-            out += ' ';
-            out += static_cast<char>('A' + i);
-            out += label;
-        }
+    std::vector<LegendItem> items = legendItems(request, colour, false);
+    std::size_t width = head.size();
+    for (const LegendItem& item : items) width += item.columns;
+    if (width > static_cast<std::size_t>(columns)) items = legendItems(request, colour, true);
+    std::string out = colour ? colours(Colour::White, Colour::Black) + head : head;
+    std::size_t shown = head.size();
+    for (const LegendItem& item : items) {
+        if (shown + item.columns > static_cast<std::size_t>(columns)) break;
+        shown += item.columns;
+        out += item.bytes;
     }
-    if (colour) {
-        out += " " + colours(text, Colour::Black) + mediumShade + tail + "\x1b[0m";
-    } else {
-        out += " " + tail;
-    }
-    return out + "\n";
+    return out + (colour ? "\x1b[0m\n" : "\n");
 }
 
 }  // namespace
 
 bool writeTerminalMap(const MapRequest& request, bool colour, TerminalArea area, const MapSink& sink) {
     const MapProjection projection(request.projection, GeoPoint{request.from.latitude, request.from.longitude});
-    const PixelArea pixelArea{std::max(area.columns, 80), std::max(area.rows, 24) - 1};
+    const PixelArea pixelArea{std::clamp(area.columns, smallestTerminalMap.columns, largestTerminalMap.columns),
+                              std::clamp(area.rows, smallestTerminalMap.rows, largestTerminalMap.rows) - 1};
     const int columns = pixelArea.columns;
     const CoverageGrid grid(request.stepDeg);
     std::vector<Pixel> pixels(static_cast<std::size_t>(columns * pixelArea.rows()));

@@ -8,9 +8,14 @@
 namespace zorcast {
 namespace {
 
+// The console's colours are sixteen, black among them, which a terminal map
+// keeps for night and for what lies outside it: no class is black at sea.
+// The frequency scale takes the other fifteen and more, so its lowest class
+// is grey on land and at sea alike.
+
 // MHz in steps of 5: dark for frequencies that carry little, bright for high ones.
 const std::vector<MapClass> frequencyClasses = {
-    {"#202020", Colour::DarkGrey, Colour::Black, "0-5"},     {"#1f3fbf", Colour::LightBlue, Colour::Blue, "5-10"},
+    {"#202020", Colour::DarkGrey, Colour::DarkGrey, "0-5"},     {"#1f3fbf", Colour::LightBlue, Colour::Blue, "5-10"},
     {"#1fa0bf", Colour::LightCyan, Colour::Cyan, "10-15"},   {"#2fa02f", Colour::LightGreen, Colour::Green, "15-20"},
     {"#d0c020", Colour::Yellow, Colour::Brown, "20-25"},     {"#e03030", Colour::LightRed, Colour::Red, "25-30"},
     {"#c040c0", Colour::LightMagenta, Colour::Magenta, "30-35"},
@@ -18,7 +23,7 @@ const std::vector<MapClass> frequencyClasses = {
 };
 
 const std::vector<MapClass> qualityClasses = {
-    {"#202020", Colour::DarkGrey, Colour::Black, "BELOW 20"}, {"#e03030", Colour::LightRed, Colour::Red, "20-40"},
+    {"#202020", Colour::DarkGrey, Colour::DarkGrey, "BELOW 20"}, {"#e03030", Colour::LightRed, Colour::Red, "20-40"},
     {"#d0c020", Colour::Yellow, Colour::Brown, "40-60"},      {"#2fa02f", Colour::LightGreen, Colour::Green, "60-80"},
     {"#ff80c0", Colour::BrightWhite, Colour::White, "80 AND MORE"},
 };
@@ -26,7 +31,7 @@ const std::vector<MapClass> qualityClasses = {
 // Where the band stands against the model's usable range; below it in a
 // neutral grey, as the model says nothing of what happens there.
 const std::vector<MapClass> bandClasses = {
-    {"#202020", Colour::DarkGrey, Colour::Black, "CLOSED (ABOVE THE BAND HIGH)"},
+    {"#202020", Colour::DarkGrey, Colour::Blue, "CLOSED (ABOVE THE BAND HIGH)"},
     {"#a0a0a0", Colour::White, Colour::DarkGrey, "BELOW THE USABLE RANGE (UNDER THE BAND LOW)"},
     {"#c0703a", Colour::LightRed, Colour::Red, "SOME DAYS (MUF TO BAND HIGH)"},
     {"#d0c020", Colour::Yellow, Colour::Brown, "FAIR (FOT TO MUF)"},

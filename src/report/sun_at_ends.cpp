@@ -15,12 +15,7 @@ constexpr double horizonDeg = -0.833;
 std::string eventText(SunEvents::Day day, int minutes) {
     if (day == SunEvents::Day::PolarDay) return "polar day";
     if (day == SunEvents::Day::PolarNight) return "polar night";
-    // hh:mm, each two digits: a minute of the day is below 24 hours.
-    const int hours = minutes / 60 % 100;
-    const int minute = minutes % 60;
-    const char text[5] = {static_cast<char>('0' + hours / 10), static_cast<char>('0' + hours % 10), ':',
-                          static_cast<char>('0' + minute / 10), static_cast<char>('0' + minute % 10)};
-    return std::string(text, sizeof text);
+    return utcClockText(minutes);
 }
 
 bool sameDate(const CalendarDate& a, const CalendarDate& b) {
@@ -153,6 +148,15 @@ std::optional<SunAtEnds> sunAtEnds(const Forecast& forecast) {
         sun.greyline[h] = fromSun.greyline[h] && inGreyline(sun.to, hour);
     }
     return sun;
+}
+
+std::string utcClockText(int minutes) {
+    // hh:mm, each two digits: a minute of the day is below 24 hours.
+    const int hours = minutes / 60 % 100;
+    const int minute = minutes % 60;
+    const char text[5] = {static_cast<char>('0' + hours / 10), static_cast<char>('0' + hours % 10), ':',
+                          static_cast<char>('0' + minute / 10), static_cast<char>('0' + minute % 10)};
+    return std::string(text, sizeof text);
 }
 
 std::string sunriseText(const SunEvents& e) { return eventText(e.sunriseDay, e.sunriseMinutes); }

@@ -27,6 +27,9 @@ struct SunAtEnds {
 
 std::optional<SunAtEnds> sunAtEnds(const Forecast& forecast);
 
+// A minute of the UTC day (0 to 1439) as "03:43".
+std::string utcClockText(int minutes);
+
 // The text of each event: "03:43" in UTC, or "polar day" / "polar night".
 std::string sunriseText(const SunEvents& events);
 std::string sunsetText(const SunEvents& events);

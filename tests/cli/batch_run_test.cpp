@@ -195,6 +195,13 @@ TEST(BatchBulletin, MergedWithTheOptionsRight) {
         {"storms_g2_r3.txt", {}, "\"solar_flux\": 210, \"a_index\": 27, \"k_index\": 6, \"solar_activity\": 3, "
                                  "\"geomagnetic_field\": 1",
          "\"solar_activity\": \"derived\", \"geomagnetic_field\": \"derived\""},
+        // The commonest quiet day's sentence: no storm, low activity.
+        {"no_storms_observed.txt", {}, "\"a_index\": 3, \"k_index\": 1, \"solar_activity\": 1, \"geomagnetic_field\": 5",
+         "\"solar_activity\": \"derived\", \"geomagnetic_field\": \"derived\""},
+        // R4 and G3 in brackets: very high activity, a severe storm where the A index of 37 says minor.
+        {"scales_in_brackets.txt", {}, "\"a_index\": 37, \"k_index\": 7, \"solar_activity\": 4, "
+                                       "\"geomagnetic_field\": 0",
+         "\"solar_activity\": \"derived\", \"geomagnetic_field\": \"derived\""},
         {"storms_g2_r3.txt", {"--field", "4", "--activity", "0"}, "\"solar_activity\": 0, \"geomagnetic_field\": 4",
          "\"solar_activity\": \"option\", \"geomagnetic_field\": \"option\""},
         // The field's own sentence stands, whatever the A index given.

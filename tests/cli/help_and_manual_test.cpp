@@ -92,5 +92,17 @@ TEST(Manual, NamesWhatEachCommandTakes) {
     for (const OptionRow& row : optionTable()) EXPECT_TRUE(mentioned.contains(row.name)) << row.name;
 }
 
+// Each section heading of the manual page stands once.
+TEST(Manual, HasEachSectionOnce) {
+    const std::string page = testing::ScratchFolder::readFile(std::string(ZORCAST_TEST_DATA) + "/../../zorcast.1");
+    ASSERT_FALSE(page.empty());
+    std::set<std::string> seen;
+    for (std::size_t at = 0; (at = page.find("\n.SH ", at)) != std::string::npos; ++at) {
+        const std::string heading = page.substr(at + 1, page.find('\n', at + 1) - at - 1);
+        EXPECT_TRUE(seen.insert(heading).second) << heading;
+    }
+    EXPECT_TRUE(seen.contains(".SH EXIT STATUS"));
+}
+
 }  // namespace
 }  // namespace zorcast

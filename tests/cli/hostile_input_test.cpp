@@ -45,6 +45,10 @@ TEST(HostileOutlook, OnlyDaysThatExistInOrderAndInRange) {
         {"2026 Dec 22 142 8 3\n2026 Dec 22 140 5 2\n", {1, "line 4 gives 2026 Dec 22, which does not come after"}},
         {"2026 Dec 23 142 8 3\n2026 Dec 22 140 5 2\n", {1, "line 4 gives 2026 Dec 22, which does not come after"}},
         {"2026 Dec 31 142 8 3\n2027 Jan 01 140 5 2\n", {0, ""}},
+        {"2026 Dec 22 142 8 3\n2026 Dec 24 140 5 2\n", {1, "line 4 gives 2026 Dec 24, not the day after the line before it"}},
+        {"2026 Feb 28 142 8 3\n2026 Mar 02 140 5 2\n", {1, "line 4 gives 2026 Mar 02, not the day after"}},
+        {"2028 Feb 28 142 8 3\n2028 Mar 01 140 5 2\n", {1, "line 4 gives 2028 Mar 01, not the day after"}},
+        {"2026 Dec 31 142 8 3\n2027 Jan 02 140 5 2\n", {1, "line 4 gives 2027 Jan 02, not the day after"}},
         {"20260 Dec 22 142 8 3\n", {1, "line 3 is no day of the outlook"}},
     };
     for (const Case& c : cases) {

@@ -29,6 +29,10 @@ TEST(BulletinFigures, OutOfRangeIsAFileError) {
          "gives A index 450, which is not from 0 to 400; check the file or give --a-index."},
         {"Solar flux 150 and estimated planetary A-index 5. The planetary K-index at 1800 UTC on 1 May was 12.",
          "gives K index 12, which is not from 0 to 9; check the file or give --k-index."},
+        {"Solar flux 0x96 and estimated planetary A-index 5. The planetary K-index at 1800 UTC on 1 May was 2.",
+         "gives solar flux as 0x96, which is no plain number; check the file or give --flux."},
+        {"Solar flux 150 and estimated planetary A-index 5. The planetary K-index at 1800 UTC on 1 May was -2.",
+         "gives K index as -2, which is no plain number; check the file or give --k-index."},
     };
     for (const auto& c : cases) {
         BatchRun batch;

@@ -22,14 +22,14 @@ struct TerminalMapRun {
     ScratchFolder folder;
     std::unique_ptr<PtyTerminal> terminal;
 
-    TerminalMapRun(int rows, int columns, std::vector<std::string> extra = {}) {
+    TerminalMapRun(int rows, int columns, std::vector<std::string> extra = {}, int status = 0) {
         folder.write("ZOR_QTH.DAT", testing::myStationFile);
         PtyTerminal::Options options = PtyTerminal::Options::withWindow(rows, columns);
         options.arguments = {"map", "--step", "5", "--hour", "0", "--threads", "2"};
         options.arguments.insert(options.arguments.end(), testing::marchWeather.begin(), testing::marchWeather.end());
         options.arguments.insert(options.arguments.end(), extra.begin(), extra.end());
         terminal = std::make_unique<PtyTerminal>(folder.path().string(), options);
-        EXPECT_EQ(terminal->waitForExit(std::chrono::seconds(20)), 0);
+        EXPECT_EQ(terminal->waitForExit(std::chrono::seconds(20)), status);
         terminal->settle();
     }
 };
@@ -87,6 +87,48 @@ TEST(TerminalMapOnATerminal, NightInAShadeOfItsColourAndTheSeasColoursInTheLegen
     }
     EXPECT_EQ(t.cell(24, column - 2).foreground, 9);
     EXPECT_EQ(t.cell(24, column - 1).foreground, 1);
+}
+
+// Nothing of the map is drawn black on black: no class, on land or at sea,
+// by day or at night, on the map or in its legend, in any scale.
+TEST(TerminalMapOnATerminal, NoClassBlackOnBlack) {
+    for (const std::vector<std::string>& show :
+         {std::vector<std::string>{}, {"--show", "quality"}, {"--show", "band", "--band", "20m"}}) {
+        TerminalMapRun run(24, 80, show);
+        const PtyTerminal& t = *run.terminal;
+        int drawn = 0;
+        for (int row = 1; row <= 24; ++row) {
+            for (int column = 1; column <= 80; ++column) {
+                const PtyTerminal::Cell cell = t.cell(row, column);
+                if (cell.text != upperHalfBlock && cell.text != mediumShade && cell.text != "\xE2\x96\x88") continue;
+                ++drawn;
+                EXPECT_FALSE(cell.foreground == black && cell.background == black)
+                    << (show.empty() ? "fot" : show[1]) << " row " << row << " column " << column;
+            }
+        }
+        EXPECT_GT(drawn, 500);
+    }
+}
+
+// A terminal smaller than the map needs is told the size it needs, and
+// nothing is drawn; one larger than the largest map has that map, and the
+// note says so.
+TEST(TerminalMapOnATerminal, TooSmallIsToldTooLargeIsBounded) {
+    {
+        TerminalMapRun run(20, 60, {}, 1);
+        const PtyTerminal& t = *run.terminal;
+        EXPECT_NE(t.rawOutput().find("zorcast: the terminal has 60 columns and 20 rows, and the map needs at least 80 "
+                                     "columns and 24 rows; enlarge it, or give --format svg --output FILE."),
+                  std::string::npos)
+            << t.rawOutput();
+        EXPECT_EQ(t.rawOutput().find(upperHalfBlock), std::string::npos);
+    }
+    TerminalMapRun run(300, 600);
+    const PtyTerminal& t = *run.terminal;
+    EXPECT_TRUE(t.rowText(250).starts_with("00Z FOT MHz:"));
+    for (int row = 1; row <= 250; ++row) EXPECT_EQ(t.cell(row, 501).text, " ") << row;
+    EXPECT_TRUE(t.screenHasWords("zorcast: the map is drawn 500 columns by 250 rows, the most a terminal map takes; "
+                                 "give --format svg for a larger one."));
 }
 
 }  // namespace
