@@ -21,7 +21,7 @@ namespace {
 
 std::string stationText(const HomeStation& home) {
     return home.name + "\n" + dataNumber(home.latitude) + "," + dataNumber(home.longitude) + "\n" +
-           std::to_string(home.timeZoneOffset) + "\n" + std::to_string(home.daylightOffset) + "\n";
+           dataNumber(home.timeZoneOffset) + "\n" + dataNumber(home.daylightOffset) + "\n";
 }
 
 // The station of a file, if it reads.
@@ -39,8 +39,8 @@ std::optional<Failure> showStation(const CommandLine& line, int outputFd) {
     const std::string text = "the home station of " + printableText(line.homeStationFile) + ":\n  " +
                              printableText(home.name) + "\n  " + dataNumber(home.latitude) + ", " +
                              dataNumber(home.longitude) + " (degrees, north and west positive)\n  time zone " +
-                             std::to_string(home.timeZoneOffset) + " hours from UTC, daylight time " +
-                             std::to_string(home.daylightOffset) + " hours more from April to October\n";
+                             dataNumber(home.timeZoneOffset) + " hours from UTC, daylight time " +
+                             dataNumber(home.daylightOffset) + " hours more from April to October\n";
     int error = 0;
     if (writeAll(outputFd, text, error) != text.size()) return fileFailure("standard output did not take the station");
     return std::nullopt;
@@ -68,8 +68,8 @@ std::optional<Failure> runStation(const CommandLine& line, int outputFd) {
         home.latitude = place.point.latitude;
         home.longitude = place.point.longitude;
     }
-    if (given.timeZone) home.timeZoneOffset = static_cast<std::int16_t>(*given.timeZone);
-    if (given.daylight) home.daylightOffset = static_cast<std::int16_t>(*given.daylight);
+    if (given.timeZone) home.timeZoneOffset = *given.timeZone;
+    if (given.daylight) home.daylightOffset = *given.daylight;
 
     if (!makeFolders(folder, 0755)) return fileFailure("the folder " + printableText(folder) + " cannot be made (" + std::strerror(errno) + ")");
     const std::string text = stationText(home);

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace zorcast {
 namespace {
@@ -67,6 +69,45 @@ TEST(Station, ANewStationNeedsEveryField) {
     EXPECT_NE(batch.err.find("--time-zone must be a number of hours from -12 to 14"), std::string::npos);
     EXPECT_EQ(config.station(), "");
 }
+
+// A zone as it is given, as it is kept and as the local time of 0:00 UTC in
+// March, when no daylight time is in force.
+struct ZoneCase {
+    const char* timeZone;
+    const char* daylight;
+    const char* kept;  // the offsets' lines of the file
+    const char* localMidnight;
+    const char* localMidnightHours;  // as the machine formats give it
+};
+
+class StationZoneTest : public ::testing::TestWithParam<ZoneCase> {};
+
+TEST_P(StationZoneTest, KeptExactlyAndShownWithItsMinutes) {
+    const ZoneCase& c = GetParam();
+    const ConfigFolder config;
+    testing::BatchRun batch;
+    std::filesystem::remove(batch.folder.path() / "ZOR_QTH.DAT");
+    batch.run({"station", "--name", "X", "--at", "JO01", "--time-zone", c.timeZone, "--daylight", c.daylight}, false);
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    EXPECT_EQ(config.station(), std::string("X\n51.5,-1\n") + c.kept);
+    batch.run({"forecast", "--to", "EN34"});
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    EXPECT_NE(batch.out.find(std::string("           0:00   ") + c.localMidnight + "      "), std::string::npos)
+        << batch.out;
+    batch.run({"forecast", "--to", "EN34", "--format", "json"});
+    EXPECT_NE(batch.out.find(std::string("\"utc_hour\": 0, \"local_hour\": ") + c.localMidnightHours + ","),
+              std::string::npos)
+        << batch.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zones, StationZoneTest,
+    ::testing::Values(ZoneCase{"5.5", "0", "5.5\n0\n", " 5:30", "5.5"},
+                      ZoneCase{"-3.5", "1", "-3.5\n1\n", "20:30", "20.5"},
+                      ZoneCase{"5.75", "0", "5.75\n0\n", " 5:45", "5.75"},
+                      ZoneCase{"14", "0", "14\n0\n", "14:00", "14"}, ZoneCase{"-12", "0", "-12\n0\n", "12:00", "12"},
+                      ZoneCase{"10.5", "0.5", "10.5\n0.5\n", "10:30", "10.5"},
+                      ZoneCase{"-6", "1.5", "-6\n1.5\n", "18:00", "18"}, ZoneCase{"+1", "2", "1\n2\n", " 1:00", "1"}));
 
 }  // namespace
 }  // namespace zorcast
