@@ -33,8 +33,8 @@ struct NowOptions {
 struct StationSettings {
     std::optional<std::string> name;
     std::optional<std::string> at;  // a PLACE, as typed
-    std::optional<int> timeZone;
-    std::optional<int> daylight;
+    std::optional<float> timeZone;  // hours, whole or quarter
+    std::optional<float> daylight;
     bool any() const { return name || at || timeZone || daylight; }
 };
 enum class OutputFormat { Report, Csv, Json, Bands, Svg, Summary };

@@ -1,6 +1,7 @@
 #include "cli/option_table.h"
 
 #include "data/cty_file.h"
+#include "data/home_station.h"
 #include "io/data_file.h"
 #include "propagation/band_opening.h"
 #include "text/forecast_date.h"
@@ -34,6 +35,19 @@ Problem readNumber(const std::string& value, const char* option, float low, floa
         return std::string(option) + " must be a number " + range + ", not " + quotedExcerpt(value);
     }
     field = number;
+    return std::nullopt;
+}
+
+// An offset of the home station: hours from low to high, whole or quarter
+// hours as the station file keeps them.
+Problem readOffset(const std::string& value, const char* option, float low, float high, const char* range,
+                   std::optional<float>& field) {
+    std::optional<float> hours;
+    if (Problem problem = readNumber(value, option, low, high, range, hours)) return problem;
+    if (!isQuarterHours(*hours)) {
+        return std::string(option) + " must be whole or quarter hours (as 5.5 or 5.75), not " + quotedExcerpt(value);
+    }
+    field = hours;
     return std::nullopt;
 }
 
@@ -420,26 +434,19 @@ const OptionRow rows[] = {
          return Problem();
      },
      noFile},
-    {"time-zone", station, "H", "the hours added to UTC for local standard time, -12 to 14 (-6 for US Central)", nullptr,
-     false,
-     [](const std::string& v, CommandLine& l) -> Problem {
-         std::optional<float> hours;
-         if (std::optional<std::string> problem = readNumber(v, "--time-zone", -12, 14, "of hours from -12 to 14", hours)) {
-             return problem;
-         }
-         l.station.timeZone = static_cast<int>(std::lround(*hours));
-         return std::nullopt;
+    {"time-zone", station, "H",
+     "the hours added to UTC for local standard time, -12 to 14, whole or quarter hours (-6 for US Central, 5.5 for "
+     "India)",
+     nullptr, false,
+     [](const std::string& v, CommandLine& l) {
+         return readOffset(v, "--time-zone", -12, 14, "of hours from -12 to 14", l.station.timeZone);
      },
      noFile},
-    {"daylight", station, "H", "the hours added from April to October, 0 to 2 (1, or 0 where there is none)", nullptr,
+    {"daylight", station, "H",
+     "the hours added from April to October, 0 to 2, whole or quarter hours (1, or 0 where there is none)", nullptr,
      false,
-     [](const std::string& v, CommandLine& l) -> Problem {
-         std::optional<float> hours;
-         if (std::optional<std::string> problem = readNumber(v, "--daylight", 0, 2, "of hours from 0 to 2", hours)) {
-             return problem;
-         }
-         l.station.daylight = static_cast<int>(std::lround(*hours));
-         return std::nullopt;
+     [](const std::string& v, CommandLine& l) {
+         return readOffset(v, "--daylight", 0, 2, "of hours from 0 to 2", l.station.daylight);
      },
      noFile},
     // The server.

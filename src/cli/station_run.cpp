@@ -7,6 +7,7 @@
 #include "dialogue/start_up.h"
 #include "io/data_file.h"
 #include "io/data_places.h"
+#include "io/file_lock.h"
 #include "io/whole_file.h"
 #include "io/write_all.h"
 #include "report/data_number.h"
@@ -14,6 +15,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sstream>
 #include <sys/stat.h>
 
 namespace zorcast {
@@ -21,7 +23,25 @@ namespace {
 
 std::string stationText(const HomeStation& home) {
     return home.name + "\n" + dataNumber(home.latitude) + "," + dataNumber(home.longitude) + "\n" +
-           std::to_string(home.timeZoneOffset) + "\n" + std::to_string(home.daylightOffset) + "\n";
+           dataNumber(home.timeZoneOffset) + "\n" + dataNumber(home.daylightOffset) + "\n";
+}
+
+// A station is kept only when its text reads back, by the very reader of
+// every station file, as that text. The numbers are written so that they
+// do; a name may not (a line too long, a byte-order mark in front).
+std::optional<Failure> readBackFailure(const HomeStation& home, const std::string& text, const std::string& path) {
+    std::istringstream file(text);
+    const HomeStationReading reading = readHomeStation(file);
+    if (reading.problem.empty() && stationText(reading.station) == text) return std::nullopt;
+    const std::string notKept = "your station was not kept, as " + printableText(path) + " would not read back (";
+    if (reading.station.name != home.name) {
+        const std::string why = !reading.problem.empty()
+                                    ? reading.problem
+                                    : "the name would read back as " + quotedExcerpt(reading.station.name);
+        return usageFailure("name", notKept + why + "); give a shorter --name, without a byte-order mark");
+    }
+    const std::string why = !reading.problem.empty() ? reading.problem : "its numbers would read back otherwise";
+    return fileFailure(notKept + why + "); give --at with fewer digits");
 }
 
 // The station of a file, if it reads.
@@ -39,10 +59,36 @@ std::optional<Failure> showStation(const CommandLine& line, int outputFd) {
     const std::string text = "the home station of " + printableText(line.homeStationFile) + ":\n  " +
                              printableText(home.name) + "\n  " + dataNumber(home.latitude) + ", " +
                              dataNumber(home.longitude) + " (degrees, north and west positive)\n  time zone " +
-                             std::to_string(home.timeZoneOffset) + " hours from UTC, daylight time " +
-                             std::to_string(home.daylightOffset) + " hours more from April to October\n";
+                             dataNumber(home.timeZoneOffset) + " hours from UTC, daylight time " +
+                             dataNumber(home.daylightOffset) + " hours more from April to October\n";
     int error = 0;
     if (writeAll(outputFd, text, error) != text.size()) return fileFailure("standard output did not take the station");
+    return std::nullopt;
+}
+
+// A new station, where none is kept yet, needs every field.
+std::optional<Failure> missingField(const StationSettings& given, bool kept) {
+    if (kept || (given.name && given.at && given.timeZone && given.daylight)) return std::nullopt;
+    const char* missing = !given.name ? "name" : !given.at ? "at" : !given.timeZone ? "time-zone" : "daylight";
+    return usageFailure(missing, "a new station needs --name, --at, --time-zone and --daylight");
+}
+
+// The station to keep: the kept one, if any, with the fields given over it.
+std::optional<Failure> changedStation(const CommandLine& line, const std::optional<HomeStation>& kept,
+                                      HomeStation& home) {
+    const StationSettings& given = line.station;
+    if (std::optional<Failure> failure = missingField(given, kept.has_value())) return failure;
+    home = kept.value_or(HomeStation{});
+    if (given.name) home.name = *given.name;
+    if (given.at) {
+        CtyLookup cty(line);
+        PlaceOption place;
+        if (std::optional<Failure> failure = readPlaceOption("--at", "EN34", *given.at, cty, place)) return failure;
+        home.latitude = place.point.latitude;
+        home.longitude = place.point.longitude;
+    }
+    if (given.timeZone) home.timeZoneOffset = *given.timeZone;
+    if (given.daylight) home.daylightOffset = *given.daylight;
     return std::nullopt;
 }
 
@@ -53,26 +99,21 @@ std::optional<Failure> runStation(const CommandLine& line, int outputFd) {
     const std::string folder = configFolder();
     if (folder.empty()) return fileFailure("there is no folder for your station (set HOME or XDG_CONFIG_HOME)");
     const std::string path = folder + "/" + homeStationFileName;
-    const std::optional<HomeStation> kept = stationIn(path);
-    const StationSettings& given = line.station;
-    if (!kept && !(given.name && given.at && given.timeZone && given.daylight)) {
-        const char* missing = !given.name ? "name" : !given.at ? "at" : !given.timeZone ? "time-zone" : "daylight";
-        return usageFailure(missing, "a new station needs --name, --at, --time-zone and --daylight");
-    }
-    HomeStation home = kept.value_or(HomeStation{});
-    if (given.name) home.name = *given.name;
-    if (given.at) {
-        CtyLookup cty(line);
-        PlaceOption place;
-        if (std::optional<Failure> failure = readPlaceOption("--at", "EN34", *given.at, cty, place)) return failure;
-        home.latitude = place.point.latitude;
-        home.longitude = place.point.longitude;
-    }
-    if (given.timeZone) home.timeZoneOffset = static_cast<std::int16_t>(*given.timeZone);
-    if (given.daylight) home.daylightOffset = static_cast<std::int16_t>(*given.daylight);
-
+    // A usage error leaves the folder as it was.
+    if (std::optional<Failure> failure = missingField(line.station, stationIn(path).has_value())) return failure;
     if (!makeFolders(folder, 0755)) return fileFailure("the folder " + printableText(folder) + " cannot be made (" + std::strerror(errno) + ")");
+    // Runs at once take their turns from reading the kept station to
+    // putting the new one in its place, so that none loses another's change.
+    const FileLock lock(folder + "/." + homeStationFileName + ".lock");
+    if (!lock.held()) {
+        return fileFailure("your station cannot be kept, as the lock beside " + printableText(path) +
+                           " cannot be taken (" + std::strerror(lock.error()) + ")");
+    }
+    HomeStation home;
+    if (std::optional<Failure> failure = changedStation(line, stationIn(path), home)) return failure;
+
     const std::string text = stationText(home);
+    if (std::optional<Failure> failure = readBackFailure(home, text, path)) return failure;
     WholeFile file(path);
     int error = file.error();
     if (file.fd() < 0 || writeAll(file.fd(), text, error) != text.size() || !file.finish()) {

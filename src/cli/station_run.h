@@ -9,7 +9,8 @@ namespace zorcast {
 
 // zorcast station: with no field, the home station in use and where it is
 // read from; with fields, the operator's own station in the configuration
-// folder written anew (whole, beside its name and renamed), the fields not
+// folder written anew (whole, beside its name and renamed, one run at a
+// time, and only when it reads back as written), the fields not
 // given kept from the one there.
 std::optional<Failure> runStation(const CommandLine& line, int outputFd);
 

@@ -5,7 +5,7 @@
 #include "text/printable_text.h"
 
 #include <cmath>
-#include <limits>
+#include <string_view>
 
 namespace zorcast {
 namespace {
@@ -16,17 +16,15 @@ std::string fieldProblem(const FieldReader::Number& number, const char* field) {
            " must stand as a number";
 }
 
-// Whole hours, as a 16-bit number; a fraction is rounded to the nearest hour.
-bool wholeHours(float value, std::int16_t& hours) {
-    const float rounded = std::round(value);
-    if (rounded < std::numeric_limits<std::int16_t>::min() || rounded > std::numeric_limits<std::int16_t>::max()) {
-        return false;
-    }
-    hours = static_cast<std::int16_t>(rounded);
-    return true;
-}
+// What an editor may write in front of a UTF-8 file; no part of the name.
+constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
+
+bool isQuarterHours(float hours) {
+    const double quarters = double{hours} * 4;
+    return hours >= lowestOffsetHours && hours <= highestOffsetHours && quarters == std::floor(quarters);
+}
 
 HomeStationReading readHomeStation(std::istream& file) {
     HomeStationReading reading;
@@ -43,20 +41,20 @@ HomeStationReading readHomeStation(std::istream& file) {
         return reading;
     }
     reading.station.name = *name;
+    if (reading.station.name.starts_with(utf8ByteOrderMark)) reading.station.name.erase(0, utf8ByteOrderMark.size());
 
     struct NumberField {
         const char* field;
         float* value;
-        std::int16_t* hours;
+        bool hours;    // an offset in hours, else a coordinate
         float lowest;  // the range of a coordinate, in degrees
         float highest;
     };
-    float timeZone = 0;
-    float daylight = 0;
-    const NumberField fields[] = {{"latitude", &reading.station.latitude, nullptr, -90, 90},
-                                  {"longitude", &reading.station.longitude, nullptr, -360, 360},
-                                  {"time-zone offset", &timeZone, &reading.station.timeZoneOffset, 0, 0},
-                                  {"daylight offset", &daylight, &reading.station.daylightOffset, 0, 0}};
+    HomeStation& station = reading.station;
+    const NumberField fields[] = {{"latitude", &station.latitude, false, -90, 90},
+                                  {"longitude", &station.longitude, false, -360, 360},
+                                  {"time-zone offset", &station.timeZoneOffset, true, 0, 0},
+                                  {"daylight offset", &station.daylightOffset, true, 0, 0}};
     for (std::size_t i = 0; i < std::size(fields); ++i) {
         const NumberField& field = fields[i];
         const FieldReader::Number number = reader.readNumber();
@@ -75,16 +73,18 @@ HomeStationReading readHomeStation(std::istream& file) {
             return reading;
         }
         *field.value = number.value;
-        if (field.hours == nullptr && !(number.value >= field.lowest && number.value <= field.highest)) {
+        if (!field.hours && !(number.value >= field.lowest && number.value <= field.highest)) {
             reading.problem = "line " + std::to_string(number.line) + " holds the " + field.field + " " +
                               excerpt(number.text) + ", which is not from " +
                               std::to_string(static_cast<int>(field.lowest)) + " to " +
                               std::to_string(static_cast<int>(field.highest)) + " degrees";
             return reading;
         }
-        if (field.hours != nullptr && !wholeHours(number.value, *field.hours)) {
+        if (field.hours && !isQuarterHours(number.value)) {
             reading.problem = "line " + std::to_string(number.line) + " holds the " + field.field + " " +
-                              excerpt(number.text) + ", which is not a whole number of hours from -32768 to 32767";
+                              excerpt(number.text) + ", which is not whole or quarter hours from " +
+                              std::to_string(static_cast<int>(lowestOffsetHours)) + " to " +
+                              std::to_string(static_cast<int>(highestOffsetHours));
             return reading;
         }
     }

@@ -33,7 +33,7 @@ void CoverageGrid::cellOf(double latitude, double westLongitude, int& row, int& 
 }
 
 Forecast gridPointForecast(const ForecastParameters& parameters, const NamedPlace& from, GeoPoint point,
-                           int timeZoneOffset, PathKind kind) {
+                           float timeZoneOffset, PathKind kind) {
     return computeForecast(parameters, PathEnds{from, NamedPlace{"", point.latitude, point.longitude}}, timeZoneOffset,
                            kind);
 }

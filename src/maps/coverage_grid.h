@@ -37,6 +37,6 @@ private:
 // The forecast at a grid point from the FROM end: the very forecast of a
 // single path to that place.
 Forecast gridPointForecast(const ForecastParameters& parameters, const NamedPlace& from, GeoPoint point,
-                           int timeZoneOffset, PathKind kind = PathKind::Short);
+                           float timeZoneOffset, PathKind kind = PathKind::Short);
 
 }  // namespace zorcast

@@ -17,8 +17,8 @@ namespace zorcast {
 struct MapRequest {
     ForecastParameters parameters;
     NamedPlace from;
-    int timeZoneOffset = 0;   // of the home station, for the local hours of the grid's forecasts
-    std::vector<int> hours;   // the UTC hours to draw, one or all 24
+    float timeZoneOffset = 0;  // of the home station (hours), for the local times of the grid's forecasts
+    std::vector<int> hours;    // the UTC hours to draw, one or all 24
     MapShow show;
     double stepDeg = 2;
     Projection projection = Projection::Azimuthal;

@@ -22,7 +22,7 @@ void applyQuality(Forecast& forecast) {
 
 }  // namespace
 
-Forecast computeForecast(const ForecastParameters& parameters, const PathEnds& ends, int timeZoneOffset,
+Forecast computeForecast(const ForecastParameters& parameters, const PathEnds& ends, float timeZoneOffset,
                          PathKind kind) {
     Forecast forecast;
     forecast.parameters = parameters;

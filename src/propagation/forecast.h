@@ -24,9 +24,9 @@ struct Forecast {
 };
 
 // The whole forecast of the path between the ends on the day of the
-// parameters, the short way or the long way round; local hours are UTC plus the time-zone offset (whole hours)
-// and the daylight offset in force.
-Forecast computeForecast(const ForecastParameters& parameters, const PathEnds& ends, int timeZoneOffset,
+// parameters, the short way or the long way round; local times are UTC plus the time-zone offset (hours, whole
+// or quarter) and the daylight offset in force.
+Forecast computeForecast(const ForecastParameters& parameters, const PathEnds& ends, float timeZoneOffset,
                          PathKind kind = PathKind::Short);
 
 // The quick forecast: a typed direction (degrees) and distance (statute

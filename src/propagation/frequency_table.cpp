@@ -3,6 +3,8 @@
 #include "propagation/double_math.h"
 #include "propagation/hundredths.h"
 
+#include <cmath>
+
 namespace zorcast {
 namespace {
 
@@ -12,18 +14,22 @@ constexpr float fotShare = 85;
 
 }  // namespace
 
-int localHourOf(int utcHour, int timeZoneOffset, int daylightInForce) {
-    const long shifted = long{utcHour} + hoursPerDay + timeZoneOffset + daylightInForce;
-    return static_cast<int>((shifted % hoursPerDay + hoursPerDay) % hoursPerDay);
+int localMinuteOfDay(int utcHour, float timeZoneOffset, float daylightInForce) {
+    constexpr long minutesPerDay = long{hoursPerDay} * minutesPerHour;
+    // Quarter hours are exact in binary, so the minutes come out whole.
+    const long offset = std::lround((double{timeZoneOffset} + daylightInForce) * minutesPerHour);
+    const long shifted = long{utcHour} * minutesPerHour + offset;
+    return static_cast<int>((shifted % minutesPerDay + minutesPerDay) % minutesPerDay);
 }
 
 HourlyTable buildHourlyTable(const ModelEnds& ends, float sunspotNumber, float lossScore,
-                             const ForecastParameters& parameters, int timeZoneOffset, PathKind kind) {
+                             const ForecastParameters& parameters, float timeZoneOffset, PathKind kind) {
     HourlyTable table{};
-    const int daylightInForce = static_cast<int>(parameters.daylightInForce);
     for (int hour = 0; hour < hoursPerDay; ++hour) {
+        const int local = localMinuteOfDay(hour, timeZoneOffset, parameters.daylightInForce);
         table[hour].utcHour = hour;
-        table[hour].localHour = localHourOf(hour, timeZoneOffset, daylightInForce);
+        table[hour].localHour = local / minutesPerHour;
+        table[hour].localMinute = local % minutesPerHour;
     }
 
     const MufModel model = prepareMufModel(ends, sunspotNumber, parameters, kind);

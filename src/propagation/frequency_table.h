@@ -12,7 +12,7 @@ namespace zorcast {
 // it was computed for. The local hours count from UTC by the time-zone
 // offset and the daylight offset in force.
 HourlyTable buildHourlyTable(const ModelEnds& ends, float sunspotNumber, float lossScore,
-                             const ForecastParameters& parameters, int timeZoneOffset,
+                             const ForecastParameters& parameters, float timeZoneOffset,
                              PathKind kind = PathKind::Short);
 
 }  // namespace zorcast

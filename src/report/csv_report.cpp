@@ -66,8 +66,8 @@ std::string csvRows(const Forecast& forecast) {
     std::string after = sun + "," + dataNumber(eastLongitude(ends.from.longitude)) + "," +
                         dataNumber(eastLongitude(ends.to.longitude)) + ",";
     // Each row written in place: the same text as a row built of its fields,
-    // at most two hours of two digits and four numbers with their commas.
-    const std::size_t mostRowBytes = common.size() + after.size() + 6 + 4 * (maximumNumberTextBytes + 1) + 5;
+    // at most an hour of two digits, the local time and four numbers with their commas.
+    const std::size_t mostRowBytes = common.size() + after.size() + 3 + 5 * (maximumNumberTextBytes + 1) + 5;
     std::string rows(hoursPerDay * mostRowBytes, '\0');
     char* at = rows.data();
     const auto put = [&at](std::string_view text) {
@@ -78,7 +78,7 @@ std::string csvRows(const Forecast& forecast) {
         put(common);
         at = std::to_chars(at, at + 11, row.utcHour).ptr;
         *at++ = ',';
-        at = std::to_chars(at, at + 11, row.localHour).ptr;
+        at = writeDataNumber(at, localTimeHours(row));
         for (const float mhz : {row.bandLowMHz, row.bandHighMHz, row.mufMHz, row.fotMHz}) {
             *at++ = ',';
             at = writeDataNumber(at, mhz);

@@ -8,7 +8,7 @@
 namespace zorcast {
 namespace {
 
-void placeLabel(TableField& field, int hour) { std::memcpy(field.data(), hourLabel(hour).data(), field.size()); }
+void placeLabel(TableField& field, std::string_view label) { std::memcpy(field.data(), label.data(), field.size()); }
 
 }  // namespace
 
@@ -17,8 +17,8 @@ TableFields tableFields(const Forecast& forecast) {
     for (std::size_t h = 0; h < fields.size(); ++h) {
         const HourRow& hour = forecast.hours[h];
         HourFields& row = fields[h];
-        placeLabel(row.utc, hour.utcHour);
-        placeLabel(row.local, hour.localHour);
+        placeLabel(row.utc, hourLabel(hour.utcHour));
+        placeLabel(row.local, timeLabel(hour.localHour, hour.localMinute));
         writeTableText(row.bandLow.data(), hour.bandLowMHz);
         writeTableText(row.bandHigh.data(), hour.bandHighMHz);
         writeTableText(row.muf.data(), hour.mufMHz);

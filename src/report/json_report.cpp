@@ -109,7 +109,7 @@ std::string jsonDestination(const Forecast& forecast, bool first) {
     for (const HourRow& row : forecast.hours) {
         json.beginObject()
             .key("utc_hour").whole(row.utcHour)
-            .key("local_hour").whole(row.localHour)
+            .key("local_hour").number(localTimeHours(row))
             .key("band_low_mhz").number(row.bandLowMHz)
             .key("band_high_mhz").number(row.bandHighMHz)
             .key("muf_mhz").number(row.mufMHz)

@@ -5,6 +5,8 @@
 #include "report/sun_at_ends.h"
 #include "report/svg_document.h"
 #include "report/svg_text.h"
+#include "text/hour_text.h"
+#include "text/printable_text.h"
 
 #include <algorithm>
 #include <array>
@@ -174,8 +176,14 @@ std::string svgChart(const Forecast& forecast, int top, std::optional<int> marke
     for (int hour = 0; hour < hoursPerDay; hour += 2) {
         const std::string_view x = hourX(hour);
         appendSvg(svg, "<text x=\"", x, "\" y=\"470\" text-anchor=\"middle\">", SvgWhole{hour}, "</text>\n");
-        appendSvg(svg, "<text x=\"", x, "\" y=\"486\" text-anchor=\"middle\" fill=\"#555\">",
-                  SvgWhole{forecast.hours[hour].localHour}, "</text>\n");
+        const HourRow& row = forecast.hours[hour];
+        appendSvg(svg, "<text x=\"", x, "\" y=\"486\" text-anchor=\"middle\" fill=\"#555\">");
+        // A zone of half or quarter hours shows its minutes.
+        if (row.localMinute == 0) {
+            appendSvg(svg, SvgWhole{row.localHour}, "</text>\n");
+        } else {
+            appendSvg(svg, trimmed(timeLabel(row.localHour, row.localMinute)), "</text>\n");
+        }
     }
     svg += "<text x=\"10\" y=\"470\">UTC</text>\n<text x=\"10\" y=\"486\" fill=\"#555\">LOCAL</text>\n";
     svg += "<text x=\"70\" y=\"520\"><tspan fill=\"#c62828\">MUF</tspan>  <tspan fill=\"#1565c0\">FOT</tspan>  "

@@ -49,7 +49,8 @@ std::string hoursSection(const Forecast& forecast, int currentHour) {
                        "<th>Band low</th><th>Band high</th><th>M.U.F.</th><th>F.O.T.</th></tr></thead>\n<tbody>\n";
     for (const HourRow& hour : forecast.hours) {
         html += std::string(hour.utcHour == currentHour ? "<tr class=\"now\">" : "<tr>") + "<td>" +
-                trimmed(hourLabel(hour.utcHour)) + "</td><td>" + trimmed(hourLabel(hour.localHour)) + "</td>";
+                trimmed(hourLabel(hour.utcHour)) + "</td><td>" + trimmed(timeLabel(hour.localHour, hour.localMinute)) +
+                "</td>";
         for (const float valueMHz : {hour.bandLowMHz, hour.bandHighMHz, hour.mufMHz, hour.fotMHz}) {
             html += "<td>" + trimmed(tableText(valueMHz)) + "</td>";
         }

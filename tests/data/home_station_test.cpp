@@ -42,7 +42,14 @@ INSTANTIATE_TEST_SUITE_P(
         StationCase{"the edges of the globe", "X\n-90,360\n0\n0\n", {"X", -90, 360, 0, 0}},
         StationCase{"a locator for the place", "W0ZOR\nEN34\n-6\n1\n", {"W0ZOR", 44.5f, 93.0f, -6, 1}},
         StationCase{"a six-character locator", "W0ZOR\r\nen34ax\r\n-6\r\n1\r\n",
-                    {"W0ZOR", 44.9791679f, 93.9583359f, -6, 1}}));
+                    {"W0ZOR", 44.9791679f, 93.9583359f, -6, 1}},
+        StationCase{"India, half an hour", "VU2\n12.97,-77.59\n5.5\n0\n", {"VU2", 12.97f, -77.59f, 5.5f, 0}},
+        StationCase{"Newfoundland", "VO1\n47.56,52.71\n-3.5\n1\n", {"VO1", 47.56f, 52.71f, -3.5f, 1}},
+        StationCase{"Nepal, a quarter hour", "9N1\n27.7,-85.3\n5.75\n0\n", {"9N1", 27.7f, -85.3f, 5.75f, 0}},
+        StationCase{"Lord Howe Island's half hour of daylight time", "VK2\n-31.55,-159.08\n10.5\n.5\n",
+                    {"VK2", -31.55f, -159.08f, 10.5f, .5f}},
+        StationCase{"a byte-order mark in front", "\xEF\xBB\xBFW0ZOR\n44.5,100\n-6\n1\n",
+                    {"W0ZOR", 44.5f, 100, -6, 1}}));
 
 struct ProblemCase {
     const char* file;
@@ -70,7 +77,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ProblemCase{"X\n44.5\n\n-361\n-5\n1\n",
                                   "line 4 holds the longitude -361, which is not from -360 to 360 degrees"},
                       ProblemCase{"X\n44.5,100\n-5\n99999\n",
-                                  "line 4 holds the daylight offset 99999, which is not a whole number of hours "
+                                  "line 4 holds the daylight offset 99999, which is not whole or quarter hours "
+                                  "from -32768 to 32767"},
+                      // A zone is whole or quarter hours; anything between is not rounded but refused.
+                      ProblemCase{"X\n44.5,100\n5.6\n0\n",
+                                  "line 3 holds the time-zone offset 5.6, which is not whole or quarter hours "
+                                  "from -32768 to 32767"},
+                      ProblemCase{"X\n44.5,100\n-5\n1.1\n",
+                                  "line 4 holds the daylight offset 1.1, which is not whole or quarter hours "
                                   "from -32768 to 32767"}));
 
 }  // namespace

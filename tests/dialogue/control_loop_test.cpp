@@ -113,6 +113,19 @@ TEST(ReviewKeys, LTwiceSendsTwoIdenticalReportsWithAToneBeforeEachWait) {
     EXPECT_EQ(p.screen.trimmedRow(23), "");
 }
 
+TEST(SinglePath, AZoneOfHalfAnHourShowsItsMinutesInTheTableAndOnThePage) {
+    ProgramRun p;
+    p.folder.write("ZOR_QTH.DAT", "VU2ABC, BANGALORE\n12.97,-77.59\n5.5\n0\n");
+    p.screen.typeLines({"", "LONDON", "51.5,.1"});
+    p.screen.pressKey('L');
+    p.screen.pressKey('Q');
+    p.run();
+    EXPECT_EQ(p.status, 0) << p.problem;
+    EXPECT_EQ(p.screen.rowText(9).substr(0, 12), " 0:00   5:30");
+    EXPECT_EQ(p.screen.rowText(20).substr(0, 12), "11:00  16:30");
+    EXPECT_NE(p.folder.read("PRN").find("           0:00    5:30      "), std::string::npos);
+}
+
 TEST(ReviewKeys, RGoesToTheMenuOnAClearedScreenAndNToTheQuestions) {
     ProgramRun p;
     p.screen.typeLines({"", "LONDON", "51.5,.1"});

@@ -50,7 +50,7 @@ TEST(ParameterEntry, AsksTheFiveQuestionsInGreenOnBlack) {
     EXPECT_EQ(d.parameters.month, 3);
     EXPECT_EQ(d.parameters.day, 21);
     EXPECT_EQ(d.parameters.daylightInForce, 0);
-    EXPECT_EQ(localHourOf(0, -5, static_cast<int>(d.parameters.daylightInForce)), 19);
+    EXPECT_EQ(localMinuteOfDay(0, -5, d.parameters.daylightInForce), 19 * minutesPerHour);
 }
 
 TEST(ParameterEntry, OutOfRangeAnswersAreAskedAgainSilently) {
@@ -142,10 +142,10 @@ TEST(ParameterEntry, ARerunWithAWinterDateMovesTheLocalHoursBack) {
     ForecastParameters p;
     ASSERT_TRUE(askForecastParameters(screen, myStation(), p));
     EXPECT_EQ(p.daylightInForce, 1);
-    EXPECT_EQ(localHourOf(0, -5, static_cast<int>(p.daylightInForce)), 20);
+    EXPECT_EQ(localMinuteOfDay(0, -5, p.daylightInForce), 20 * minutesPerHour);
     ASSERT_TRUE(askForecastParameters(screen, myStation(), p));
     EXPECT_EQ(p.daylightInForce, 0);
-    EXPECT_EQ(localHourOf(0, -5, static_cast<int>(p.daylightInForce)), 19);
+    EXPECT_EQ(localMinuteOfDay(0, -5, p.daylightInForce), 19 * minutesPerHour);
 }
 
 }  // namespace
