@@ -60,6 +60,11 @@ dl.sun dd { margin: 0; }
   pre { white-space: pre-wrap; overflow-wrap: anywhere; }
   .wide-only { display: none; }
   table.narrow-only { display: table; }
+  p.narrow-only { display: block; }
+  /* A chart or a map keeps its own size, so its text stays as large as it was drawn, and scrolls. */
+  .scroll figure svg, .scroll figure img { width: auto; max-width: none; }
+  .scroll-sign { color: #555; font-size: .9em; margin: .3em 0 .6em; }
+  .scroll-sign::before { content: "\2194  "; }
   table.hours th, table.hours td { padding: .1em .35em; }
   .legend span { display: block; }
 }

@@ -130,6 +130,11 @@ std::string dayFiguresFieldset(const QueryParameters& query, const DayDefaults& 
     return html + "</fieldset>\n";
 }
 
+std::string sidewaysBox(std::string_view content) {
+    return "<div class=\"scroll\">" + std::string(content) +
+           "</div>\n<p class=\"scroll-sign narrow-only\">Wider than the screen: swipe sideways for the rest.</p>\n";
+}
+
 std::string_view inlineSvg(std::string_view document) {
     const std::size_t start = document.find("<svg");
     return start == std::string_view::npos ? document : document.substr(start);

@@ -42,6 +42,11 @@ std::string dayFiguresFieldset(const QueryParameters& query, const DayDefaults& 
 // A checkbox of the form, ticked when the query has it on.
 std::string checkField(std::string_view name, const QueryParameters& query);
 
+// A box that scrolls sideways where its content is wider than the page,
+// and under it the sign that says so, shown on a narrow screen, where the
+// content is kept at its own size (a chart's text stays readable).
+std::string sidewaysBox(std::string_view content);
+
 // An SVG document as it stands inside HTML: without its XML declaration.
 std::string_view inlineSvg(std::string_view document);
 
