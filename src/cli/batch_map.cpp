@@ -1,6 +1,7 @@
 #include "cli/batch_map.h"
 
 #include "cli/formatted_forecast.h"
+#include "cli/notes.h"
 #include "cli/place_option.h"
 #include "io/process_resources.h"
 #include "io/signal_watch.h"
@@ -43,6 +44,7 @@ std::optional<Failure> runMap(const CommandLine& line, const HomeStation& home, 
     request.projection = map.projection;
     request.kind = line.longPath ? PathKind::Long : PathKind::Short;
     request.threads = map.threads.value_or(usableCpus());
+    request.notes = notesSaid();
     returnFreedMemoryPromptly();
 
     if (format == MapFormat::Png && !canRenderPng()) {

@@ -229,7 +229,7 @@ std::string forecastPage(const ForecastPageContent& content) {
     html += pathForm(content);
     if (content.problem) html += problemSection(*content.problem);
     if (content.forecast) {
-        html += summarySection(*content.forecast) + hoursSection(*content.forecast, content.currentHour) + chartSection(content.chartSvg) +
+        html += notesText(content.notes, "notes") + summarySection(*content.forecast) + hoursSection(*content.forecast, content.currentHour) + chartSection(content.chartSvg) +
                 bandsSection(*content.forecast, content.currentHour) + sunSection(*content.forecast) + mapSection(content) +
                 linksSection(content);
     } else if (!content.problem) {

@@ -4,6 +4,7 @@
 #include "cli/command_line.h"
 #include "cli/day_figures.h"
 #include "cli/kept_products_use.h"
+#include "cli/notes.h"
 #include "cli/now_run.h"
 #include "cli/run_command_line.h"
 #include "data/path_list_file.h"
@@ -75,11 +76,13 @@ struct PageRun {
     std::string output;
 };
 
+// What the run says beside its output is kept for its json, as the command line writes it there too.
 PageRun runRequest(const CommandLine& line) {
     const MemoryFile answer("zorcast-answer");
     if (answer.fd() < 0) {
         return {500, WebProblem{"the server could not make room for the answer.", ""}, {}};
     }
+    const NotesTo notes(-1);
     if (const std::optional<Failure> failure = runCommand(line, answer.fd())) {
         return {httpStatusOf(failure->status), webProblem(*failure), {}};
     }
@@ -87,8 +90,8 @@ PageRun runRequest(const CommandLine& line) {
 }
 
 // A page names no file of the server's: a failure of one is said in general words.
-WebProblem pageProblem(int status, const WebProblem& problem) {
-    if (status < 500) return problem;
+WebProblem pageProblem(int status, const WebProblem& problem, const ServeOptions& options) {
+    if (status < 500) return {requestWords(problem.sentence, options, false), problem.parameter};
     return {"the server cannot read one of its own files (its home station, path list, bulletin, outlook or prefix "
             "file); the same request to the API names it.", ""};
 }
@@ -96,9 +99,9 @@ WebProblem pageProblem(int status, const WebProblem& problem) {
 PageRun runForPage(WebCommand command, const QueryParameters& query, const ServeOptions& options,
                    const std::string& format) {
     const WebRequest request = webRequest(command, query, options, format, BlankValues::LeftOut);
-    if (request.failure) return {400, webProblem(*request.failure), {}};
+    if (request.failure) return {400, pageProblem(400, webProblem(*request.failure), options), {}};
     PageRun run = runRequest(request.line);
-    if (run.problem) run.problem = pageProblem(run.status, *run.problem);
+    if (run.problem) run.problem = pageProblem(run.status, *run.problem, options);
     return run;
 }
 
@@ -140,7 +143,11 @@ DayDefaults WebSite::dayDefaults() const {
     line.command = Command::Forecast;
     line.homeStationFile = options_.homeStationFile;
     line.bulletinFile = options_.bulletinFile;
-    if (takeKeptProducts(line)) return day;
+    const NotesTo notes(-1);
+    const bool nothingKept = takeKeptProducts(line).has_value();
+    // What taking the kept bulletin says (its age, a warning when it is old) the page says too.
+    for (const std::string& note : notes.said()) day.notes.push_back(requestWords(note, options_, false));
+    if (nothingKept) return day;
     ForecastParameters parameters;
     if (fillParameters(line, HomeStation{}, parameters)) return day;
     const float figures[] = {parameters.solarFlux, parameters.aIndex, parameters.kIndex, parameters.solarActivity,
@@ -187,7 +194,7 @@ WebAnswer WebSite::forecastPage(const QueryParameters& query) const {
     const QueryParameters hour = takenOut(forecastQuery, "hour");
     if (!allBlank(hour)) {
         const WebRequest map = webRequest(WebCommand::Map, hour, options_, std::nullopt, BlankValues::LeftOut);
-        if (map.failure && map.failure->parameter == "hour") return refuse(400, webProblem(*map.failure));
+        if (map.failure && map.failure->parameter == "hour") return refuse(400, pageProblem(400, webProblem(*map.failure), options_));
         content.mapHour = *map.line.map.hour;
     }
     if (allBlank(forecastQuery)) {
@@ -197,11 +204,19 @@ WebAnswer WebSite::forecastPage(const QueryParameters& query) const {
 
     const WebRequest request =
         webRequest(WebCommand::Forecast, forecastQuery, options_, std::nullopt, BlankValues::LeftOut);
-    if (request.failure) return refuse(400, webProblem(*request.failure));
+    if (request.failure) return refuse(400, pageProblem(400, webProblem(*request.failure), options_));
     Forecast forecast;
+    const NotesTo notes(-1);
     if (const std::optional<Failure> failure = forecastOfCommandLine(request.line, forecast)) {
         const int status = httpStatusOf(failure->status);
-        return refuse(status, pageProblem(status, webProblem(*failure)));
+        return refuse(status, pageProblem(status, webProblem(*failure), options_));
+    }
+    for (const std::string& note : notes.said()) {
+        const std::string words = requestWords(note, options_, false);
+        // A note the day's fieldset says already is not said twice.
+        if (std::find(content.day.notes.begin(), content.day.notes.end(), words) == content.day.notes.end()) {
+            content.notes.push_back(words);
+        }
     }
     content.chartSvg = svgDocumentStart(1) + svgChart(forecast, 0, content.currentHour) + svgDocumentEnd();
     content.forecast = std::move(forecast);
@@ -291,8 +306,12 @@ WebAnswer WebSite::api(WebCommand command, const QueryParameters& query) {
         }
         format = formats[0].second;
     }
+    // The API speaks of its parameters, and names a file of the server only when one failed.
+    const auto refuse = [&](int status, const WebProblem& problem) {
+        return jsonProblem(status, {apiWords(requestWords(problem.sentence, options_, status >= 500)), problem.parameter});
+    };
     const WebRequest request = webRequest(command, rest, options_, format, BlankValues::Checked);
-    if (request.failure) return jsonProblem(400, webProblem(*request.failure));
+    if (request.failure) return refuse(400, webProblem(*request.failure));
     const bool map = command == WebCommand::Map;
     if (map && !mapTurns_.try_acquire_for(mapWait_)) {
         return jsonProblem(503, {"the server is drawing as many maps as it may at once; ask again in a moment.", ""});
@@ -305,7 +324,7 @@ WebAnswer WebSite::api(WebCommand command, const QueryParameters& query) {
         }
     } const turn{map ? &mapTurns_ : nullptr};
     PageRun run = runRequest(request.line);
-    if (run.problem) return jsonProblem(run.status, *run.problem);
+    if (run.problem) return refuse(run.status, *run.problem);
     return {200, contentTypeOf(format), std::move(run.output)};
 }
 
