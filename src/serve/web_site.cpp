@@ -74,19 +74,20 @@ struct PageRun {
     int status = 200;
     std::optional<WebProblem> problem;
     std::string output;
+    std::vector<std::string> notes;
 };
 
 // What the run says beside its output is kept for its json, as the command line writes it there too.
 PageRun runRequest(const CommandLine& line) {
     const MemoryFile answer("zorcast-answer");
     if (answer.fd() < 0) {
-        return {500, WebProblem{"the server could not make room for the answer.", ""}, {}};
+        return {500, WebProblem{"the server could not make room for the answer.", ""}, {}, {}};
     }
     const NotesTo notes(-1);
     if (const std::optional<Failure> failure = runCommand(line, answer.fd())) {
-        return {httpStatusOf(failure->status), webProblem(*failure), {}};
+        return {httpStatusOf(failure->status), webProblem(*failure), {}, {}};
     }
-    return {200, std::nullopt, answer.contents()};
+    return {200, std::nullopt, answer.contents(), notes.said()};
 }
 
 // A page names no file of the server's: a failure of one is said in general words.
@@ -99,10 +100,20 @@ WebProblem pageProblem(int status, const WebProblem& problem, const ServeOptions
 PageRun runForPage(WebCommand command, const QueryParameters& query, const ServeOptions& options,
                    const std::string& format) {
     const WebRequest request = webRequest(command, query, options, format, BlankValues::LeftOut);
-    if (request.failure) return {400, pageProblem(400, webProblem(*request.failure), options), {}};
+    if (request.failure) return {400, pageProblem(400, webProblem(*request.failure), options), {}, {}};
     PageRun run = runRequest(request.line);
     if (run.problem) run.problem = pageProblem(run.status, *run.problem, options);
+    for (std::string& note : run.notes) note = requestWords(note, options, false);
     return run;
+}
+
+// The notes of a run that the day's fieldset does not say already: none is said twice.
+std::vector<std::string> newNotes(const std::vector<std::string>& said, const std::vector<std::string>& day) {
+    std::vector<std::string> notes;
+    for (const std::string& note : said) {
+        if (std::find(day.begin(), day.end(), note) == day.end()) notes.push_back(note);
+    }
+    return notes;
 }
 
 // The destinations of the path list, in its order, up to where it stops.
@@ -194,7 +205,9 @@ WebAnswer WebSite::forecastPage(const QueryParameters& query) const {
     const QueryParameters hour = takenOut(forecastQuery, "hour");
     if (!allBlank(hour)) {
         const WebRequest map = webRequest(WebCommand::Map, hour, options_, std::nullopt, BlankValues::LeftOut);
-        if (map.failure && map.failure->parameter == "hour") return refuse(400, pageProblem(400, webProblem(*map.failure), options_));
+        if (map.failure && map.failure->parameter == "hour") {
+            return refuse(400, pageProblem(400, webProblem(*map.failure), options_));
+        }
         content.mapHour = *map.line.map.hour;
     }
     if (allBlank(forecastQuery)) {
@@ -211,13 +224,9 @@ WebAnswer WebSite::forecastPage(const QueryParameters& query) const {
         const int status = httpStatusOf(failure->status);
         return refuse(status, pageProblem(status, webProblem(*failure), options_));
     }
-    for (const std::string& note : notes.said()) {
-        const std::string words = requestWords(note, options_, false);
-        // A note the day's fieldset says already is not said twice.
-        if (std::find(content.day.notes.begin(), content.day.notes.end(), words) == content.day.notes.end()) {
-            content.notes.push_back(words);
-        }
-    }
+    std::vector<std::string> said;
+    for (const std::string& note : notes.said()) said.push_back(requestWords(note, options_, false));
+    content.notes = newNotes(said, content.day.notes);
     content.chartSvg = svgDocumentStart(1) + svgChart(forecast, 0, content.currentHour) + svgDocumentEnd();
     content.forecast = std::move(forecast);
     return {200, htmlType, zorcast::forecastPage(content)};
@@ -233,6 +242,7 @@ WebAnswer WebSite::reportPage(const QueryParameters& query) const {
     PageRun run = runForPage(WebCommand::Report, query, options_, "summary");
     content.problem = std::move(run.problem);
     if (!content.problem) {
+        content.notes = newNotes(run.notes, content.day.notes);
         content.text = std::move(run.output);
         content.destinations = pathListPlaces(options_.pathListFile);
     }
@@ -255,7 +265,10 @@ WebAnswer WebSite::outlookPage(const QueryParameters& query) const {
         content.svg = std::move(svg.output);
     }
     content.problem = std::move(text.problem);
-    if (!content.problem) content.text = std::move(text.output);
+    if (!content.problem) {
+        content.notes = std::move(text.notes);
+        content.text = std::move(text.output);
+    }
     return {text.status, htmlType, zorcast::outlookPage(content)};
 }
 

@@ -177,6 +177,29 @@ TEST(WebSiteNotes, AnOldKeptBulletinIsWarnedOfInTheJsonAndOnThePage) {
     EXPECT_TRUE(site.api(WebCommand::Forecast, withDay({{"to", "JO01"}})).body == batch.out);
 }
 
+// The month ahead's page says which kept outlook it took and how old it is;
+// the general report's warns of an old bulletin once, beside the day's figures.
+TEST(WebSiteNotes, TheListPagesSayWhatTheyTook) {
+    const testing::CacheFolder cache;
+    BatchRun batch;
+    cache.keep(Product::Outlook, testing::ScratchFolder::readFile(testData + "/noaa/27-day-outlook.txt"),
+               std::chrono::hours(3 * 24));
+    cache.keep(Product::Bulletin, testing::ScratchFolder::readFile(testData + "/noaa/wwv.txt"), std::chrono::hours(5 * 24));
+    ServeOptions kept = testServer();
+    kept.outlookFile.reset();
+    WebSite site(kept, 1);
+    const WebAnswer outlook = site.outlookPage({{"to", "JO01"}, {"activity", "2"}});
+    ASSERT_EQ(outlook.status, 200) << outlook.body;
+    EXPECT_NE(outlook.body.find("<p class=\"note\" id=\"notes\">Using the 27-day outlook"), std::string::npos)
+        << outlook.body.substr(0, 3000);
+    EXPECT_NE(outlook.body.find("fetched 3 days ago.</p>"), std::string::npos);
+    const WebAnswer report = site.reportPage({{"date", "03/21/90"}});
+    ASSERT_EQ(report.status, 200) << report.body;
+    const std::size_t first = report.body.find("fetched 5 days ago; run zorcast fetch");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(report.body.find("fetched 5 days ago; run zorcast fetch", first + 1), std::string::npos) << "said twice";
+}
+
 // A run's own note, of how a place was read, is the command line's sentence
 // in its json and on the page in the form's words.
 TEST(WebSiteNotes, APlaceReadTwoWaysIsToldInTheFormsWords) {
