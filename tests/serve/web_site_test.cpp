@@ -193,6 +193,10 @@ TEST(WebSiteNotes, TheListPagesSayWhatTheyTook) {
     EXPECT_NE(outlook.body.find("<p class=\"note\" id=\"notes\">Using the 27-day outlook"), std::string::npos)
         << outlook.body.substr(0, 3000);
     EXPECT_NE(outlook.body.find("fetched 3 days ago.</p>"), std::string::npos);
+    batch.run({"outlook", "--to", "JO01", "--activity", "2", "--format", "json"}, false);
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    EXPECT_NE(batch.out.find("\"notes\": [\"using the 27-day outlook"), std::string::npos) << batch.out.substr(0, 300);
+    EXPECT_TRUE(site.api(WebCommand::Outlook, {{"to", "JO01"}, {"activity", "2"}}).body == batch.out);
     const WebAnswer report = site.reportPage({{"date", "03/21/90"}});
     ASSERT_EQ(report.status, 200) << report.body;
     const std::size_t first = report.body.find("fetched 5 days ago; run zorcast fetch");
