@@ -3,6 +3,7 @@
 #include "cli/day_figures.h"
 #include "cli/formatted_forecast.h"
 #include "cli/kept_products_use.h"
+#include "cli/notes.h"
 #include "cli/place_option.h"
 #include "report/band_chart.h"
 #include "console/text_console.h"
@@ -65,7 +66,7 @@ std::optional<Failure> runForecast(const CommandLine& line, const HomeStation& h
         break;
     case OutputFormat::Svg: written = output.write(svgDocumentStart(1) + svgChart(forecast, 0) + svgDocumentEnd()); break;
     case OutputFormat::Json:
-        written = output.write(jsonDocumentStart(parameters) + jsonDestination(forecast, true) + jsonDocumentEnd());
+        written = output.write(jsonDocumentStart(parameters, notesSaid()) + jsonDestination(forecast, true) + jsonDocumentEnd());
         break;
     default: written = output.write(formattedForecast(line.format, forecast, !output.continuesText())); break;
     }

@@ -44,6 +44,7 @@ std::optional<Failure> runMap(const CommandLine& line, const HomeStation& home, 
     request.projection = map.projection;
     request.kind = line.longPath ? PathKind::Long : PathKind::Short;
     request.threads = map.threads.value_or(usableCpus());
+    request.notes = notesSaid();
     returnFreedMemoryPromptly();
 
     if (format == MapFormat::Png && !canRenderPng()) {

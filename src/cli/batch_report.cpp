@@ -1,6 +1,7 @@
 #include "cli/batch_report.h"
 
 #include "cli/formatted_forecast.h"
+#include "cli/notes.h"
 #include "io/data_file.h"
 #include "io/spool_file.h"
 #include "report/band_chart.h"
@@ -138,7 +139,7 @@ std::optional<Failure> runReport(const CommandLine& line, const HomeStation& hom
     if (format == OutputFormat::Summary) return runSummary(line, home, parameters, output);
     if (format == OutputFormat::Svg) return runSvg(line, home, parameters, output);
     if (format == OutputFormat::Bands) return runBands(line, home, parameters, output);
-    if (format == OutputFormat::Json && !output.write(jsonDocumentStart(parameters))) return output.refusal();
+    if (format == OutputFormat::Json && !output.write(jsonDocumentStart(parameters, notesSaid()))) return output.refusal();
     std::optional<Failure> failure =
         forEachDestination(line, home, parameters, [&](const Forecast& f, bool first) -> std::optional<Failure> {
             if (!output.write(formattedForecast(format, f, first && !output.continuesText()))) return output.refusal();

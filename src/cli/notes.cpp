@@ -5,18 +5,25 @@
 namespace zorcast {
 namespace {
 
-thread_local int notesFd = -1;
+thread_local NotesTo* current = nullptr;
 
 }  // namespace
 
 void sayNote(const std::string& sentence) {
-    if (notesFd < 0) return;
+    if (current == nullptr) return;
+    current->said_.push_back(sentence + ".");
+    if (current->fd_ < 0) return;
     int ignored = 0;
-    writeAll(notesFd, "zorcast: " + sentence + ".\n", ignored);
+    writeAll(current->fd_, "zorcast: " + current->said_.back() + "\n", ignored);
 }
 
-NotesTo::NotesTo(int fd) : previous_(notesFd) { notesFd = fd; }
+const std::vector<std::string>& notesSaid() {
+    static const std::vector<std::string> none;
+    return current != nullptr ? current->said() : none;
+}
 
-NotesTo::~NotesTo() { notesFd = previous_; }
+NotesTo::NotesTo(int fd) : fd_(fd), previous_(current) { current = this; }
+
+NotesTo::~NotesTo() { current = previous_; }
 
 }  // namespace zorcast

@@ -1,16 +1,24 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace zorcast {
 
-// What a run says on standard error beside its output, which is no failure
-// (how a text that could be read two ways was read). The command line sends
-// the notes of its run to its error descriptor; elsewhere (the server) they
-// are not said.
+// What a run says beside its output, which is no failure (how a text that
+// could be read two ways was read, which kept bulletin is used and how old
+// it is). The command line sends the notes of its run to its error
+// descriptor; the server keeps them for its answer. Either way a JSON
+// document of the run carries them.
 void sayNote(const std::string& sentence);
 
-// While it stands, this thread's notes go to the descriptor.
+// The notes said on this thread while the innermost NotesTo stands, in
+// order, each a sentence with its full stop and without the program's name;
+// none outside one.
+const std::vector<std::string>& notesSaid();
+
+// While it stands, this thread's notes are kept and, where fd is not -1,
+// written to the descriptor as "zorcast: SENTENCE." lines.
 class NotesTo {
 public:
     explicit NotesTo(int fd);
@@ -18,8 +26,13 @@ public:
     NotesTo(const NotesTo&) = delete;
     NotesTo& operator=(const NotesTo&) = delete;
 
+    const std::vector<std::string>& said() const { return said_; }
+
 private:
-    int previous_;
+    friend void sayNote(const std::string& sentence);
+    int fd_;
+    NotesTo* previous_;
+    std::vector<std::string> said_;
 };
 
 }  // namespace zorcast

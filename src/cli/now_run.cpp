@@ -1,5 +1,6 @@
 #include "cli/now_run.h"
 
+#include "cli/notes.h"
 #include "cli/place_option.h"
 #include "data/path_list_file.h"
 #include "io/data_file.h"
@@ -25,7 +26,7 @@ std::optional<Failure> placesOf(const CommandLine& line, CtyLookup& cty, std::ve
         if (failure) return failure;
         if (table == nullptr) {
             return fileFailure("--prefixes needs a prefix file; none is at " + printableText(cty.fileName()) +
-                               " (install hamradio-files or give --cty FILE)");
+                               " (" + missingCtyAdvice + ")");
         }
         for (const CtyEntity& entity : table->entities) places.push_back({entity.name, entity.latitude, entity.longitude});
         return std::nullopt;
@@ -84,7 +85,7 @@ std::optional<Failure> runNow(const CommandLine& line, const HomeStation& home, 
         break;
     }
     case NowFormat::Csv: text = nowCsv(ranked); break;
-    case NowFormat::Json: text = nowJson(ranked, parameters, firstHour); break;
+    case NowFormat::Json: text = nowJson(ranked, parameters, firstHour, notesSaid()); break;
     }
     if (!output.write(text)) return output.refusal();
     return std::nullopt;

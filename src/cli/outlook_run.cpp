@@ -1,5 +1,6 @@
 #include "cli/outlook_run.h"
 
+#include "cli/notes.h"
 #include "cli/place_option.h"
 #include "data/outlook_file.h"
 #include "io/data_file.h"
@@ -35,7 +36,7 @@ std::string outlookDocument(const CommandLine& line, const OutlookRun& run, bool
     switch (line.outlookFormat) {
     case OutlookFormat::Text: return outlookText(run.days, run.ends, kind);
     case OutlookFormat::Csv: return outlookCsv(run.days, csvHeader, kind);
-    case OutlookFormat::Json: return outlookJson(run.days, run.ends, *line.solarActivity, kind);
+    case OutlookFormat::Json: return outlookJson(run.days, run.ends, *line.solarActivity, kind, notesSaid());
     case OutlookFormat::Svg: return outlookSvg(run.days, line.map.show, run.ends, kind);
     }
     return {};

@@ -21,14 +21,14 @@ const CtyTable* CtyLookup::table(std::optional<Failure>& failure) {
         if (!problem.empty()) {
             if (line_.ctyFile) {
                 failure_ = fileFailure("cannot read the prefix file " + printableText(name) + " (" + problem +
-                                          "); give --cty FILE, a cty.dat of the CT format");
+                                          "); " + unusableCtyAdvice);
             }
         } else {
             CtyReading reading = readCtyFile(file.stream());
             if (file.readFailed()) reading.problem = file.readProblem();
             if (!reading.problem.empty()) {
                 failure_ = fileFailure("the prefix file " + printableText(name) + " is not usable: " +
-                                          reading.problem + "; give --cty FILE, a cty.dat of the CT format");
+                                          reading.problem + "; " + unusableCtyAdvice);
             } else {
                 table_ = std::move(reading.table);
             }
@@ -112,7 +112,7 @@ std::optional<Failure> readPlaceOption(const char* option, const char* example, 
     return usageFailure(name, notAPlace + " or a callsign or prefix of " +
                                   (table != nullptr ? printableText(cty.fileName())
                                                     : "a prefix file (none at " + printableText(cty.fileName()) +
-                                                          "; install hamradio-files or give --cty FILE)") +
+                                                          "; " + missingCtyAdvice + ")") +
                                   ", not " + quotedExcerpt(text));
 }
 

@@ -19,6 +19,11 @@ struct PlaceOption {
     const char* readAs = "coordinates";
 };
 
+// What a sentence about the prefix file advises, after "; " or inside
+// "(none at FILE; ...)": the way to name another, which only the command line has.
+inline constexpr const char* unusableCtyAdvice = "give --cty FILE, a cty.dat of the CT format";
+inline constexpr const char* missingCtyAdvice = "install hamradio-files or give --cty FILE";
+
 // The prefix file, read when a place first needs it.
 class CtyLookup {
 public:

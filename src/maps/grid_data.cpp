@@ -101,7 +101,7 @@ bool writeGridJson(const MapRequest& request, const MapSink& sink) {
     const CoverageGrid grid(request.stepDeg);
     JsonWriter json;
     json.beginObject(Layout::LineAnItem);
-    writeProgramAndInputs(json, request.parameters);
+    writeProgramAndInputs(json, request.parameters, request.notes);
     json.key("from");
     writePlace(json, request.from);
     if (request.kind == PathKind::Long) json.key("path").string(longPathName);

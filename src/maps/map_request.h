@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct MapRequest {
     int threads = 1;
     PathKind kind = PathKind::Short;  // every grid point the long way round
     std::optional<NamedPlace> to;     // a far end to mark, with the great circle to it both ways
+    std::vector<std::string> notes;   // what the run said beside the map, for its json
 };
 
 // Where a map's text goes, a piece at a time; false when it was refused,

@@ -28,8 +28,12 @@ void writeSunEvents(JsonWriter& json, const SunEvents& events) {
 
 }  // namespace
 
-void writeProgram(JsonWriter& json) {
+void writeProgram(JsonWriter& json, std::span<const std::string> notes) {
     json.key("program").beginObject().key("name").string("zorcast").key("version").string(ZORCAST_VERSION).endObject();
+    if (notes.empty()) return;
+    json.key("notes").beginArray();
+    for (const std::string& note : notes) json.string(note);
+    json.endArray();
 }
 
 // The day's five figures, in the order of the parameters' sources.
@@ -46,8 +50,8 @@ constexpr DayFigure dayFigures[] = {
 };
 static_assert(std::size(dayFigures) == std::extent_v<decltype(ForecastParameters::sources)>);
 
-void writeProgramAndInputs(JsonWriter& json, const ForecastParameters& p) {
-    writeProgram(json);
+void writeProgramAndInputs(JsonWriter& json, const ForecastParameters& p, std::span<const std::string> notes) {
+    writeProgram(json, notes);
     json.key("inputs").beginObject();
     for (const DayFigure& figure : dayFigures) json.key(figure.key).number(p.*figure.value);
     json.key("date").string(p.forecastDate).key("sunspot_number").number(computeSunspotNumber(p.solarFlux));
@@ -70,10 +74,10 @@ void writePlace(JsonWriter& json, const NamedPlace& place) {
     json.endObject();
 }
 
-std::string jsonDocumentStart(const ForecastParameters& parameters) {
+std::string jsonDocumentStart(const ForecastParameters& parameters, std::span<const std::string> notes) {
     JsonWriter json;
     json.beginObject(Layout::LineAnItem);
-    writeProgramAndInputs(json, parameters);
+    writeProgramAndInputs(json, parameters, notes);
     json.key("destinations").beginArray(Layout::LineAnItem);
     return json.take();
 }

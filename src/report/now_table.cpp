@@ -107,11 +107,12 @@ std::string nowCsv(const std::vector<NowPlace>& places) {
     return text;
 }
 
-std::string nowJson(const std::vector<NowPlace>& places, const ForecastParameters& parameters, int firstHour) {
+std::string nowJson(const std::vector<NowPlace>& places, const ForecastParameters& parameters, int firstHour,
+                    std::span<const std::string> notes) {
     using Layout = JsonWriter::Layout;
     JsonWriter json;
     json.beginObject(Layout::LineAnItem);
-    writeProgramAndInputs(json, parameters);
+    writeProgramAndInputs(json, parameters, notes);
     if (!places.empty()) {
         json.key("from");
         writePlace(json, places.front().forecast.ends.from);

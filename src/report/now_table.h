@@ -4,6 +4,7 @@
 #include "propagation/forecast.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ void rankNowPlaces(std::vector<NowPlace>& places, bool byBand);
 // The ranking as one screen of 80 columns, as csv and as json.
 std::string nowText(const std::vector<NowPlace>& places, const std::string& title);
 std::string nowCsv(const std::vector<NowPlace>& places);
-std::string nowJson(const std::vector<NowPlace>& places, const ForecastParameters& parameters, int firstHour);
+std::string nowJson(const std::vector<NowPlace>& places, const ForecastParameters& parameters, int firstHour,
+                    std::span<const std::string> notes);
 
 }  // namespace zorcast

@@ -85,11 +85,12 @@ std::string outlookCsv(const std::vector<OutlookLine>& lines, bool withHeader, P
     return text;
 }
 
-std::string outlookJson(const std::vector<OutlookLine>& lines, const PathEnds& ends, float activity, PathKind kind) {
+std::string outlookJson(const std::vector<OutlookLine>& lines, const PathEnds& ends, float activity, PathKind kind,
+                        std::span<const std::string> notes) {
     using Layout = JsonWriter::Layout;
     JsonWriter json;
     json.beginObject(Layout::LineAnItem);
-    writeProgram(json);
+    writeProgram(json, notes);
     json.key("path").beginObject().key("from");
     writePlace(json, ends.from);
     json.key("to");

@@ -3,6 +3,7 @@
 #include "report/map_classes.h"
 #include "report/outlook_days.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@ namespace zorcast {
 // its header.
 std::string outlookText(const std::vector<OutlookLine>& lines, const PathEnds& ends, PathKind kind);
 std::string outlookCsv(const std::vector<OutlookLine>& lines, bool withHeader, PathKind kind);
-std::string outlookJson(const std::vector<OutlookLine>& lines, const PathEnds& ends, float activity, PathKind kind);
+std::string outlookJson(const std::vector<OutlookLine>& lines, const PathEnds& ends, float activity, PathKind kind,
+                        std::span<const std::string> notes);
 std::string outlookSvg(const std::vector<OutlookLine>& lines, const MapShow& show, const PathEnds& ends, PathKind kind);
 
 }  // namespace zorcast

@@ -60,8 +60,8 @@ std::string hoursSection(const Forecast& forecast, int currentHour) {
 }
 
 std::string chartSection(const std::string& chartSvg) {
-    return "<section id=\"chart-section\">\n<h2>The chart</h2>\n<figure id=\"chart\">" +
-           std::string(inlineSvg(chartSvg)) + "</figure>\n</section>\n";
+    return "<section id=\"chart-section\">\n<h2>The chart</h2>\n" +
+           sidewaysBox("<figure id=\"chart\">" + std::string(inlineSvg(chartSvg)) + "</figure>") + "</section>\n";
 }
 
 struct OpeningCell {
@@ -171,23 +171,24 @@ std::string sunSection(const Forecast& forecast) {
 std::string nowSection(const std::vector<NowPlace>& places) {
     if (places.empty()) return {};
     std::string html = "<section id=\"now-section\">\n<h2>Open now from " + htmlText(places.front().forecast.ends.from.name) +
-                       "</h2>\n<div class=\"scroll\"><table class=\"hours\" id=\"now\">\n<thead><tr><th>To</th><th>Now</th>";
-    for (std::size_t i = 1; i < places.front().hours.size(); ++i) html += "<th>" + twoDigits(places.front().hours[i].utcHour) + "</th>";
-    html += "</tr></thead>\n<tbody>\n";
+                       "</h2>\n";
+    std::string table = "<table class=\"hours\" id=\"now\">\n<thead><tr><th>To</th><th>Now</th>";
+    for (std::size_t i = 1; i < places.front().hours.size(); ++i) table += "<th>" + twoDigits(places.front().hours[i].utcHour) + "</th>";
+    table += "</tr></thead>\n<tbody>\n";
     for (const NowPlace& place : places) {
         const NamedPlace& to = place.forecast.ends.to;
         const std::string link = "/?" + queryString({{"to", dataNumber(to.latitude) + "," + dataNumber(to.longitude)},
                                                      {"to-name", to.name}});
         const NowHour& now = place.hours.front();
-        html += "<tr><td><a href=\"" + htmlText(link) + "\">" + htmlText(to.name) + "</a></td><td>" +
+        table += "<tr><td><a href=\"" + htmlText(link) + "\">" + htmlText(to.name) + "</a></td><td>" +
                 (now.band ? std::string(now.band->name) + (now.openDaysPercent ? " " + std::to_string(*now.openDaysPercent) + "%" : "")
                           : std::string("--")) + "</td>";
         for (std::size_t i = 1; i < place.hours.size(); ++i) {
-            html += "<td>" + (place.hours[i].band ? std::string(place.hours[i].band->name) : std::string("--")) + "</td>";
+            table += "<td>" + (place.hours[i].band ? std::string(place.hours[i].band->name) : std::string("--")) + "</td>";
         }
-        html += "</tr>\n";
+        table += "</tr>\n";
     }
-    return html + "</tbody>\n</table></div>\n<p class=\"hint\">The best band from the band low up to the FOT, and "
+    return html + sidewaysBox(table + "</tbody>\n</table>") + "<p class=\"hint\">The best band from the band low up to the FOT, and "
                   "now its share of open days.</p>\n</section>\n";
 }
 
@@ -200,9 +201,10 @@ std::string mapSection(const ForecastPageContent& content) {
     mapQuery.emplace_back("hour", std::to_string(content.mapHour));
     const std::string query = queryString(mapQuery);
     const std::string hour = twoDigits(content.mapHour) + ":00 UTC";
-    return "<section id=\"map-section\">\n<h2>Coverage from the FROM end (FOT)</h2>\n<figure>"
-           "<img id=\"map\" src=\"/api/map?" + htmlText(query + "&format=svg") + "\" data-hour=\"" + std::to_string(content.mapHour) +
-           "\" width=\"760\" height=\"600\" alt=\"The FOT from the FROM end at " + hour + "\"></figure>\n"
+    return "<section id=\"map-section\">\n<h2>Coverage from the FROM end (FOT)</h2>\n" +
+           sidewaysBox("<figure><img id=\"map\" src=\"/api/map?" + htmlText(query + "&format=svg") + "\" data-hour=\"" +
+                       std::to_string(content.mapHour) + "\" width=\"760\" height=\"600\" alt=\"The FOT from the FROM end at " +
+                       hour + "\"></figure>") +
            "<div class=\"slider\"><label for=\"map-hour\">Hour</label><input type=\"range\" id=\"map-hour\" "
            "name=\"hour\" form=\"figures\" min=\"0\" max=\"23\" step=\"1\" value=\"" + std::to_string(content.mapHour) +
            "\"><output id=\"map-hour-label\" for=\"map-hour\">" + hour + "</output></div>\n"
@@ -228,7 +230,7 @@ std::string forecastPage(const ForecastPageContent& content) {
     html += pathForm(content);
     if (content.problem) html += problemSection(*content.problem);
     if (content.forecast) {
-        html += summarySection(*content.forecast) + hoursSection(*content.forecast, content.currentHour) + chartSection(content.chartSvg) +
+        html += notesText(content.notes, "notes") + summarySection(*content.forecast) + hoursSection(*content.forecast, content.currentHour) + chartSection(content.chartSvg) +
                 bandsSection(*content.forecast, content.currentHour) + sunSection(*content.forecast) + mapSection(content) +
                 linksSection(content);
     } else if (!content.problem) {

@@ -24,6 +24,7 @@ struct ForecastPageContent {
     std::vector<NowPlace> now;  // the path list's destinations, best now first, on a first visit
     std::string homeName;
     DayDefaults day;
+    std::vector<std::string> notes;  // what the forecast's run said beside it, but those of the day
     bool withOutlook = false;
 };
 

@@ -11,6 +11,7 @@ std::string resultSection(const ListPageContent& content, WebCommand command, co
     std::string html;
     if (content.problem) html += problemSection(*content.problem);
     if (!content.text) return html;
+    html += notesText(content.notes, "notes");
     const std::string query = queryString(givenParameters(command, content.query));
     const std::string api = command == WebCommand::Report ? "/api/report?" : "/api/outlook?";
     html += "<section id=\"result-section\">\n<h2>" + std::string(heading) + "</h2>\n<pre id=\"result\">" +

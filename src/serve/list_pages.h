@@ -19,6 +19,7 @@ struct ListPageContent {
     std::optional<std::string> text;
     std::string svg;
     std::optional<WebProblem> problem;
+    std::vector<std::string> notes;  // what the run said beside its text, but those of the day
     DayDefaults day;
     std::vector<NamedPlace> destinations;  // the report's, each linked to its forecast
     bool withOutlook = false;

@@ -23,6 +23,7 @@ form button { font: inherit; padding: .35em 1.2em; }
 h2 { font-size: 1.05em; margin: .2em 0 .4em; border-bottom: 1px solid var(--rule); }
 pre { font: 13px/1.35 ui-monospace, monospace; background: var(--soft); padding: .6em .8em; overflow-x: auto; margin: 0; }
 .problem { border-left: 4px solid #b00020; background: #fdecee; padding: .6em .8em; margin: 0; }
+.note { border-left: 4px solid #b07a00; background: #fff6dc; padding: .4em .8em; margin: .2em 0 .6em; }
 table { border-collapse: collapse; font: 13px/1.3 ui-monospace, monospace; }
 table.hours th, table.hours td { padding: .1em .7em; text-align: right; border-bottom: 1px solid #eee; }
 table.hours thead th { border-bottom: 1px solid var(--rule); }
@@ -60,6 +61,11 @@ dl.sun dd { margin: 0; }
   pre { white-space: pre-wrap; overflow-wrap: anywhere; }
   .wide-only { display: none; }
   table.narrow-only { display: table; }
+  p.narrow-only { display: block; }
+  /* A chart or a map keeps its own size, so its text stays as large as it was drawn, and scrolls. */
+  .scroll figure svg, .scroll figure img { width: auto; max-width: none; }
+  .scroll-sign { color: #555; font-size: .9em; margin: .3em 0 .6em; }
+  .scroll-sign::before { content: "\2194  "; }
   table.hours th, table.hours td { padding: .1em .35em; }
   .legend span { display: block; }
 }

@@ -82,6 +82,17 @@ std::string problemSection(const WebProblem& problem) {
     return html + htmlText(inFormWords(problem.sentence)) + "</p>\n</section>\n";
 }
 
+std::string notesText(const std::vector<std::string>& notes, std::string_view id) {
+    if (notes.empty()) return {};
+    std::string html = "<p class=\"note\" id=\"" + std::string(id) + "\">";
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        std::string sentence = inFormWords(notes[i]);
+        if (!sentence.empty()) sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+        html += (i == 0 ? "" : "<br>") + htmlText(sentence);
+    }
+    return html + "</p>\n";
+}
+
 std::string queryField(const QueryParameters& query, std::string_view name) {
     for (const auto& [key, value] : query) {
         if (key == name) return value;
@@ -121,6 +132,7 @@ std::string dayFiguresFieldset(const QueryParameters& query, const DayDefaults& 
     if (!day.source.empty()) {
         html += "<p class=\"hint\" id=\"day-source\">Filled in from " + htmlText(day.source) + ".</p>\n";
     }
+    html += notesText(day.notes, "day-notes");
     html += textField("flux", filled, "65 to 435");
     html += textField("a-index", filled, "0 to 400");
     html += textField("k-index", filled, "0 to 9");
@@ -128,6 +140,11 @@ std::string dayFiguresFieldset(const QueryParameters& query, const DayDefaults& 
     html += textField("field", filled, "0 severe storm to 5 quiet");
     html += textField("date", query, "MM/DD/YY or YYYY-MM-DD, blank for today");
     return html + "</fieldset>\n";
+}
+
+std::string sidewaysBox(std::string_view content) {
+    return "<div class=\"scroll\">" + std::string(content) +
+           "</div>\n<p class=\"scroll-sign narrow-only\">Wider than the screen: swipe sideways for the rest.</p>\n";
 }
 
 std::string_view inlineSvg(std::string_view document) {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zorcast {
 
@@ -21,6 +22,9 @@ std::string_view fieldLabel(std::string_view parameter);
 // The problem as the page says it: in the form's words, the field named.
 std::string problemSection(const WebProblem& problem);
 
+// The notes of a run as the page says them, in the form's words, one a line; nothing without notes.
+std::string notesText(const std::vector<std::string>& notes, std::string_view id);
+
 // The value of a query parameter, empty when it is not given.
 std::string queryField(const QueryParameters& query, std::string_view name);
 
@@ -34,6 +38,7 @@ std::string textField(std::string_view name, const QueryParameters& query, std::
 struct DayDefaults {
     std::string figures[5];  // flux, A, K, activity, field; empty where there is none
     std::string source;      // "the Geophysical Alert Message issued ..., fetched 2 hours ago"
+    std::vector<std::string> notes;  // what taking the kept products said ("warning: using ..."), for the page
     bool any() const { return !figures[0].empty(); }
 };
 
@@ -41,6 +46,11 @@ std::string dayFiguresFieldset(const QueryParameters& query, const DayDefaults& 
 
 // A checkbox of the form, ticked when the query has it on.
 std::string checkField(std::string_view name, const QueryParameters& query);
+
+// A box that scrolls sideways where its content is wider than the page,
+// and under it the sign that says so, shown on a narrow screen, where the
+// content is kept at its own size (a chart's text stays readable).
+std::string sidewaysBox(std::string_view content);
 
 // An SVG document as it stands inside HTML: without its XML declaration.
 std::string_view inlineSvg(std::string_view document);

@@ -1,8 +1,10 @@
 #include "serve/web_request.h"
 
 #include "cli/option_table.h"
+#include "cli/place_option.h"
 #include "text/printable_text.h"
 
+#include <cctype>
 #include <set>
 
 namespace zorcast {
@@ -103,5 +105,50 @@ QueryParameters givenParameters(WebCommand command, const QueryParameters& query
 }
 
 WebProblem webProblem(const Failure& failure) { return {failure.sentence + ".", failure.parameter}; }
+
+namespace {
+
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+    if (from.empty()) return;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
+}  // namespace
+
+std::string requestWords(std::string sentence, const ServeOptions& server, bool namesFiles) {
+    const std::string prefixFile = printableText(server.ctyFile.value_or(defaultCtyFile));
+    const std::string table = "the server's prefix table";
+    replaceAll(sentence, "a prefix file (none at " + prefixFile + "; " + missingCtyAdvice + ")",
+               namesFiles ? "a prefix file (none at " + prefixFile + ")" : table + ", which it lacks");
+    replaceAll(sentence, " (" + std::string(missingCtyAdvice) + ")", "");
+    replaceAll(sentence, "; " + std::string(unusableCtyAdvice), "");
+    if (!namesFiles) replaceAll(sentence, prefixFile, table);
+    return sentence;
+}
+
+std::string apiWords(std::string sentence) {
+    for (const OptionRow& row : optionTable()) {
+        if (!row.request) continue;
+        const std::string option = std::string("--") + row.name;
+        for (std::size_t at = sentence.find(option); at != std::string::npos; at = sentence.find(option, at)) {
+            const std::size_t end = at + option.size();
+            // "--to" is not the start of "--to-name".
+            const bool longer = end < sentence.size() &&
+                                (std::islower(static_cast<unsigned char>(sentence[end])) || sentence[end] == '-');
+            if (longer) {
+                at = end;
+                continue;
+            }
+            // "--to PLACE" as a query writes it, "to=PLACE"; "--flux must be" as "flux must be".
+            const bool valueFollows = end + 1 < sentence.size() && sentence[end] == ' ' &&
+                                      std::isupper(static_cast<unsigned char>(sentence[end + 1]));
+            sentence.replace(at, option.size() + (valueFollows ? 1 : 0), std::string(row.name) + (valueFollows ? "=" : ""));
+            at += option.size() - 2;
+        }
+    }
+    return sentence;
+}
 
 }  // namespace zorcast

@@ -54,4 +54,17 @@ struct WebProblem {
 };
 WebProblem webProblem(const Failure& failure);
 
+// A sentence of a run (a failure's or a note) as a request's answer says
+// it: without the advice to name another prefix file, which a request
+// cannot, and with the server's prefix file as "the server's prefix table"
+// unless the answer names the server's files (the API's answer of a file
+// that failed). The options stay as they are, for the page (its field
+// labels) or the API (apiWords) to word.
+std::string requestWords(std::string sentence, const ServeOptions& server, bool namesFiles);
+
+// The API's words: an option of the command line that a request may give
+// as the request's parameter: "--flux must be" as "flux must be", "--to
+// PLACE" as "to=PLACE".
+std::string apiWords(std::string sentence);
+
 }  // namespace zorcast

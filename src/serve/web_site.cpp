@@ -4,6 +4,7 @@
 #include "cli/command_line.h"
 #include "cli/day_figures.h"
 #include "cli/kept_products_use.h"
+#include "cli/notes.h"
 #include "cli/now_run.h"
 #include "cli/run_command_line.h"
 #include "data/path_list_file.h"
@@ -73,22 +74,25 @@ struct PageRun {
     int status = 200;
     std::optional<WebProblem> problem;
     std::string output;
+    std::vector<std::string> notes;
 };
 
+// What the run says beside its output is kept for its json, as the command line writes it there too.
 PageRun runRequest(const CommandLine& line) {
     const MemoryFile answer("zorcast-answer");
     if (answer.fd() < 0) {
-        return {500, WebProblem{"the server could not make room for the answer.", ""}, {}};
+        return {500, WebProblem{"the server could not make room for the answer.", ""}, {}, {}};
     }
+    const NotesTo notes(-1);
     if (const std::optional<Failure> failure = runCommand(line, answer.fd())) {
-        return {httpStatusOf(failure->status), webProblem(*failure), {}};
+        return {httpStatusOf(failure->status), webProblem(*failure), {}, {}};
     }
-    return {200, std::nullopt, answer.contents()};
+    return {200, std::nullopt, answer.contents(), notes.said()};
 }
 
 // A page names no file of the server's: a failure of one is said in general words.
-WebProblem pageProblem(int status, const WebProblem& problem) {
-    if (status < 500) return problem;
+WebProblem pageProblem(int status, const WebProblem& problem, const ServeOptions& options) {
+    if (status < 500) return {requestWords(problem.sentence, options, false), problem.parameter};
     return {"the server cannot read one of its own files (its home station, path list, bulletin, outlook or prefix "
             "file); the same request to the API names it.", ""};
 }
@@ -96,10 +100,20 @@ WebProblem pageProblem(int status, const WebProblem& problem) {
 PageRun runForPage(WebCommand command, const QueryParameters& query, const ServeOptions& options,
                    const std::string& format) {
     const WebRequest request = webRequest(command, query, options, format, BlankValues::LeftOut);
-    if (request.failure) return {400, webProblem(*request.failure), {}};
+    if (request.failure) return {400, pageProblem(400, webProblem(*request.failure), options), {}, {}};
     PageRun run = runRequest(request.line);
-    if (run.problem) run.problem = pageProblem(run.status, *run.problem);
+    if (run.problem) run.problem = pageProblem(run.status, *run.problem, options);
+    for (std::string& note : run.notes) note = requestWords(note, options, false);
     return run;
+}
+
+// The notes of a run that the day's fieldset does not say already: none is said twice.
+std::vector<std::string> newNotes(const std::vector<std::string>& said, const std::vector<std::string>& day) {
+    std::vector<std::string> notes;
+    for (const std::string& note : said) {
+        if (std::find(day.begin(), day.end(), note) == day.end()) notes.push_back(note);
+    }
+    return notes;
 }
 
 // The destinations of the path list, in its order, up to where it stops.
@@ -140,7 +154,11 @@ DayDefaults WebSite::dayDefaults() const {
     line.command = Command::Forecast;
     line.homeStationFile = options_.homeStationFile;
     line.bulletinFile = options_.bulletinFile;
-    if (takeKeptProducts(line)) return day;
+    const NotesTo notes(-1);
+    const bool nothingKept = takeKeptProducts(line).has_value();
+    // What taking the kept bulletin says (its age, a warning when it is old) the page says too.
+    for (const std::string& note : notes.said()) day.notes.push_back(requestWords(note, options_, false));
+    if (nothingKept) return day;
     ForecastParameters parameters;
     if (fillParameters(line, HomeStation{}, parameters)) return day;
     const float figures[] = {parameters.solarFlux, parameters.aIndex, parameters.kIndex, parameters.solarActivity,
@@ -187,7 +205,9 @@ WebAnswer WebSite::forecastPage(const QueryParameters& query) const {
     const QueryParameters hour = takenOut(forecastQuery, "hour");
     if (!allBlank(hour)) {
         const WebRequest map = webRequest(WebCommand::Map, hour, options_, std::nullopt, BlankValues::LeftOut);
-        if (map.failure && map.failure->parameter == "hour") return refuse(400, webProblem(*map.failure));
+        if (map.failure && map.failure->parameter == "hour") {
+            return refuse(400, pageProblem(400, webProblem(*map.failure), options_));
+        }
         content.mapHour = *map.line.map.hour;
     }
     if (allBlank(forecastQuery)) {
@@ -197,12 +217,16 @@ WebAnswer WebSite::forecastPage(const QueryParameters& query) const {
 
     const WebRequest request =
         webRequest(WebCommand::Forecast, forecastQuery, options_, std::nullopt, BlankValues::LeftOut);
-    if (request.failure) return refuse(400, webProblem(*request.failure));
+    if (request.failure) return refuse(400, pageProblem(400, webProblem(*request.failure), options_));
     Forecast forecast;
+    const NotesTo notes(-1);
     if (const std::optional<Failure> failure = forecastOfCommandLine(request.line, forecast)) {
         const int status = httpStatusOf(failure->status);
-        return refuse(status, pageProblem(status, webProblem(*failure)));
+        return refuse(status, pageProblem(status, webProblem(*failure), options_));
     }
+    std::vector<std::string> said;
+    for (const std::string& note : notes.said()) said.push_back(requestWords(note, options_, false));
+    content.notes = newNotes(said, content.day.notes);
     content.chartSvg = svgDocumentStart(1) + svgChart(forecast, 0, content.currentHour) + svgDocumentEnd();
     content.forecast = std::move(forecast);
     return {200, htmlType, zorcast::forecastPage(content)};
@@ -218,6 +242,7 @@ WebAnswer WebSite::reportPage(const QueryParameters& query) const {
     PageRun run = runForPage(WebCommand::Report, query, options_, "summary");
     content.problem = std::move(run.problem);
     if (!content.problem) {
+        content.notes = newNotes(run.notes, content.day.notes);
         content.text = std::move(run.output);
         content.destinations = pathListPlaces(options_.pathListFile);
     }
@@ -240,7 +265,10 @@ WebAnswer WebSite::outlookPage(const QueryParameters& query) const {
         content.svg = std::move(svg.output);
     }
     content.problem = std::move(text.problem);
-    if (!content.problem) content.text = std::move(text.output);
+    if (!content.problem) {
+        content.notes = std::move(text.notes);
+        content.text = std::move(text.output);
+    }
     return {text.status, htmlType, zorcast::outlookPage(content)};
 }
 
@@ -291,8 +319,12 @@ WebAnswer WebSite::api(WebCommand command, const QueryParameters& query) {
         }
         format = formats[0].second;
     }
+    // The API speaks of its parameters, and names a file of the server only when one failed.
+    const auto refuse = [&](int status, const WebProblem& problem) {
+        return jsonProblem(status, {apiWords(requestWords(problem.sentence, options_, status >= 500)), problem.parameter});
+    };
     const WebRequest request = webRequest(command, rest, options_, format, BlankValues::Checked);
-    if (request.failure) return jsonProblem(400, webProblem(*request.failure));
+    if (request.failure) return refuse(400, webProblem(*request.failure));
     const bool map = command == WebCommand::Map;
     if (map && !mapTurns_.try_acquire_for(mapWait_)) {
         return jsonProblem(503, {"the server is drawing as many maps as it may at once; ask again in a moment.", ""});
@@ -305,7 +337,7 @@ WebAnswer WebSite::api(WebCommand command, const QueryParameters& query) {
         }
     } const turn{map ? &mapTurns_ : nullptr};
     PageRun run = runRequest(request.line);
-    if (run.problem) return jsonProblem(run.status, *run.problem);
+    if (run.problem) return refuse(run.status, *run.problem);
     return {200, contentTypeOf(format), std::move(run.output)};
 }
 

@@ -2,6 +2,7 @@
 #include "fetch/fetch_products.h"
 #include "serve/web_site.h"
 
+#include "support/cache_folder.h"
 #include "support/child_process.h"
 #include "support/command_line_run.h"
 #include "support/server_process.h"
@@ -118,22 +119,7 @@ private:
     std::thread thread_;
 };
 
-// The kept copies in a folder of the test's own.
-class CacheFolder {
-public:
-    CacheFolder() {
-        const char* before = std::getenv("XDG_CACHE_HOME");
-        previous_ = before != nullptr ? before : "";
-        ::setenv("XDG_CACHE_HOME", (folder_.path() / "cache").c_str(), 1);
-    }
-    ~CacheFolder() { ::setenv("XDG_CACHE_HOME", previous_.c_str(), 1); }
-    std::string kept(Product product) const { return testing::ScratchFolder::readFile(keptPath(product)); }
-    const testing::ScratchFolder& folder() const { return folder_; }
-
-private:
-    testing::ScratchFolder folder_;
-    std::string previous_;
-};
+using testing::CacheFolder;
 
 TEST(Fetch, KeepsEachProductThatReads) {
     const NoaaServer server;

@@ -23,6 +23,7 @@ CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
 WEATHER = {"flux": "150", "a-index": "10", "k-index": "3", "activity": "2", "field": "4", "date": "03/21/90"}
 HOME = "MY STATION\n44.5,100\n-5\n1\n"
+BULLETIN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "bulletins", "current_wording.txt")
 PATHS = "LONDON,51.5,.1\n\"HONOLULU, HAWAII\",21.3,157.9\nCAPE TOWN,-33.9,-18.4\n"
 
 try:
@@ -99,19 +100,26 @@ class BrowserTest(unittest.TestCase):
             f.write(HOME)
         with open(os.path.join(cls.folder, "ZOR_PATH.DAT"), "w") as f:
             f.write(PATHS)
-        cls.said = open(os.path.join(cls.folder, "serve.err"), "w+")
-        cls.server = subprocess.Popen([ZORCAST, "serve", "--listen", "127.0.0.1:0"], cwd=cls.folder,
-                                      stderr=cls.said)
+        cls.server, cls.said, cls.base = cls.start_server("serve.err")
+        cls.driver = cls.start_browser(javascript=True)
+
+    @classmethod
+    def start_server(cls, log, *options):
+        """A server in the test's folder, what it says, and its address."""
+        said = open(os.path.join(cls.folder, log), "w+")
+        server = subprocess.Popen([ZORCAST, "serve", "--listen", "127.0.0.1:0"] + list(options), cwd=cls.folder,
+                                  stderr=said)
         deadline = time.time() + 30
         found = None
-        while not found and time.time() < deadline and cls.server.poll() is None:
+        while not found and time.time() < deadline and server.poll() is None:
             time.sleep(0.05)
-            cls.said.seek(0)
-            found = re.search(r"http://127\.0\.0\.1:(\d+)/", cls.said.read())
+            said.seek(0)
+            found = re.search(r"http://127\.0\.0\.1:(\d+)/", said.read())
         if not found:
-            raise RuntimeError("the server did not start: " + cls.server_said())
-        cls.base = "http://127.0.0.1:%s" % found.group(1)
-        cls.driver = cls.start_browser(javascript=True)
+            said.seek(0)
+            server.kill()
+            raise RuntimeError("the server did not start: " + said.read())
+        return server, said, "http://127.0.0.1:%s" % found.group(1)
 
     @classmethod
     def start_browser(cls, javascript):
@@ -284,11 +292,18 @@ class BrowserTest(unittest.TestCase):
             for width in (390, 1280):
                 driver.set_window_size(width, 900)
                 self.fill_form(driver, dict(WEATHER, to="JO01"))
+                # What is wider stands in a box of its own that scrolls sideways and says so under it.
                 wider = driver.execute_script(
                     "const w = document.documentElement.clientWidth; const out = [];"
                     "for (const e of document.querySelectorAll('body *')) {"
                     "  const r = e.getBoundingClientRect();"
-                    "  if (r.width > 0 && r.right > w + 1) out.push(e.tagName + '#' + e.id + '.' + e.className);"
+                    "  if (!(r.width > 0 && r.right > w + 1)) continue;"
+                    "  const box = e.closest('.scroll');"
+                    "  const sign = box && box.nextElementSibling;"
+                    "  const told = box && box !== e && getComputedStyle(box).overflowX === 'auto' &&"
+                    "    box.getBoundingClientRect().right <= w + 1 && sign && sign.classList.contains('scroll-sign') &&"
+                    "    (w >= 600 || sign.offsetParent !== null);"
+                    "  if (!told) out.push(e.tagName + '#' + e.id + '.' + e.className);"
                     "}"
                     "const s = document.getElementById('summary');"
                     "if (s.scrollWidth > s.clientWidth + 1) out.push('the summary is clipped');"
@@ -303,6 +318,44 @@ class BrowserTest(unittest.TestCase):
                 self.assertEqual(rows, 24 if width < 600 else 15, "at %d pixels" % width)
         finally:
             driver.set_window_size(1280, 1000)
+
+    def test_texts_are_readable_on_a_phone(self):
+        """At 390 pixels the chart's and the map legend's texts stand at 11 pixels or more, and the
+        open-now table either fits or shows that it scrolls sideways."""
+        driver = self.driver
+        server, said, base = self.start_server("serve-bulletin.err", "--bulletin", BULLETIN)
+        try:
+            driver.set_window_size(390, 844)
+            driver.get(base + "/?" + "&".join("%s=%s" % item for item in dict(WEATHER, to="JO01").items()))
+            self.wait_for_map(driver)
+            heights = driver.execute_script(
+                "return Array.from(document.querySelectorAll('#chart svg text'), function (t) {"
+                "  return t.getBoundingClientRect().height; });")
+            self.assertGreater(len(heights), 20)
+            self.assertGreaterEqual(min(heights), 11, "the chart's smallest text")
+            # The map is a picture: its legend's text is as large as the picture is drawn to its own size.
+            picture = driver.find_element(By.ID, "map")
+            drawn = driver.execute_script("var r = arguments[0].getBoundingClientRect(); return [r.width, r.height];",
+                                          picture)
+            svg = fetch(picture.get_attribute("src"))
+            width = float(re.search(r'<svg[^>]* width="([\d.]+)"', svg).group(1))
+            legend = re.search(r'<g font-size="([\d.]+)"[^>]*transform="translate', svg)
+            self.assertIsNotNone(legend, "the map has its legend")
+            self.assertGreaterEqual(float(legend.group(1)) * (drawn[0] - 2) / width, 11, "the map legend's text")
+            driver.get(base + "/")
+            table = driver.execute_script(
+                "const t = document.getElementById('now'); const box = t.closest('.scroll');"
+                "const sign = box.nextElementSibling;"
+                "return [box.scrollWidth, box.clientWidth, sign.classList.contains('scroll-sign') && sign.offsetParent !== null,"
+                "        sign.getBoundingClientRect().height, t.querySelectorAll('tbody tr').length];")
+            self.assertEqual(table[4], 3, "a row for each destination of the path list")
+            if table[0] > table[1]:
+                self.assertTrue(table[2] and table[3] >= 11, "the open-now table scrolls with no sign of it")
+        finally:
+            driver.set_window_size(1280, 1000)
+            server.terminate()
+            server.wait(timeout=20)
+            said.close()
 
     def test_the_general_report_links_each_destination_to_its_forecast(self):
         driver = self.driver

@@ -1,3 +1,4 @@
+#include "support/cache_folder.h"
 #include "support/command_line_run.h"
 #include "support/concurrent_gets.h"
 #include "support/server_process.h"
@@ -68,6 +69,34 @@ TEST(HttpServer, TheApiOverHttpIsTheCommandLinesOutput) {
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, 200);
     EXPECT_TRUE(result->body == batch.out);
+}
+
+// What the command line says on standard error of the figures it took (a
+// kept bulletin five days old) comes over HTTP too: the same json, its notes
+// in it, and the page warns of it.
+TEST(HttpServer, TheNotesOfAnOldKeptBulletinComeOverHttp) {
+    const testing::CacheFolder cache;
+    BatchRun batch;
+    cache.keep(Product::Bulletin, testing::ScratchFolder::readFile(std::string(ZORCAST_TEST_DATA) + "/noaa/wwv.txt"),
+               std::chrono::hours(5 * 24));
+    batch.run({"forecast", "--to", "JO01", "--date", "03/21/90", "--format", "json"}, false);
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    const std::string warning = "warning: using the Geophysical Alert Message issued 2026 Dec 23 0605 UTC, fetched 5 "
+                                "days ago; run zorcast fetch for today's.";
+    EXPECT_EQ(batch.err, "zorcast: " + warning + "\n");
+    ServerProcess server;
+    ASSERT_NE(server.port(), 0) << server.said();
+    httplib::Client client("127.0.0.1", server.port());
+    const httplib::Result api = client.Get("/api/forecast?to=JO01&date=03/21/90");
+    ASSERT_TRUE(api);
+    EXPECT_EQ(api->status, 200);
+    EXPECT_NE(api->body.find("\"notes\": [\"" + warning + "\"]"), std::string::npos) << api->body.substr(0, 400);
+    EXPECT_TRUE(api->body == batch.out);
+    const httplib::Result page = client.Get("/");
+    ASSERT_TRUE(page);
+    EXPECT_NE(page->body.find("id=\"day-notes\">Warning: using the Geophysical Alert Message issued 2026 Dec 23 0605 "
+                              "UTC, fetched 5 days ago;"),
+              std::string::npos);
 }
 
 // No file of the machine is ever served, however the address is written:

@@ -1,5 +1,6 @@
 #include "serve/web_site.h"
 
+#include "support/cache_folder.h"
 #include "support/command_line_run.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,131 @@ TEST(WebSiteApi, TheBulletinFillsInTheDay) {
     EXPECT_TRUE(answer.body == batch.out);
 }
 
+// What the command line says on standard error beside a forecast (here that
+// the kept bulletin it takes is five days old) its json carries as "notes",
+// and the API's json is the same; the page says it beside the day's figures.
+TEST(WebSiteNotes, AnOldKeptBulletinIsWarnedOfInTheJsonAndOnThePage) {
+    const testing::CacheFolder cache;
+    BatchRun batch;
+    cache.keep(Product::Bulletin, testing::ScratchFolder::readFile(testData + "/noaa/wwv.txt"), std::chrono::hours(5 * 24));
+    const std::string warning = "warning: using the Geophysical Alert Message issued 2026 Dec 23 0605 UTC, fetched 5 "
+                                "days ago; run zorcast fetch for today's.";
+    struct Case {
+        WebCommand command;
+        std::vector<std::string> arguments;
+        QueryParameters query;
+    };
+    const std::string cty = *testServer().ctyFile;
+    const Case cases[] = {
+        {WebCommand::Forecast, {"forecast", "--to", "JO01", "--date", "03/21/90", "--cty", cty}, {{"to", "JO01"}, {"date", "03/21/90"}}},
+        {WebCommand::Report, {"report", "--date", "03/21/90"}, {{"date", "03/21/90"}}},
+        {WebCommand::Map, {"map", "--hour", "6", "--step", "10", "--date", "03/21/90", "--cty", cty, "--format", "json"},
+         {{"hour", "6"}, {"step", "10"}, {"date", "03/21/90"}}},
+    };
+    WebSite site(testServer(), 1);
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = c.arguments;
+        if (c.command != WebCommand::Map) arguments.insert(arguments.end(), {"--format", "json"});
+        batch.run(arguments, false);
+        ASSERT_EQ(batch.status, 0) << batch.err;
+        EXPECT_EQ(batch.err, "zorcast: " + warning + "\n");
+        EXPECT_NE(batch.out.find("\"notes\": [\"" + warning + "\"]"), std::string::npos) << batch.out.substr(0, 400);
+        EXPECT_TRUE(testing::JsonChecker(batch.out).valid());
+        const WebAnswer answer = site.api(c.command, c.query);
+        EXPECT_EQ(answer.status, 200) << answer.body;
+        EXPECT_TRUE(answer.body == batch.out) << c.arguments[0] << ": " << answer.body.substr(0, 400);
+    }
+    // The page names the bulletin and its age, and warns once, whether the forecast is shown or not.
+    const std::string pageWarning = "Warning: using the Geophysical Alert Message issued 2026 Dec 23 0605 UTC, fetched 5 "
+                                    "days ago; run zorcast fetch for today&#39;s.";
+    for (const QueryParameters& query : {QueryParameters{}, QueryParameters{{"to", "JO01"}, {"date", "03/21/90"}}}) {
+        const WebAnswer page = site.forecastPage(query);
+        ASSERT_EQ(page.status, 200) << page.body;
+        EXPECT_NE(page.body.find("Filled in from the Geophysical Alert Message issued 2026 Dec 23 0605 UTC, fetched 5 days ago."),
+                  std::string::npos);
+        const std::string notes = "<p class=\"note\" id=\"day-notes\">" + pageWarning + "</p>";
+        const std::size_t at = page.body.find(notes);
+        ASSERT_NE(at, std::string::npos) << page.body.substr(page.body.find("<fieldset>"), 1200);
+        EXPECT_EQ(page.body.find("fetched 5 days ago; run", at + notes.size()), std::string::npos) << "said twice";
+    }
+    // Figures of the request's own: nothing is taken, nothing said.
+    batch.run({"forecast", "--to", "JO01", "--cty", cty, "--format", "json"});
+    EXPECT_EQ(batch.err, "");
+    EXPECT_EQ(batch.out.find("\"notes\""), std::string::npos);
+    EXPECT_TRUE(site.api(WebCommand::Forecast, withDay({{"to", "JO01"}})).body == batch.out);
+}
+
+// The month ahead's page says which kept outlook it took and how old it is;
+// the general report's warns of an old bulletin once, beside the day's figures.
+TEST(WebSiteNotes, TheListPagesSayWhatTheyTook) {
+    const testing::CacheFolder cache;
+    BatchRun batch;
+    cache.keep(Product::Outlook, testing::ScratchFolder::readFile(testData + "/noaa/27-day-outlook.txt"),
+               std::chrono::hours(3 * 24));
+    cache.keep(Product::Bulletin, testing::ScratchFolder::readFile(testData + "/noaa/wwv.txt"), std::chrono::hours(5 * 24));
+    ServeOptions kept = testServer();
+    kept.outlookFile.reset();
+    WebSite site(kept, 1);
+    const WebAnswer outlook = site.outlookPage({{"to", "JO01"}, {"activity", "2"}});
+    ASSERT_EQ(outlook.status, 200) << outlook.body;
+    EXPECT_NE(outlook.body.find("<p class=\"note\" id=\"notes\">Using the 27-day outlook"), std::string::npos)
+        << outlook.body.substr(0, 3000);
+    EXPECT_NE(outlook.body.find("fetched 3 days ago.</p>"), std::string::npos);
+    batch.run({"outlook", "--to", "JO01", "--activity", "2", "--format", "json"}, false);
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    EXPECT_NE(batch.out.find("\"notes\": [\"using the 27-day outlook"), std::string::npos) << batch.out.substr(0, 300);
+    EXPECT_TRUE(site.api(WebCommand::Outlook, {{"to", "JO01"}, {"activity", "2"}}).body == batch.out);
+    const WebAnswer report = site.reportPage({{"date", "03/21/90"}});
+    ASSERT_EQ(report.status, 200) << report.body;
+    const std::size_t first = report.body.find("fetched 5 days ago; run zorcast fetch");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(report.body.find("fetched 5 days ago; run zorcast fetch", first + 1), std::string::npos) << "said twice";
+}
+
+// A run's own note, of how a place was read, is the command line's sentence
+// in its json and on the page in the form's words.
+TEST(WebSiteNotes, APlaceReadTwoWaysIsToldInTheFormsWords) {
+    BatchRun batch;
+    const std::string cty = *testServer().ctyFile;
+    batch.run({"forecast", "--to", "JO01ab", "--cty", cty, "--format", "json"});
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    const std::string note = "--to JO01ab is read as a locator; as a callsign it would be JAPAN.";
+    EXPECT_EQ(batch.err, "zorcast: " + note + "\n");
+    EXPECT_NE(batch.out.find("\"notes\": [\"" + note + "\"]"), std::string::npos);
+    WebSite site(testServer(), 1);
+    EXPECT_TRUE(site.api(WebCommand::Forecast, withDay({{"to", "JO01ab"}})).body == batch.out);
+    const WebAnswer page = site.forecastPage(withDay({{"to", "JO01ab"}}));
+    ASSERT_EQ(page.status, 200);
+    EXPECT_NE(page.body.find("<p class=\"note\" id=\"notes\">To JO01ab is read as a locator; as a callsign it would be "
+                             "JAPAN.</p>"),
+              std::string::npos);
+}
+
+// A page and the API speak of the server's prefix file in their own words,
+// never of its path nor of the command line's option for another.
+TEST(WebSiteNotes, ThePrefixFileIsTheServersPrefixTable) {
+    BatchRun batch;
+    WebSite site(testServer(), 1);
+    const WebAnswer api = site.api(WebCommand::Forecast, withDay({{"to", "NOWHERE"}}));
+    EXPECT_EQ(api.status, 400);
+    const WebAnswer page = site.forecastPage(withDay({{"to", "NOWHERE"}}));
+    EXPECT_EQ(page.status, 400);
+    for (const WebAnswer* answer : {&api, &page}) {
+        EXPECT_NE(answer->body.find("or a callsign or prefix of the server"), std::string::npos) << answer->body;
+        for (const char* unwanted : {"cty_excerpt", "cty.dat", "--cty", "--to", "hamradio-files"}) {
+            EXPECT_EQ(answer->body.find(unwanted), std::string::npos) << unwanted << ": " << answer->body;
+        }
+    }
+    // A prefix file that cannot be read is the server's failure: the API names it, with no option to give instead.
+    ServeOptions noTable = testServer();
+    noTable.ctyFile = batch.folder.path().string() + "/no-cty.dat";
+    WebSite broken(noTable, 1);
+    const WebAnswer failed = broken.api(WebCommand::Forecast, withDay({{"to", "W1AW"}}));
+    EXPECT_EQ(failed.status, 500) << failed.body;
+    EXPECT_NE(failed.body.find("no-cty.dat"), std::string::npos) << failed.body;
+    EXPECT_EQ(failed.body.find("--cty"), std::string::npos) << failed.body;
+}
+
 struct BadCase {
     WebCommand command;
     QueryParameters query;  // with the day's figures, later ones given again replace them
@@ -141,32 +267,33 @@ QueryParameters replacing(const QueryParameters& base, const QueryParameters& ch
 }
 
 // Every parameter is checked as the command line checks it, and the answer
-// names it: 400 and JSON.
+// names it in the API's words (the parameter, not the command line's
+// option): 400 and JSON.
 TEST(WebSiteApi, BadInputIs400NamingTheParameter) {
     const BadCase cases[] = {
-        {WebCommand::Forecast, {{"to", "JO01"}, {"flux", "500"}}, "flux", "--flux must be a number from 65 to 435"},
-        {WebCommand::Forecast, {{"to", "JO01"}, {"a-index", "lots"}}, "a-index", "--a-index must be a number"},
-        {WebCommand::Forecast, {{"to", "JO01"}, {"k-index", "10"}}, "k-index", "--k-index must be a number from 0 to 9"},
-        {WebCommand::Forecast, {{"to", "JO01"}, {"activity", "5"}}, "activity", "--activity must be a number"},
-        {WebCommand::Forecast, {{"to", "JO01"}, {"field", ""}}, "field", "--field must be a number"},
-        {WebCommand::Forecast, {{"to", "JO01"}, {"date", "02/30/99"}}, "date", "--date must be a date of the calendar"},
-        {WebCommand::Forecast, {{"to", "91,0"}}, "to", "--to"},
-        {WebCommand::Forecast, {{"to", "NOWHERE LAND"}}, "to", "--to"},
-        {WebCommand::Forecast, {{"to", std::string("JA1ABC\0", 7)}}, "to", "holds a control character"},
-        {WebCommand::Forecast, {{"to", "N51.5 W0.1"}, {"from", "5l.5,0.1"}}, "from", "--from must be LAT,LON"},
-        {WebCommand::Forecast, {{"to", "JO01"}, {"from", "0,400"}}, "from", "--from"},
-        {WebCommand::Forecast, {}, "to", "forecast needs --to"},
+        {WebCommand::Forecast, {{"to", "JO01"}, {"flux", "500"}}, "flux", "flux must be a number from 65 to 435"},
+        {WebCommand::Forecast, {{"to", "JO01"}, {"a-index", "lots"}}, "a-index", "a-index must be a number"},
+        {WebCommand::Forecast, {{"to", "JO01"}, {"k-index", "10"}}, "k-index", "k-index must be a number from 0 to 9"},
+        {WebCommand::Forecast, {{"to", "JO01"}, {"activity", "5"}}, "activity", "activity must be a number"},
+        {WebCommand::Forecast, {{"to", "JO01"}, {"field", ""}}, "field", "field must be a number"},
+        {WebCommand::Forecast, {{"to", "JO01"}, {"date", "02/30/99"}}, "date", "date must be a date of the calendar"},
+        {WebCommand::Forecast, {{"to", "91,0"}}, "to", "to must be LAT,LON"},
+        {WebCommand::Forecast, {{"to", "NOWHERE LAND"}}, "to", "to must be LAT,LON"},
+        {WebCommand::Forecast, {{"to", std::string("JA1ABC\0", 7)}}, "to", "to \\\"JA1ABC?\\\" holds a control character"},
+        {WebCommand::Forecast, {{"to", "N51.5 W0.1"}, {"from", "5l.5,0.1"}}, "from", "from must be LAT,LON"},
+        {WebCommand::Forecast, {{"to", "JO01"}, {"from", "0,400"}}, "from", "from must be LAT,LON"},
+        {WebCommand::Forecast, {}, "to", "forecast needs to=PLACE."},
         {WebCommand::Forecast, {{"to", "JO01"}, {"format", "xml"}}, "format", "format must be json or csv, not "},
         {WebCommand::Report, {{"format", "bands"}}, "format", "format must be json, csv or summary"},
-        {WebCommand::Map, {{"hour", "24"}}, "hour", "--hour must be a UTC hour from 0 to 23"},
-        {WebCommand::Map, {{"show", "colour"}}, "show", "--show must be fot, muf, quality or band"},
-        {WebCommand::Map, {{"show", "band"}, {"band", "7m"}}, "band", "--band must be one of"},
+        {WebCommand::Map, {{"hour", "24"}}, "hour", "hour must be a UTC hour from 0 to 23"},
+        {WebCommand::Map, {{"show", "colour"}}, "show", "show must be fot, muf, quality or band"},
+        {WebCommand::Map, {{"show", "band"}, {"band", "7m"}}, "band", "band must be one of"},
         {WebCommand::Map, {{"step", "0.9"}}, "step", "step must be a grid spacing in degrees from 1 to 10 here"},
         {WebCommand::Map, {{"step", "11"}}, "step", "step must be a grid spacing in degrees from 1 to 10 here"},
         {WebCommand::Map, {{"step", "0.5"}}, "step", "step must be a grid spacing in degrees from 1 to 10 here"},
-        {WebCommand::Map, {{"projection", "mercator"}}, "projection", "--projection must be azimuthal or"},
-        {WebCommand::Map, {{"hours", "some"}}, "hours", "--hours takes all"},
-        {WebCommand::Map, {{"prefixes", "on"}}, "prefixes", "is no option of the map command"},
+        {WebCommand::Map, {{"projection", "mercator"}}, "projection", "projection must be azimuthal or"},
+        {WebCommand::Map, {{"hours", "some"}}, "hours", "hours takes all"},
+        {WebCommand::Map, {{"prefixes", "on"}}, "prefixes", "\\\"prefixes\\\" is no option of the map command"},
     };
     BatchRun batch;
     WebSite site(testServer(), 1);
@@ -175,7 +302,8 @@ TEST(WebSiteApi, BadInputIs400NamingTheParameter) {
         EXPECT_EQ(answer.status, 400) << c.parameter;
         EXPECT_EQ(answer.contentType, "application/json");
         EXPECT_NE(answer.body.find("\"parameter\": \"" + std::string(c.parameter) + "\""), std::string::npos) << answer.body;
-        EXPECT_NE(answer.body.find(c.sentenceStart), std::string::npos) << answer.body;
+        EXPECT_NE(answer.body.find("{\"error\": \"" + std::string(c.sentenceStart)), std::string::npos) << answer.body;
+        EXPECT_EQ(answer.body.find("--"), std::string::npos) << answer.body;
         EXPECT_TRUE(testing::JsonChecker(answer.body).valid()) << answer.body;
     }
 }
