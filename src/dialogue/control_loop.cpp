@@ -25,7 +25,7 @@ ControlState dispatchMenuAnswer(Console& console, ForecastState& state, const st
     case MenuCommand::End: return ControlState::End;
     case MenuCommand::NewParameters: return ControlState::ParameterEntry;
     case MenuCommand::ChangeDevice:
-        return changeOutputDevice(console, state.device) ? ControlState::Menu : ControlState::End;
+        return changeOutputDevice(console, state.device, state.inputFileAt) ? ControlState::Menu : ControlState::End;
     case MenuCommand::GeneralReport: return startGeneralReport(console, state);
     case MenuCommand::ShowMenuAgain: return ControlState::Menu;
     case MenuCommand::PathFrom: state.entry.from.name = answer; return ControlState::PathEntry;
