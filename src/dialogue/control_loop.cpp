@@ -115,6 +115,10 @@ int runProgram(Console& console, ForecastState& state, std::string& startUpProbl
                          "); give the program a terminal or a file to write to.";
         return 1;
     }
+    if (const std::string inputProblem = console.inputProblem(); !inputProblem.empty()) {
+        startUpProblem = "zorcast: " + inputProblem + ".";
+        return 1;
+    }
     return 0;
 }
 
