@@ -205,8 +205,6 @@ TEST(OutputPolicy, TheOutputIsNeverAnInput) {
 // command with no options finds them: here, else in the configuration folder.
 TEST(OutputPolicy, TheDialoguesDeviceIsNeverAnOwnInput) {
     testing::ScratchFolder here;
-    const char* before = std::getenv("XDG_CONFIG_HOME");
-    const std::string previous = before != nullptr ? before : "";
     ::setenv("XDG_CONFIG_HOME", (here.path() / "config").c_str(), 1);
     std::filesystem::create_directories(here.path() / "config/zorcast");
     here.write("config/zorcast/ZOR_QTH.DAT", testing::myStationFile);
@@ -226,7 +224,7 @@ TEST(OutputPolicy, TheDialoguesDeviceIsNeverAnOwnInput) {
         {"NEW.TXT", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ownInputFileAt(c.name), c.input) << c.name;
-    ::setenv("XDG_CONFIG_HOME", previous.c_str(), 1);
+    ::unsetenv("XDG_CONFIG_HOME");  // as every test starts
 }
 
 // A pseudo-terminal for the run's standard output; what the run wrote to it is read back.
