@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     {
         const auto console = zorcast::makeConsole(STDIN_FILENO, STDOUT_FILENO);
         zorcast::ForecastState state;
+        state.inputFileAt = zorcast::ownInputFileAt;
         status = zorcast::runProgram(*console, state, startUpProblem);
     }  // the console gives the terminal back here
     if (!startUpProblem.empty()) std::fprintf(stderr, "%s\n", startUpProblem.c_str());

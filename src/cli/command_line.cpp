@@ -35,6 +35,17 @@ std::optional<Failure> optionsTogether(const CommandLine& line) {
     return std::nullopt;
 }
 
+// The operator's own files that no option names: the current folder's,
+// else the configuration folder's.
+void locateOwnFiles(CommandLine& line, const std::set<std::string>& given) {
+    if (!given.contains("qth")) line.homeStationFile = locateDataFile(homeStationFileName);
+    if (!given.contains("paths")) line.pathListFile = locateDataFile(pathListFileName);
+    if (!given.contains("cty")) {
+        const std::string prefixFile = locateDataFile(ctyFileName);
+        if (::access(prefixFile.c_str(), F_OK) == 0) line.ctyFile = prefixFile;
+    }
+}
+
 }  // namespace
 
 const char* commandName(Command command) {
@@ -106,15 +117,18 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& arguments) {
         }
         if (std::optional<std::string> problem = row->read(*value, line)) return refuse(name, *problem);
     }
-    // The operator's own files: the current folder's, else the configuration folder's.
-    if (!given.contains("qth")) line.homeStationFile = locateDataFile(homeStationFileName);
-    if (!given.contains("paths")) line.pathListFile = locateDataFile(pathListFileName);
-    if (!given.contains("cty")) {
-        const std::string prefixFile = locateDataFile(ctyFileName);
-        if (::access(prefixFile.c_str(), F_OK) == 0) line.ctyFile = prefixFile;
-    }
+    locateOwnFiles(line, given);
     parse.failure = checkCommandLine(line);
     return parse;
+}
+
+std::optional<std::string> ownInputFileAt(const std::string& name) {
+    CommandLine line;
+    locateOwnFiles(line, {});
+    CommandSet everyCommand = 0;
+    for (const Command command : allCommands) everyCommand |= commandBit(command);
+    if (const char* input = inputFileAt(name, line, everyCommand)) return std::string(input);
+    return std::nullopt;
 }
 
 }  // namespace zorcast

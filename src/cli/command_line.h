@@ -123,6 +123,12 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& arguments);
 // the run reads. Files are not opened.
 std::optional<Failure> checkCommandLine(const CommandLine& line);
 
+// Which of the files a command with no options reads (the operator's own
+// home station, path list and prefix file, and what else the option table
+// names) the name leads to, as a sentence names it ("the path list");
+// nothing when it leads to none. The dialogue's guard of its output device.
+std::optional<std::string> ownInputFileAt(const std::string& name);
+
 // The name the command is called by ("forecast"), empty for help and version.
 const char* commandName(Command command);
 

@@ -521,15 +521,20 @@ std::optional<Failure> missingOption(const CommandLine& line) {
     return std::nullopt;
 }
 
+const char* inputFileAt(const std::string& name, const CommandLine& line, CommandSet commands) {
+    for (const OptionRow& row : rows) {
+        if (row.readsFile == nullptr || (row.commands & commands) == 0) continue;
+        const std::optional<std::string> input = row.file(line);
+        if (input && sameFile(name, *input)) return row.readsFile;
+    }
+    return nullptr;
+}
+
 std::optional<Failure> outputNamesAnInput(const CommandLine& line) {
     if (!line.outputFile) return std::nullopt;
-    for (const OptionRow& row : rows) {
-        if (row.readsFile == nullptr || (row.commands & commandBit(line.command)) == 0) continue;
-        const std::optional<std::string> input = row.file(line);
-        if (input && sameFile(*line.outputFile, *input)) {
-            return usageFailure("output", "--output " + printableText(*line.outputFile) + " is " + row.readsFile +
-                                              " the run reads; name another file");
-        }
+    if (const char* input = inputFileAt(*line.outputFile, line, commandBit(line.command))) {
+        return usageFailure("output", "--output " + printableText(*line.outputFile) + " is " + input +
+                                          " the run reads; name another file");
     }
     return std::nullopt;
 }

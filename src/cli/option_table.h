@@ -51,6 +51,11 @@ std::string repeatedSentence(std::string_view given);
 // opened: the first one missing, as a usage error.
 std::optional<Failure> missingOption(const CommandLine& line);
 
+// The file of the line's that the name leads to (the same file, by device
+// and inode), as a sentence names it ("the path list"): by the rows of the
+// commands given that name a file; nullptr when it leads to none of them.
+const char* inputFileAt(const std::string& name, const CommandLine& line, CommandSet commands);
+
 // --output naming a file that the run reads (by the rows that name one):
 // the run would write into its own input.
 std::optional<Failure> outputNamesAnInput(const CommandLine& line);

@@ -67,6 +67,10 @@ public:
     virtual int flushOutput() { return 0; }
     // That error number without sending anything: 0 while every write went.
     virtual int outputError() const { return 0; }
+    // Why the reading stopped before the end of the input, as a sentence
+    // without the program's name ("the answers ... stop short: ..."); empty
+    // when it did not.
+    virtual std::string inputProblem() const { return {}; }
     virtual CalendarDate systemDate() = 0;
 };
 

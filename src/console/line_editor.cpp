@@ -1,5 +1,7 @@
 #include "console/line_editor.h"
 
+#include "data/field_reader.h"
+
 namespace zorcast {
 namespace {
 
@@ -22,9 +24,11 @@ void LineEditor::start() {
     fresh_.clear();
 }
 
-void LineEditor::insert(std::string_view character) {
+bool LineEditor::insert(std::string_view character) {
+    if (text_.size() + character.size() > FieldReader::longestLine) return false;
     text_.insert(cursor_, character);
     cursor_ += character.size();
+    return true;
 }
 
 void LineEditor::deleteBefore() {

@@ -14,8 +14,10 @@ class LineEditor {
 public:
     // A fresh, empty answer; the history is kept.
     void start();
-    // Puts one character (one to four bytes) in at the cursor.
-    void insert(std::string_view character);
+    // Puts one character (one to four bytes) in at the cursor; false, and
+    // the answer as it was, when that would make it longer than a line of a
+    // data file (FieldReader::longestLine bytes).
+    bool insert(std::string_view character);
     void deleteBefore();  // Backspace
     void deleteAt();      // Delete
     void left();

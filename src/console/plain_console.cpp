@@ -1,11 +1,13 @@
 #include "console/plain_console.h"
 
+#include "data/field_reader.h"
 #include "io/signal_watch.h"
 #include "io/system_date.h"
 #include "io/write_all.h"
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <termios.h>
 #include <unistd.h>
 
@@ -17,7 +19,11 @@ constexpr std::size_t flushThreshold = 64 * 1024;
 }  // namespace
 
 PlainConsole::PlainConsole(int inputFd, int outputFd, bool echoAnswers, bool soundTone)
-    : input_(inputFd), outputFd_(outputFd), echoAnswers_(echoAnswers), soundTone_(soundTone) {}
+    : input_(inputFd),
+      inputIsTerminal_(::isatty(inputFd) == 1),
+      outputFd_(outputFd),
+      echoAnswers_(echoAnswers),
+      soundTone_(soundTone) {}
 
 PlainConsole::~PlainConsole() {
     flush();
@@ -25,9 +31,36 @@ PlainConsole::~PlainConsole() {
 }
 
 int PlainConsole::nextByte(int timeoutMs) {
+    if (!inputProblem_.empty()) return InputBytes::endOfInput;
     int byte = input_.next(timeoutMs);
     while (byte == InputBytes::resumed) byte = input_.next(timeoutMs);  // nothing to draw again
+    if (byte < 0) return byte;
+    if (byte == '\n') {
+        ++line_;
+        lineBytes_ = 0;
+        return byte;
+    }
+    // Endless input without a line end, such as /dev/zero, ends here, in
+    // bounded memory; the CR of a CR LF may follow a line of the longest length.
+    ++lineBytes_;
+    const bool crOfCrLf = lineBytes_ == FieldReader::longestLine + 1 && byte == '\r';
+    if (lineBytes_ > FieldReader::longestLine && !crOfCrLf) {
+        inputProblem_ = "the answers on standard input stop short: " + tooLongLine(line_) +
+                        ", which no answer is; give one answer a line";
+        return InputBytes::endOfInput;
+    }
+    // No one types a NUL: a file or program that sends them is sending no answers.
+    if (byte == 0 && !inputIsTerminal_) {
+        inputProblem_ = "the answers on standard input stop short: line " + std::to_string(line_) +
+                        " holds a NUL byte, which no answer does; give the answers as text, one a line";
+        return InputBytes::endOfInput;
+    }
     return byte;
+}
+
+void PlainConsole::putBack() {
+    input_.putBack();
+    if (lineBytes_ > 0) --lineBytes_;
 }
 
 // A clear screen has nothing to show in a transcript, but what follows it
@@ -91,7 +124,7 @@ std::optional<std::string> PlainConsole::readLine() {
         line += static_cast<char>(byte);
         byte = nextByte();
     }
-    if (byte == InputBytes::interrupted) return std::nullopt;
+    if (byte == InputBytes::interrupted || !inputProblem_.empty()) return std::nullopt;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (echoAnswers_) {
         write(line);
@@ -104,8 +137,8 @@ std::optional<std::string> PlainConsole::readLine() {
 
 // On a terminal the key is taken alone and not echoed, as on a full
 // terminal, and the terminal stays so until the next question (a key typed
-// between two key waits is not echoed either); from a pipe a key is simply
-// the next byte.
+// between two key waits is not echoed either); from a pipe a key is the
+// next byte, and the line end after it goes with it.
 std::optional<int> PlainConsole::readKey() {
     flush();
     skipLineEndAfterKey();
@@ -118,8 +151,11 @@ std::optional<int> PlainConsole::readKey() {
         if (keyMode_) watchTerminalForSuspend(input_.fd(), &own_, &keyModeSettings_);
     }
     const int byte = nextByte();
-    // An Enter pressed after the key, as after every answer, is not the next answer.
-    if (keyMode_) skipLineEnd_ = byte >= 0 && byte != '\n';
+    // An Enter pressed after the key, as after every answer, is not the next
+    // answer, nor is the end of the key's line in a script. A terminal's
+    // Enter comes at once or not at all; a pipe's may come later.
+    skipLineEnd_ = byte >= 0 && byte != '\n';
+    lineEndWaitMs_ = keyMode_ ? 250 : -1;
     if (byte < 0 || (keyMode_ && byte == own_.c_cc[VEOF])) return std::nullopt;
     return byte;
 }
@@ -134,8 +170,9 @@ void PlainConsole::leaveKeyMode() {
 void PlainConsole::skipLineEndAfterKey() {
     if (!skipLineEnd_) return;
     skipLineEnd_ = false;
-    const int byte = nextByte(250);
-    if (byte >= 0 && byte != '\n') input_.putBack();
+    int byte = nextByte(lineEndWaitMs_);
+    if (byte == '\r') byte = nextByte(lineEndWaitMs_);  // of a CR LF
+    if (byte >= 0 && byte != '\n') putBack();
 }
 
 void PlainConsole::tone() {

@@ -329,13 +329,19 @@ std::optional<std::string> TerminalConsole::readLine() {
     editor_.start();
     answerStartColumn_ = column_;
     shownCursor_ = 0;
+    bool fullTold = false;
     for (;;) {
         std::string character;
         bool ended = false;
         const EditKey key = readEditKey(character, ended);
         switch (key) {
         case EditKey::Character:
-            editor_.insert(character);
+            if (!editor_.insert(character)) {
+                // A full answer takes nothing more; one tone says so, however much more comes.
+                if (!fullTold) tone();
+                fullTold = true;
+                break;
+            }
             if (editor_.cursorCharacters() == editor_.lengthCharacters()) {
                 // Typing at the end of the answer: the character alone.
                 emit(character);

@@ -25,7 +25,7 @@ ControlState dispatchMenuAnswer(Console& console, ForecastState& state, const st
     case MenuCommand::End: return ControlState::End;
     case MenuCommand::NewParameters: return ControlState::ParameterEntry;
     case MenuCommand::ChangeDevice:
-        return changeOutputDevice(console, state.device) ? ControlState::Menu : ControlState::End;
+        return changeOutputDevice(console, state.device, state.inputFileAt) ? ControlState::Menu : ControlState::End;
     case MenuCommand::GeneralReport: return startGeneralReport(console, state);
     case MenuCommand::ShowMenuAgain: return ControlState::Menu;
     case MenuCommand::PathFrom: state.entry.from.name = answer; return ControlState::PathEntry;
@@ -113,6 +113,10 @@ int runProgram(Console& console, ForecastState& state, std::string& startUpProbl
         if (error == EPIPE) return 128 + SIGPIPE;
         startUpProblem = std::string("zorcast: the screen could not be written (") + std::strerror(error) +
                          "); give the program a terminal or a file to write to.";
+        return 1;
+    }
+    if (const std::string inputProblem = console.inputProblem(); !inputProblem.empty()) {
+        startUpProblem = "zorcast: " + inputProblem + ".";
         return 1;
     }
     return 0;

@@ -8,6 +8,7 @@
 #include "report/forecast_texts.h"
 #include "report/path_list_walk.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,10 @@ struct GeneralReportRun {
     ForecastTexts texts;  // the shown destination's texts, which its report repeats
 };
 
+// Which file the program reads a name leads to, as a sentence names it
+// ("the path list"); nothing when it is none of them.
+using InputFileCheck = std::optional<std::string> (*)(const std::string& name);
+
 // Everything the dialogue knows, for the whole run.
 struct ForecastState {
     HomeStation home;
@@ -54,6 +59,8 @@ struct ForecastState {
     GeneralReportRun generalReport;
     int copiesSent = 0;    // how often L has sent the forecast on the screen
     std::string menuNote;  // what the next menu says of the general report before it
+    // Keeps the output device off the files the program reads; none checks nothing.
+    InputFileCheck inputFileAt = nullptr;
 };
 
 }  // namespace zorcast

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
@@ -198,6 +199,32 @@ TEST(OutputPolicy, TheOutputIsNeverAnInput) {
             EXPECT_EQ(batch.folder.read(c.input), "the input\n") << c.input;
         }
     }
+}
+
+// The dialogue's output device is kept off the same files, found as a
+// command with no options finds them: here, else in the configuration folder.
+TEST(OutputPolicy, TheDialoguesDeviceIsNeverAnOwnInput) {
+    testing::ScratchFolder here;
+    ::setenv("XDG_CONFIG_HOME", (here.path() / "config").c_str(), 1);
+    std::filesystem::create_directories(here.path() / "config/zorcast");
+    here.write("config/zorcast/ZOR_QTH.DAT", testing::myStationFile);
+    here.write("ZOR_PATH.DAT", "LONDON,51.5,.1\n");
+    here.write("cty.dat", "the input\n");
+    here.write("PRN", "");
+    std::filesystem::create_symlink("ZOR_PATH.DAT", here.path() / "LIST");
+    const struct {
+        const char* name;
+        std::optional<std::string> input;
+    } cases[] = {
+        {"ZOR_PATH.DAT", "the path list"},
+        {"LIST", "the path list"},
+        {"config/zorcast/ZOR_QTH.DAT", "the home-station file"},
+        {"./cty.dat", "the prefix file"},
+        {"PRN", std::nullopt},
+        {"NEW.TXT", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ownInputFileAt(c.name), c.input) << c.name;
+    ::unsetenv("XDG_CONFIG_HOME");  // as every test starts
 }
 
 // A pseudo-terminal for the run's standard output; what the run wrote to it is read back.

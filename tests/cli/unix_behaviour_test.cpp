@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -243,6 +244,81 @@ TEST(BoundedInput, EndlessFilesAreRefusedWithOneSentence) {
     ChildProcess home(withWeather({"forecast", "--qth", "/dev/zero", "--to", "JO01"}), {});
     EXPECT_EQ(home.wait(), 1);
     EXPECT_NE(home.errors().find("line 1 is longer than 65536 characters"), std::string::npos);
+}
+
+// The dialogue answered from a pipe that says what it is given and then
+// never stops: the same byte, endlessly, until the program stops reading.
+struct EndlessAnswers {
+    int pipe[2] = {-1, -1};
+    std::thread writer;
+    ChildProcess child;
+    EndlessAnswers(const std::string& answers, char endless)
+        : child({}, ChildProcess::Options::withInput(openPipe(pipe), ::open("/dev/null", O_WRONLY))) {
+        ::close(pipe[0]);
+        writer = std::thread([this, answers, endless] {
+            const std::string more(64 * 1024, endless);
+            ::write(pipe[1], answers.data(), answers.size());
+            while (::write(pipe[1], more.data(), more.size()) > 0) {
+            }
+        });
+    }
+    ~EndlessAnswers() {
+        child.wait(5s);
+        ::close(pipe[1]);  // ends the writer, should the program still be reading
+        writer.join();
+    }
+    static int openPipe(int (&fds)[2]) {
+        std::signal(SIGPIPE, SIG_IGN);  // the writer learns of the end from write's EPIPE
+        return ::pipe(fds) == 0 ? fds[0] : -1;
+    }
+};
+
+// Input that is no answers, endless or binary, ends the dialogue with one
+// sentence and 1, as an endless file ends a command; it is read no further
+// than a line of a file.
+TEST(BoundedInput, EndlessOrBinaryAnswersEndTheDialogueWithOneSentence) {
+    Folder f;
+    const struct {
+        const char* answers;
+        char endless;
+        const char* said;
+    } cases[] = {
+        {"", '\0', "line 1 holds a NUL byte, which no answer does; give the answers as text, one a line"},
+        {"150\n", '1', "line 2 is longer than 65536 characters, which no answer is; give one answer a line"},
+        {"150\n10\n3\n2\n4\n03/21/90\n\nLONDON\n51.5,.1\n", 'X',
+         "line 10 is longer than 65536 characters, which no answer is; give one answer a line"},
+    };
+    for (const auto& c : cases) {
+        EndlessAnswers run(c.answers, c.endless);
+        EXPECT_EQ(run.child.wait(5s), 1) << c.said;
+        EXPECT_EQ(run.child.errors(), "zorcast: the answers on standard input stop short: " + std::string(c.said) + ".\n");
+    }
+    std::signal(SIGPIPE, SIG_DFL);
+    ChildProcess zeros({}, ChildProcess::Options::withInput(::open("/dev/zero", O_RDONLY), ::open("/dev/null", O_WRONLY)));
+    EXPECT_EQ(zeros.wait(5s), 1);
+}
+
+// A script holds one answer a line: the line end after a review key, or
+// after the key that ends a notice, goes with the key. A device name that
+// is a file the program reads is refused, and the list stays readable.
+TEST(Scripts, OneAnswerALine) {
+    Folder f;
+    const std::string list = f.folder.read("ZOR_PATH.DAT");
+    int answers[2];
+    ASSERT_EQ(::pipe(answers), 0);
+    const std::string typed = "150\n10\n3\n2\n4\n03/21/90\nO\nZOR_PATH.DAT\nK\n\nLONDON\n51.5,.1\nL\nX\nR\nG\nQ\n";
+    ASSERT_EQ(::write(answers[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+    ::close(answers[1]);
+    ChildProcess child({}, ChildProcess::Options::withInput(answers[0]));
+    ::close(answers[0]);
+    const std::string shown = child.output();
+    EXPECT_EQ(child.wait(), 0) << child.errors();
+    EXPECT_NE(shown.find("THE OUTPUT DEVICE \"ZOR_PATH.DAT\" IS THE PATH LIST THE PROGRAM READS"), std::string::npos);
+    EXPECT_EQ(shown.find("TO (Location) -> G"), std::string::npos);
+    EXPECT_EQ(count(shown, "RADIO PATH FROM MY STATION TO "), 4u);  // LONDON, then the list's three
+    EXPECT_EQ(f.folder.read("ZOR_PATH.DAT"), list);
+    const std::string prn = f.folder.read("PRN");
+    EXPECT_EQ(std::count(prn.begin(), prn.end(), '\f'), 4);
 }
 
 // A pipe can be read only once: every format reads the list in one pass.

@@ -1,5 +1,7 @@
 #include "console/line_editor.h"
 
+#include "data/field_reader.h"
+
 #include <gtest/gtest.h>
 
 namespace zorcast {
@@ -33,6 +35,22 @@ TEST(LineEditor, EditsAtTheCursorByWholeCharacters) {
     EXPECT_EQ(editor.cursorCharacters(), 1u);
     editor.killLine();
     EXPECT_EQ(editor.text(), "");
+}
+
+// An answer is bounded as a line of a data file is: a paste of any length
+// holds no more than that, and a character that would cross it is not cut.
+TEST(LineEditor, AFullAnswerTakesNoMore) {
+    LineEditor editor;
+    editor.start();
+    const std::string full(FieldReader::longestLine - 1, '1');
+    type(editor, full);
+    EXPECT_FALSE(editor.insert("\xC3\xB6"));
+    EXPECT_TRUE(editor.insert("2"));
+    EXPECT_FALSE(editor.insert("3"));
+    EXPECT_EQ(editor.text(), full + "2");
+    editor.deleteBefore();
+    EXPECT_TRUE(editor.insert("4"));
+    EXPECT_EQ(editor.finish(), full + "4");
 }
 
 TEST(LineEditor, UpAndDownBringBackTheRunsAnswers) {

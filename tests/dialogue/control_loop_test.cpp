@@ -1,5 +1,6 @@
 #include "dialogue/control_loop.h"
 
+#include "cli/command_line.h"
 #include "report/device_report.h"
 #include "support/memory_console.h"
 #include "support/scratch_folder.h"
@@ -214,6 +215,27 @@ TEST(Menu, ADeviceThatCannotBeOpenedLeavesTheOldOneInUse) {
         "THE OUTPUT DEVICE \"FOLDER\" CANNOT BE OPENED (Is a directory); REPORTS STILL GO TO \"PRN\". PRESS A KEY"));
     EXPECT_EQ(p.state.device.name(), "PRN");
     EXPECT_EQ(p.reportsInDevice(), 1);
+}
+
+// Reports appended to a file the program reads would leave the next run
+// nothing to read: such a name is refused, and the old device stays.
+TEST(Menu, AFileTheProgramReadsIsNoOutputDevice) {
+    ProgramRun p;
+    const std::string list = "LONDON,51.5,.1\nTOKYO,35.7,-139.7\n";
+    p.folder.write("ZOR_PATH.DAT", list);
+    p.state.inputFileAt = ownInputFileAt;
+    p.screen.typeLines({"O", "./ZOR_PATH.DAT"});
+    p.screen.pressKey(' ');
+    p.screen.typeLines({"", "LONDON", "51.5,.1"});
+    p.screen.pressKey('L');
+    p.screen.pressKey('R');
+    p.screen.typeLines({"G", "Q"});
+    p.run();
+    EXPECT_TRUE(p.transcriptHas("THE OUTPUT DEVICE \"./ZOR_PATH.DAT\" IS THE PATH LIST THE PROGRAM READS, SO REPORTS "
+                                "STILL GO TO \"PRN\"; NAME ANOTHER FILE WITH O. PRESS A KEY FOR THE MENU."));
+    EXPECT_EQ(p.state.device.name(), "PRN");
+    EXPECT_EQ(p.folder.read("ZOR_PATH.DAT"), list);
+    EXPECT_EQ(p.reportsInDevice(), 3);  // LONDON by L, then both destinations of the list
 }
 
 TEST(DeviceReport, AFullDeviceIsToldAndNeverReportedAsSent) {

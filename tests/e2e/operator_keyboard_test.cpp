@@ -173,6 +173,24 @@ TEST(Messages, WrapAtBlanksInCapitals) {
     EXPECT_EQ(t.waitForExit(), 0);
 }
 
+// The home station as the output device: refused in the dialogue's words,
+// and the menu that follows still names the old device.
+TEST(Messages, AFileTheProgramReadsIsRefusedAsTheDevice) {
+    Session s;
+    PtyTerminal& t = s.atMenu();
+    t.type("O\rZOR_QTH.DAT\r");
+    ASSERT_TRUE(t.waitForWords("THE OUTPUT DEVICE \"ZOR_QTH.DAT\" IS THE HOME-STATION FILE THE PROGRAM READS, SO "
+                               "REPORTS STILL GO TO \"PRN\"; NAME ANOTHER FILE WITH O. PRESS A KEY FOR THE MENU."));
+    t.type(" ");
+    // The menu again, on a cleared screen.
+    ASSERT_TRUE(t.waitUntil([&] { return trimmed(t.rowText(15)) == "FROM (Location) ->"; }));
+    EXPECT_EQ(trimmed(t.rowText(13)), "OR ENTER AN \"O\" TO CHANGE OUTPUT DEVICE - CURRENTLY \"PRN\"");
+    EXPECT_EQ(trimmed(t.rowText(17)), "");
+    t.type("Q\r");
+    EXPECT_EQ(t.waitForExit(), 0);
+    EXPECT_EQ(s.folder.read("ZOR_QTH.DAT"), testing::myStationFile);
+}
+
 // Ctrl-C or Ctrl-D at a question: the shell's prompt comes on a fresh line.
 TEST(WaysOut, EndOnAFreshLine) {
     for (const char* key : {"\x03", "\x04"}) {
