@@ -335,11 +335,17 @@ size_t unescape(void*, MHD_Connection*, char* text) {
     return static_cast<size_t>(out - text);
 }
 
-int connectionLimit() {
+// The connections open at once: what the open-file limit leaves beside the
+// few files a request reads.
+unsigned connectionLimit() {
     rlimit files{};
     if (::getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return 1000;
-    return static_cast<int>(std::clamp<rlim_t>(files.rlim_cur, 128, 65536) - 64);
+    return static_cast<unsigned>(std::clamp<rlim_t>(files.rlim_cur, 128, 65536) - 64);
 }
+
+// The connections of one client address: never more than half of all, so
+// that one client holding its share of half-sent requests starves no other.
+unsigned connectionsPerAddress(unsigned limit) { return std::min(512u, limit / 2); }
 
 }  // namespace
 
@@ -356,10 +362,12 @@ bool HttpDaemon::start(std::string& problem) {
         problem = "libmicrohttpd could not be loaded: " + mhd().library.problem();
         return false;
     }
+    const unsigned connections = connectionLimit();
     state.daemon = mhd().MHD_start_daemon(
         MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, handle,
         &state, MHD_OPTION_LISTEN_SOCKET, state.listeningFd, MHD_OPTION_CONNECTION_TIMEOUT, idleSeconds,
-        MHD_OPTION_CONNECTION_MEMORY_LIMIT, connectionMemoryBytes, MHD_OPTION_CONNECTION_LIMIT, connectionLimit(),
+        MHD_OPTION_CONNECTION_MEMORY_LIMIT, connectionMemoryBytes, MHD_OPTION_CONNECTION_LIMIT, connections,
+        MHD_OPTION_PER_IP_CONNECTION_LIMIT, connectionsPerAddress(connections),
         MHD_OPTION_NOTIFY_COMPLETED, completed, &state, MHD_OPTION_NOTIFY_CONNECTION, connectionChanged, &state,
         MHD_OPTION_UNESCAPE_CALLBACK, unescape, nullptr, MHD_OPTION_STRICT_FOR_CLIENT, 1, MHD_OPTION_END);
     if (state.daemon == nullptr) {

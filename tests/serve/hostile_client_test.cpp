@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <chrono>
+#include <cstdio>
 #include <csignal>
 #include <fcntl.h>
 #include <future>
 #include <string>
+#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
@@ -24,8 +27,19 @@ using testing::statusOf;
 const std::string weather = "flux=150&a-index=10&k-index=3&activity=2&field=4&date=03/21/90";
 const std::string forecast = "/api/forecast?" + weather + "&to=JO01&format=csv";
 
-int connectTo(int port) {
+// A connection to the server on loopback, from 127.0.0.1 or another
+// address of loopback's (127.0.0.2, ...).
+int connectTo(int port, const char* from = nullptr) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (from != nullptr) {
+        sockaddr_in source{};
+        source.sin_family = AF_INET;
+        ::inet_pton(AF_INET, from, &source.sin_addr);
+        if (::bind(fd, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0) {
+            ::close(fd);
+            return -1;
+        }
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -67,6 +81,15 @@ std::string exchange(int port, const std::string& request, bool halfClose = fals
     if (fd < 0) return {};
     sendAll(fd, request);
     if (halfClose) ::shutdown(fd, SHUT_WR);
+    std::string answer = readAll(fd);
+    ::close(fd);
+    return answer;
+}
+
+std::string exchangeFrom(const char* from, int port, const std::string& request) {
+    const int fd = connectTo(port, from);
+    if (fd < 0) return {};
+    sendAll(fd, request);
     std::string answer = readAll(fd);
     ::close(fd);
     return answer;
@@ -239,6 +262,61 @@ TEST(HostileClients, ASignalEndsTheServerBesideATricklingClient) {
         EXPECT_EQ(server.child().wait(5s), std::optional<int>(0)) << signalNumber;
         ::close(trickling);
     }
+}
+
+// The soft limit of open files in /proc/PID/limits, and the hard one.
+std::pair<long, long> openFileLimits(pid_t pid) {
+    const std::string limits = testing::ScratchFolder::readFile("/proc/" + std::to_string(pid) + "/limits");
+    const std::size_t at = limits.find("Max open files");
+    if (at == std::string::npos) return {0, 0};
+    long soft = 0;
+    long hard = 0;
+    std::sscanf(limits.c_str() + at + 14, "%ld %ld", &soft, &hard);
+    return {soft, hard};
+}
+
+// A server started with the usual soft limit of 1024 open files, and 1,200
+// half-sent requests from one address: the server takes as many files as
+// the hard limit allows, refuses that address's connections past its
+// share, and a request from another address is answered at once.
+TEST(HostileClients, HalfSentRequestsFromOneAddressStarveNoOther) {
+    constexpr int halfSent = 1200;
+    rlimit files{};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    if (files.rlim_max < halfSent + 200) GTEST_SKIP() << "the hard limit of open files is below the test's needs";
+    const rlim_t ownSoft = files.rlim_cur;
+    files.rlim_cur = files.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &files);
+    BatchRun batch;
+    testing::ChildProcess::Options usualLimit;
+    usualLimit.openFilesSoftLimit = 1024;
+    ServerProcess server({}, "127.0.0.1:0", usualLimit);
+    ASSERT_NE(server.port(), 0) << server.said();
+    const auto [soft, hard] = openFileLimits(server.child().pid());
+    EXPECT_EQ(soft, hard) << "the server kept the soft limit of open files";
+
+    std::vector<int> held;
+    for (int i = 0; i < halfSent; ++i) {
+        const int fd = connectTo(server.port());
+        if (fd < 0) break;
+        ::send(fd, "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n", 33, MSG_NOSIGNAL);
+        held.push_back(fd);
+    }
+    EXPECT_EQ(held.size(), static_cast<std::size_t>(halfSent));
+    const auto began = std::chrono::steady_clock::now();
+    const std::string answer = exchangeFrom("127.0.0.2", server.port(), get(forecast, "Connection: close\r\n"));
+    EXPECT_EQ(statusOf(answer), 200) << answer.substr(0, 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 2s);
+    int open = 0;
+    for (const int fd : held) {
+        char byte = 0;
+        if (::recv(fd, &byte, 1, MSG_DONTWAIT) < 0 && errno == EAGAIN) ++open;
+        ::close(fd);
+    }
+    EXPECT_LE(open, 512) << "one address holds more connections than its share";
+    EXPECT_GE(open, 300) << "connections refused before the address's share was taken";
+    files.rlim_cur = ownSoft;
+    ::setrlimit(RLIMIT_NOFILE, &files);
 }
 
 TEST(HostileClients, StatusesAndWordsAtStart) {
