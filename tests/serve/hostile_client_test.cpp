@@ -169,6 +169,48 @@ TEST(HostileClients, BoundsOfARequestAndHowHttpIsSpoken) {
     EXPECT_NE(tooLong.find("Content-Type: application/json"), std::string::npos) << tooLong.substr(0, 300);
 }
 
+// Requests that the HTTP library refuses before the server sees them: each
+// answer is one response, with the server's headers and words, its body the
+// length it is said to be, and the connection closed after it.
+TEST(HostileClients, RequestsTheLibraryRefusesAreAnsweredLikeAnyOther) {
+    BatchRun batch;
+    ServerProcess server;
+    ASSERT_NE(server.port(), 0);
+    struct Case {
+        const char* what;
+        std::string request;
+        int status;
+        bool json;
+    };
+    const std::vector<Case> cases = {
+        {"no Host of HTTP/1.1", "GET / HTTP/1.1\r\n\r\n", 400, false},
+        {"no Host, under /api/", "GET /api/forecast?to=JO01 HTTP/1.1\r\n\r\n", 400, true},
+        {"a Content-Length not a number", "GET /api/forecast HTTP/1.1\r\nHost: a\r\nContent-Length: abc\r\n\r\n", 400,
+         true},
+        {"a Content-Length over 64 bits", "GET / HTTP/1.1\r\nHost: a\r\nContent-Length: 99999999999999999999999\r\n\r\n",
+         413, false},
+        {"a chunk size not hexadecimal", "GET / HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", 400, false},
+        {"HTTP/2.0 spoken as text", "GET / HTTP/2.0\r\nHost: a\r\n\r\n", 505, false},
+        {"a head over the connection's memory",
+         "GET / HTTP/1.1\r\nHost: a\r\nX-Long: " + std::string(200 * 1024, 'h') + "\r\n\r\n", 431, false},
+    };
+    for (const Case& c : cases) {
+        const std::string answer = exchange(server.port(), c.request);
+        EXPECT_EQ(statusOf(answer), c.status) << c.what << ": " << answer.substr(0, 300);
+        EXPECT_EQ(count(answer, "HTTP/1."), 1u) << c.what << ": " << answer.substr(0, 300);
+        for (const char* header : {"X-Content-Type-Options: nosniff\r\n", "Cache-Control: no-store\r\n",
+                                   "Content-Security-Policy: default-src 'none';", "Referrer-Policy: no-referrer\r\n",
+                                   "Connection: close\r\n"}) {
+            EXPECT_NE(answer.find(header), std::string::npos) << c.what << " lacks " << header;
+        }
+        EXPECT_NE(answer.find(c.json ? "Content-Type: application/json\r\n" : "Content-Type: text/html"),
+                  std::string::npos)
+            << c.what;
+        EXPECT_TRUE(bodyOf(answer)) << c.what << ": the body is not the length it is said to be";
+    }
+    EXPECT_EQ(statusOf(exchange(server.port(), get(forecast, "Connection: close\r\n"))), 200);
+}
+
 TEST(HostileClients, PipelinedRequestsAreAnsweredInTheirOrder) {
     BatchRun batch;
     ServerProcess server;
