@@ -2,6 +2,7 @@
 
 #include "io/loaded_library.h"
 #include "io/write_all.h"
+#include "serve/answer_budget.h"
 #include "serve/request_log.h"
 
 #include <microhttpd.h>
@@ -90,6 +91,8 @@ std::vector<std::pair<const char*, std::string>> answerHeaders(const std::string
         {"Referrer-Policy", "no-referrer"},
     };
     if (answer.status == 405) headers.emplace_back(MHD_HTTP_HEADER_ALLOW, "GET, HEAD");
+    // By then a reader that stopped reading has been let go (idleSeconds).
+    if (answer.status == 503) headers.emplace_back(MHD_HTTP_HEADER_RETRY_AFTER, std::to_string(idleSeconds));
     return headers;
 }
 
@@ -158,14 +161,25 @@ struct HttpDaemon::State {
         writeAll(settings.logFd, requestLogLine(method, path, status, Clock::now() - start) + "\n", ignored);
     }
 
-    // Queues the answer on the connection; the body is handed over, not copied.
+    // Queues the answer on the connection; the body is handed over, not
+    // copied, and held in the budget until the library lets it go. One that
+    // does not fit beside the answers held is told to ask again.
     void respond(MHD_Connection* connection, Request& request, WebAnswer answer) {
+        if (!heldAnswers().take(answer.body.size())) {
+            answer = handlers.refusal(request.http.path, 503);
+            heldAnswers().hold(answer.body.size());
+        }
         const auto headers = answerHeaders(request.http.path, answer);
         auto* body = new std::string(std::move(answer.body));
-        MHD_Response* response = mhd().MHD_create_response_from_buffer_with_free_callback_cls(
-            body->size(), body->data(), [](void* owned) { delete static_cast<std::string*>(owned); }, body);
+        const auto letGo = [](void* owned) {
+            auto* held = static_cast<std::string*>(owned);
+            heldAnswers().give(held->size());
+            delete held;
+        };
+        MHD_Response* response =
+            mhd().MHD_create_response_from_buffer_with_free_callback_cls(body->size(), body->data(), letGo, body);
         if (response == nullptr) {
-            delete body;
+            letGo(body);
             return;
         }
         for (const auto& [name, value] : headers) mhd().MHD_add_response_header(response, name, value.c_str());

@@ -76,12 +76,13 @@ std::string readAll(int fd, std::chrono::milliseconds quiet = 3s) {
 
 // The request's bytes on a connection of their own, optionally half-closed
 // after them, and all that comes back.
-std::string exchange(int port, const std::string& request, bool halfClose = false) {
+std::string exchange(int port, const std::string& request, bool halfClose = false,
+                     std::chrono::milliseconds quiet = 3s) {
     const int fd = connectTo(port);
     if (fd < 0) return {};
     sendAll(fd, request);
     if (halfClose) ::shutdown(fd, SHUT_WR);
-    std::string answer = readAll(fd);
+    std::string answer = readAll(fd, quiet);
     ::close(fd);
     return answer;
 }
@@ -304,6 +305,95 @@ TEST(HostileClients, ASignalEndsTheServerBesideATricklingClient) {
         EXPECT_EQ(server.child().wait(5s), std::optional<int>(0)) << signalNumber;
         ::close(trickling);
     }
+}
+
+// AddressSanitizer keeps freed memory to find its later use: a process's
+// peak then tells nothing of what it held.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool peakMemoryTells = false;
+#else
+constexpr bool peakMemoryTells = true;
+#endif
+
+// The most memory the process has held, in MB, from /proc/PID/status.
+long peakMegabytes(pid_t pid) {
+    const std::string status = testing::ScratchFolder::readFile("/proc/" + std::to_string(pid) + "/status");
+    const std::size_t at = status.find("VmHWM:");
+    return at == std::string::npos ? 0 : std::stol(status.substr(at + 6)) / 1024;
+}
+
+// The status line of an answer the server has begun to send, read without
+// taking the rest: up to the wait for the whole lot.
+std::string statusLineOf(int fd, std::chrono::steady_clock::time_point until) {
+    char head[64];
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        pollfd wait{fd, POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&wait, 1, static_cast<int>(left.count())) <= 0) return {};
+        const ssize_t n = ::recv(fd, head, sizeof head, MSG_PEEK);
+        if (n <= 0) return {};
+        const std::string text(head, static_cast<std::size_t>(n));
+        if (text.find("\r\n") != std::string::npos) return text.substr(0, text.find("\r\n"));
+        std::this_thread::sleep_for(10ms);
+    }
+}
+
+// Sixty readers that never read an answer of some 40 MB each: the answers
+// held at once are bounded, the rest told to ask again, and the server's
+// memory stays far below what sixty such answers take.
+TEST(HostileClients, SlowReadersOfBigAnswersHoldBoundedMemory) {
+    constexpr int readers = 60;
+    BatchRun batch;
+    ServerProcess server;
+    ASSERT_NE(server.port(), 0);
+    std::vector<int> slow;
+    for (int i = 0; i < readers; ++i) {
+        const int fd = connectTo(server.port());
+        ASSERT_GE(fd, 0);
+        sendAll(fd, get("/api/map?" + weather + "&hours=all", "Connection: close\r\n"));
+        slow.push_back(fd);
+    }
+    const auto until = std::chrono::steady_clock::now() + 60s;
+    int whole = 0;
+    int askAgain = 0;
+    for (const int fd : slow) {
+        const std::string status = statusLineOf(fd, until);
+        if (status == "HTTP/1.1 200 OK") ++whole;
+        if (status == "HTTP/1.1 503 Service Unavailable") {
+            ++askAgain;
+            const std::string answer = readAll(fd, 2s);
+            EXPECT_NE(answer.find("\r\nRetry-After: 10\r\n"), std::string::npos) << answer.substr(0, 400);
+            EXPECT_NE(answer.find("ask again in a moment"), std::string::npos) << answer.substr(0, 600);
+        }
+    }
+    EXPECT_GE(whole, 1);
+    EXPECT_GE(askAgain, 1);
+    EXPECT_EQ(whole + askAgain, readers);
+    if (peakMemoryTells) {
+        EXPECT_LT(peakMegabytes(server.child().pid()), 1024) << "sixty big answers held at once";
+    }
+    for (const int fd : slow) ::close(fd);
+    EXPECT_EQ(statusOf(exchange(server.port(), get(forecast, "Connection: close\r\n"))), 200);
+}
+
+// A path list of 100,000 destinations: its json report, over 1 GB, is
+// refused once it passes one answer's bound, before it is made whole.
+TEST(HostileClients, AnAnswerPastItsBoundIsRefusedEarly) {
+    BatchRun batch;
+    std::string paths;
+    for (int i = 0; i < 100000; ++i) {
+        paths += "PLACE " + std::to_string(i) + "," + std::to_string(i % 120 - 60) + "," + std::to_string(i % 360 - 180) + "\n";
+    }
+    batch.folder.write("ZOR_PATH.DAT", paths);
+    ServerProcess server;
+    ASSERT_NE(server.port(), 0);
+    const std::string answer = exchange(server.port(), get("/api/report?" + weather, "Connection: close\r\n"), false, 30s);
+    EXPECT_EQ(statusOf(answer), 413) << answer.substr(0, 400);
+    EXPECT_NE(answer.find("the answer would be larger than the "), std::string::npos) << answer.substr(0, 600);
+    if (peakMemoryTells) {
+        EXPECT_LT(peakMegabytes(server.child().pid()), 512) << "the report was held whole";
+    }
+    EXPECT_EQ(statusOf(exchange(server.port(), get(forecast, "Connection: close\r\n"))), 200);
 }
 
 // The soft limit of open files in /proc/PID/limits, and the hard one.
