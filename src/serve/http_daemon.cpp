@@ -360,6 +360,7 @@ void completed(void* cls, MHD_Connection* connection, void** requestSlot, MHD_Re
         // The next request of a kept-alive connection begins now.
         open->requestStart = Clock::now();
         open->receiving = true;
+        open->target.clear();
     }
     delete request;
     *requestSlot = nullptr;
