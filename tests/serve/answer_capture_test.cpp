@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <csignal>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -11,19 +11,24 @@ namespace zorcast {
 namespace {
 
 // A run that writes the bytes in blocks of 64 KB, as the reports do, and
-// stops at the first write that fails: whether it failed with EPIPE.
+// stops at the first write that fails; how many times it ran, and whether
+// its last run was stopped.
 struct Writer {
     std::size_t bytes;
-    bool brokenPipe = false;
+    int runs = 0;
+    bool stopped = false;
     void operator()(int fd) {
+        ++runs;
+        stopped = false;
         const std::string block(64 * 1024, 'x');
         for (std::size_t written = 0; written < bytes;) {
             const std::size_t n = std::min(block.size(), bytes - written);
-            if (::write(fd, block.data(), n) != static_cast<ssize_t>(n)) {
-                brokenPipe = errno == EPIPE;
+            const ssize_t wrote = ::write(fd, block.data(), n);
+            if (wrote <= 0) {
+                stopped = true;
                 return;
             }
-            written += n;
+            written += static_cast<std::size_t>(wrote);
         }
     }
 };
@@ -35,16 +40,21 @@ TEST(AnswerCapture, KeepsAnOutputWithinItsBoundsAndCutsOnePastThem) {
         std::size_t written;
         std::size_t heldBefore;  // by answers waiting for their readers
         int refusedStatus;
-        bool cutShort;  // the run's writes fail before its end
+        int runs;
+        std::optional<bool> stopped;  // the last run's writes failed before its end, where that is sure
     };
     const Case cases[] = {
-        {"nothing", 0, 0, 0, false},
-        {"a few bytes", 5, 0, 0, false},
-        {"one answer's bound exactly", 4 * megabyte, 0, 0, false},
-        {"a byte past one answer's bound", 4 * megabyte + 1, 0, 413, false},
-        {"far past one answer's bound", 64 * megabyte, 0, 413, true},
-        {"past the room the held answers leave", 3 * megabyte, 14 * megabyte, 503, true},
-        {"within the room the held answers leave", 2 * megabyte, 14 * megabyte, 0, false},
+        {"nothing", 0, 0, 0, 1, false},
+        {"a few bytes", 5, 0, 0, 1, false},
+        {"the first room exactly", megabyte, 0, 0, 2, false},
+        {"a byte past the first room", megabyte + 1, 0, 0, 2, false},
+        {"one answer's bound exactly", 4 * megabyte, 0, 0, 2, false},
+        {"a byte past one answer's bound", 4 * megabyte + 1, 0, 413, 2, std::nullopt},
+        {"far past one answer's bound", 64 * megabyte, 0, 413, 2, true},
+        {"a small answer beside nearly all held", megabyte / 2, 15 * megabyte, 0, 1, false},
+        {"a big answer within the room left", 2 * megabyte, 12 * megabyte, 0, 2, false},
+        {"a big answer past the room left", 2 * megabyte, 14 * megabyte + megabyte / 2, 503, 2, true},
+        {"anything when all is held", 10, 16 * megabyte, 503, 0, false},
     };
     std::signal(SIGPIPE, SIG_IGN);  // as the program has it
     for (const Case& c : cases) {
@@ -54,9 +64,12 @@ TEST(AnswerCapture, KeepsAnOutputWithinItsBoundsAndCutsOnePastThem) {
         const CapturedOutput output = captureOutput(budget, [&](int fd) { writer(fd); });
         EXPECT_EQ(output.refusedStatus, c.refusedStatus) << c.what;
         EXPECT_EQ(output.refusal.has_value(), c.refusedStatus != 0) << c.what;
-        EXPECT_EQ(writer.brokenPipe, c.cutShort) << c.what << ": the run was not stopped";
+        EXPECT_EQ(writer.runs, c.runs) << c.what;
+        if (c.stopped) {
+            EXPECT_EQ(writer.stopped, *c.stopped) << c.what;
+        }
         EXPECT_EQ(output.text, c.refusedStatus == 0 ? std::string(c.written, 'x') : std::string()) << c.what;
-        // What the capture held is given back: the room is as before.
+        // The room the capture held is given back: the budget is as before.
         budget.give(c.heldBefore);
         EXPECT_TRUE(budget.take(16 * megabyte)) << c.what;
         EXPECT_FALSE(budget.take(1)) << c.what;
