@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <climits>
 #include <list>
+#include <memory>
 #include <sys/ioctl.h>
 #include <thread>
 #include <unistd.h>
@@ -18,6 +19,7 @@ namespace {
 // forecast, a page, a report of a hundred destinations) fit in it, and are
 // then written and read in the worker's own thread.
 constexpr int firstRoomBytes = 1 << 20;
+constexpr std::size_t blockBytes = 1 << 20;
 
 struct Pipe {
     OwnedFd readEnd;
@@ -72,15 +74,24 @@ CapturedOutput tooLarge(const AnswerBudget& budget) {
 CapturedOutput captureLarge(AnswerBudget& budget, const std::function<void(int fd)>& write) {
     std::optional<Pipe> pipe = makePipe();
     if (!pipe) return noRoom(budget);
-    // Joined once at the end: a string grown a read at a time would hold
-    // twice its length at each doubling.
-    std::list<std::string> chunks;
+    // Read into blocks of 1 MB and joined once at the end: a string grown a
+    // read at a time would hold twice its length at each doubling, and
+    // blocks this large are the system's own pages, given back when freed
+    // instead of staying in the reader thread's heap.
+    struct Block {
+        std::unique_ptr<char[]> bytes;
+        std::size_t size = 0;
+    };
+    std::list<Block> blocks;
     std::size_t taken = 0;
     int refusedStatus = 0;
     std::thread reader([&] {
-        std::string buffer(64 * 1024, '\0');
         for (;;) {
-            const ssize_t n = ::read(pipe->readEnd.get(), buffer.data(), buffer.size());
+            if (blocks.empty() || blocks.back().size == blockBytes) {
+                blocks.push_back({std::make_unique_for_overwrite<char[]>(blockBytes), 0});
+            }
+            Block& block = blocks.back();
+            const ssize_t n = ::read(pipe->readEnd.get(), block.bytes.get() + block.size, blockBytes - block.size);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) break;
             const auto bytes = static_cast<std::size_t>(n);
@@ -93,21 +104,24 @@ CapturedOutput captureLarge(AnswerBudget& budget, const std::function<void(int f
                 break;
             }
             taken += bytes;
-            chunks.emplace_back(buffer.data(), bytes);
+            block.size += bytes;
         }
         pipe->readEnd = OwnedFd();
     });
     write(pipe->writeEnd.get());
     pipe->writeEnd = OwnedFd();
     reader.join();
-    CapturedOutput output = refusedStatus == 413 ? tooLarge(budget) : refusedStatus == 503 ? noRoom(budget) : CapturedOutput{};
+    CapturedOutput output = refusedStatus == 413   ? tooLarge(budget)
+                            : refusedStatus == 503 ? noRoom(budget)
+                                                   : CapturedOutput{};
     if (refusedStatus == 0) {
         output.text.reserve(taken);
-        for (std::string& chunk : chunks) {
-            output.text += chunk;
-            std::string().swap(chunk);
+        for (Block& block : blocks) {
+            output.text.append(block.bytes.get(), block.size);
+            block.bytes.reset();
         }
     }
+    blocks.clear();
     budget.give(taken);
     return output;
 }
