@@ -441,7 +441,8 @@ bool HttpDaemon::start(std::string& problem) {
         MHD_OPTION_CONNECTION_MEMORY_LIMIT, connectionMemoryBytes, MHD_OPTION_CONNECTION_LIMIT, connections,
         MHD_OPTION_PER_IP_CONNECTION_LIMIT, connectionsPerAddress(connections),
         MHD_OPTION_NOTIFY_COMPLETED, completed, &state, MHD_OPTION_NOTIFY_CONNECTION, connectionChanged, &state,
-        MHD_OPTION_UNESCAPE_CALLBACK, unescape, nullptr, MHD_OPTION_URI_LOG_CALLBACK, noteTarget, nullptr, MHD_OPTION_STRICT_FOR_CLIENT, 1, MHD_OPTION_END);
+        MHD_OPTION_UNESCAPE_CALLBACK, unescape, nullptr, MHD_OPTION_URI_LOG_CALLBACK, noteTarget, nullptr,
+        MHD_OPTION_STRICT_FOR_CLIENT, 1, MHD_OPTION_END);
     if (state.daemon == nullptr) {
         problem = "the HTTP library could not start on the socket";
         return false;
