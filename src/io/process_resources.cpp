@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sched.h>
+#include <sys/resource.h>
 #include <thread>
 
 #if defined(__GLIBC__)
@@ -24,6 +25,13 @@ void returnFreedMemoryPromptly() {
     ::mallopt(M_MMAP_THRESHOLD, blockBytes);
     ::mallopt(M_TRIM_THRESHOLD, blockBytes);
 #endif
+}
+
+void openAsManyFilesAsAllowed() {
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == files.rlim_max) return;
+    files.rlim_cur = files.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &files);
 }
 
 }  // namespace zorcast

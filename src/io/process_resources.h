@@ -11,4 +11,8 @@ int usableCpus();
 // map or of the server then keep what they held at their peak.
 void returnFreedMemoryPromptly();
 
+// Raises the soft limit of open files to the hard one: a server holds a
+// descriptor a connection, and the usual soft 1024 is soon spent.
+void openAsManyFilesAsAllowed();
+
 }  // namespace zorcast

@@ -2,6 +2,7 @@
 
 #include "io/loaded_library.h"
 #include "io/write_all.h"
+#include "serve/answer_budget.h"
 #include "serve/request_log.h"
 
 #include <microhttpd.h>
@@ -9,7 +10,9 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <mutex>
 #include <set>
@@ -31,6 +34,7 @@ struct Mhd {
     decltype(::MHD_destroy_response)* MHD_destroy_response = nullptr;
     decltype(::MHD_get_connection_info)* MHD_get_connection_info = nullptr;
     decltype(::MHD_get_connection_values)* MHD_get_connection_values = nullptr;
+    decltype(::MHD_get_reason_phrase_for)* MHD_get_reason_phrase_for = nullptr;
     decltype(::MHD_lookup_connection_value)* MHD_lookup_connection_value = nullptr;
     decltype(::MHD_queue_response)* MHD_queue_response = nullptr;
     decltype(::MHD_quiesce_daemon)* MHD_quiesce_daemon = nullptr;
@@ -45,6 +49,7 @@ struct Mhd {
         library.bind(MHD_destroy_response, "MHD_destroy_response");
         library.bind(MHD_get_connection_info, "MHD_get_connection_info");
         library.bind(MHD_get_connection_values, "MHD_get_connection_values");
+        library.bind(MHD_get_reason_phrase_for, "MHD_get_reason_phrase_for");
         library.bind(MHD_lookup_connection_value, "MHD_lookup_connection_value");
         library.bind(MHD_queue_response, "MHD_queue_response");
         library.bind(MHD_quiesce_daemon, "MHD_quiesce_daemon");
@@ -72,12 +77,42 @@ constexpr unsigned idleSeconds = 10;
 // are refused with 431 by the library itself.
 constexpr std::size_t connectionMemoryBytes = 128 * 1024;
 
+// The headers every answer carries beside its length and date.
+std::vector<std::pair<const char*, std::string>> answerHeaders(const std::string& path, const WebAnswer& answer) {
+    const bool asset = path.starts_with("/assets/") && answer.status == 200;
+    std::vector<std::pair<const char*, std::string>> headers = {
+        {MHD_HTTP_HEADER_CONTENT_TYPE, answer.contentType},
+        {"X-Content-Type-Options", "nosniff"},
+        {MHD_HTTP_HEADER_CACHE_CONTROL, asset ? "max-age=3600" : "no-store"},
+        // The page loads nothing from anywhere but this server.
+        {"Content-Security-Policy",
+         "default-src 'none'; img-src 'self' data:; style-src 'self'; script-src 'self'; form-action 'self'; "
+         "base-uri 'none'; frame-ancestors 'none'"},
+        {"Referrer-Policy", "no-referrer"},
+    };
+    if (answer.status == 405) headers.emplace_back(MHD_HTTP_HEADER_ALLOW, "GET, HEAD");
+    // By then a reader that stopped reading has been let go (idleSeconds).
+    if (answer.status == 503) headers.emplace_back(MHD_HTTP_HEADER_RETRY_AFTER, std::to_string(idleSeconds));
+    return headers;
+}
+
+// The date of an answer as HTTP writes it: "Fri, 25 Dec 2026 21:44:58 GMT".
+std::string httpDate() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    ::gmtime_r(&now, &utc);
+    char text[64];
+    return std::string(text, std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &utc));
+}
+
 }  // namespace
 
 // One connection: when the request it is receiving began, so that a
 // trickling sender is cut at the deadline.
 struct Connection {
+    HttpDaemon::State* state = nullptr;
     int fd = -1;
+    std::string target;  // the address of the request being received, as sent
     Clock::time_point requestStart = Clock::now();
     bool receiving = true;
     bool cut = false;
@@ -117,43 +152,68 @@ struct HttpDaemon::State {
     State(int fd, Settings s, Handlers h) : listeningFd(fd), settings(s), handlers(std::move(h)) {}
 
     void log(const Request& request, int status) const {
-        if (settings.logFd < 0) return;
-        int ignored = 0;
-        writeAll(settings.logFd,
-                 requestLogLine(request.http.method, request.http.path, status, Clock::now() - request.start) + "\n",
-                 ignored);
+        log(request.http.method, request.http.path, request.start, status);
     }
 
-    // Queues the answer on the connection; the body is handed over, not copied.
-    void respond(MHD_Connection* connection, Request& request, WebAnswer answer, bool allowHeader = false) {
+    void log(std::string_view method, std::string_view path, Clock::time_point start, int status) const {
+        if (settings.logFd < 0) return;
+        int ignored = 0;
+        writeAll(settings.logFd, requestLogLine(method, path, status, Clock::now() - start) + "\n", ignored);
+    }
+
+    // Queues the answer on the connection; the body is handed over, not
+    // copied, and held in the budget until the library lets it go. One that
+    // does not fit beside the answers held is told to ask again.
+    void respond(MHD_Connection* connection, Request& request, WebAnswer answer) {
+        if (!heldAnswers().take(answer.body.size())) {
+            answer = handlers.refusal(request.http.path, 503);
+            heldAnswers().hold(answer.body.size());
+        }
+        const auto headers = answerHeaders(request.http.path, answer);
         auto* body = new std::string(std::move(answer.body));
-        MHD_Response* response = mhd().MHD_create_response_from_buffer_with_free_callback_cls(
-            body->size(), body->data(), [](void* owned) { delete static_cast<std::string*>(owned); }, body);
+        const auto letGo = [](void* owned) {
+            auto* held = static_cast<std::string*>(owned);
+            heldAnswers().give(held->size());
+            delete held;
+        };
+        MHD_Response* response =
+            mhd().MHD_create_response_from_buffer_with_free_callback_cls(body->size(), body->data(), letGo, body);
         if (response == nullptr) {
-            delete body;
+            letGo(body);
             return;
         }
-        const bool asset = request.http.path.starts_with("/assets/") && answer.status == 200;
-        const std::pair<const char*, std::string> headers[] = {
-            {MHD_HTTP_HEADER_CONTENT_TYPE, answer.contentType},
-            {"X-Content-Type-Options", "nosniff"},
-            {MHD_HTTP_HEADER_CACHE_CONTROL, asset ? "max-age=3600" : "no-store"},
-            // The page loads nothing from anywhere but this server.
-            {"Content-Security-Policy",
-             "default-src 'none'; img-src 'self' data:; style-src 'self'; script-src 'self'; form-action 'self'; "
-             "base-uri 'none'; frame-ancestors 'none'"},
-            {"Referrer-Policy", "no-referrer"},
-        };
         for (const auto& [name, value] : headers) mhd().MHD_add_response_header(response, name, value.c_str());
-        if (allowHeader) mhd().MHD_add_response_header(response, MHD_HTTP_HEADER_ALLOW, "GET, HEAD");
         mhd().MHD_queue_response(connection, static_cast<unsigned>(answer.status), response);
         mhd().MHD_destroy_response(response);
         log(request, answer.status);
     }
 
+    // Our answer in place of the library's own refusal of a request it could
+    // not read (no Host, a bad Content-Length, a head too large, ...), which
+    // would lack our headers and, from some of its checks, state its status
+    // line twice: written whole to the socket, the connection closed after.
+    void refuseUnread(const Connection& open, int status) const {
+        const std::string path = open.target.substr(0, open.target.find('?'));
+        const WebAnswer answer = handlers.refusal(path, status);
+        const char* reason = mhd().MHD_get_reason_phrase_for(static_cast<unsigned>(status));
+        std::string bytes = "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\nDate: " + httpDate() +
+                            "\r\nConnection: close\r\nContent-Length: " + std::to_string(answer.body.size()) + "\r\n";
+        for (const auto& [name, value] : answerHeaders(path, answer)) bytes += std::string(name) + ": " + value + "\r\n";
+        bytes += "\r\n" + answer.body;
+        // A few KB into a socket that has sent nothing of this request: what
+        // does not fit at once is not waited for.
+        for (std::size_t sent = 0; sent < bytes.size();) {
+            const ssize_t n = ::send(open.fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            sent += static_cast<std::size_t>(n);
+        }
+        log("-", path.empty() ? "-" : path, open.requestStart, status);
+    }
+
     void refuse(MHD_Connection* connection, Request& request, int status) {
         request.answered = true;
-        respond(connection, request, handlers.refusal(request.http.path, status), status == 405);
+        respond(connection, request, handlers.refusal(request.http.path, status));
     }
 
     // A worker's loop: the next job of its queue, answered, its connection resumed.
@@ -210,6 +270,16 @@ MHD_Result countHeader(void* cls, MHD_ValueKind, const char* key, const char* va
     ++counted->lines;
     if (std::strlen(key) + (value != nullptr ? std::strlen(value) : 0) + 2 > longestLine) counted->overlong = true;
     return MHD_YES;
+}
+
+// The address of each request as it comes, before its headers: the
+// library's own refusals are answered in the words of the address asked for.
+void* noteTarget(void*, const char* uri, MHD_Connection* connection) {
+    if (auto* open = static_cast<Connection*>(
+            mhd().MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context)) {
+        open->target = uri;
+    }
+    return nullptr;  // the request's own record is made when its head is in
 }
 
 MHD_Result takeArgument(void* cls, MHD_ValueKind, const char* key, const char* value) {
@@ -290,6 +360,7 @@ void completed(void* cls, MHD_Connection* connection, void** requestSlot, MHD_Re
         // The next request of a kept-alive connection begins now.
         open->requestStart = Clock::now();
         open->receiving = true;
+        open->target.clear();
     }
     delete request;
     *requestSlot = nullptr;
@@ -300,6 +371,7 @@ void connectionChanged(void* cls, MHD_Connection* connection, void** socketSlot,
     std::lock_guard<std::mutex> lock(state.mutex);
     if (code == MHD_CONNECTION_NOTIFY_STARTED) {
         auto* open = new Connection;
+        open->state = &state;
         open->fd = mhd().MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
         state.connections.insert(open);
         *socketSlot = open;
@@ -335,11 +407,17 @@ size_t unescape(void*, MHD_Connection*, char* text) {
     return static_cast<size_t>(out - text);
 }
 
-int connectionLimit() {
+// The connections open at once: what the open-file limit leaves beside the
+// few files a request reads.
+unsigned connectionLimit() {
     rlimit files{};
     if (::getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return 1000;
-    return static_cast<int>(std::clamp<rlim_t>(files.rlim_cur, 128, 65536) - 64);
+    return static_cast<unsigned>(std::clamp<rlim_t>(files.rlim_cur, 128, 65536) - 64);
 }
+
+// The connections of one client address: never more than half of all, so
+// that one client holding its share of half-sent requests starves no other.
+unsigned connectionsPerAddress(unsigned limit) { return std::min(512u, limit / 2); }
 
 }  // namespace
 
@@ -356,12 +434,15 @@ bool HttpDaemon::start(std::string& problem) {
         problem = "libmicrohttpd could not be loaded: " + mhd().library.problem();
         return false;
     }
+    const unsigned connections = connectionLimit();
     state.daemon = mhd().MHD_start_daemon(
         MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, handle,
         &state, MHD_OPTION_LISTEN_SOCKET, state.listeningFd, MHD_OPTION_CONNECTION_TIMEOUT, idleSeconds,
-        MHD_OPTION_CONNECTION_MEMORY_LIMIT, connectionMemoryBytes, MHD_OPTION_CONNECTION_LIMIT, connectionLimit(),
+        MHD_OPTION_CONNECTION_MEMORY_LIMIT, connectionMemoryBytes, MHD_OPTION_CONNECTION_LIMIT, connections,
+        MHD_OPTION_PER_IP_CONNECTION_LIMIT, connectionsPerAddress(connections),
         MHD_OPTION_NOTIFY_COMPLETED, completed, &state, MHD_OPTION_NOTIFY_CONNECTION, connectionChanged, &state,
-        MHD_OPTION_UNESCAPE_CALLBACK, unescape, nullptr, MHD_OPTION_STRICT_FOR_CLIENT, 1, MHD_OPTION_END);
+        MHD_OPTION_UNESCAPE_CALLBACK, unescape, nullptr, MHD_OPTION_URI_LOG_CALLBACK, noteTarget, nullptr,
+        MHD_OPTION_STRICT_FOR_CLIENT, 1, MHD_OPTION_END);
     if (state.daemon == nullptr) {
         problem = "the HTTP library could not start on the socket";
         return false;
@@ -402,3 +483,17 @@ bool HttpDaemon::stop(std::chrono::milliseconds grace) {
 }
 
 }  // namespace zorcast
+
+// The library makes its own refusals through this function, which the
+// program defines in its place (and exports, so the library's calls come
+// here); the server's answers go to the library's own, bound on loading.
+// On a connection of the server's, the library's refusal is replaced by
+// ours and the library closes the connection.
+MHD_Result MHD_queue_response(MHD_Connection* connection, unsigned int status, MHD_Response* response) {
+    using zorcast::Connection;
+    const MHD_ConnectionInfo* info = zorcast::mhd().MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+    const auto* open = info != nullptr ? static_cast<const Connection*>(info->socket_context) : nullptr;
+    if (open == nullptr || open->state == nullptr) return zorcast::mhd().MHD_queue_response(connection, status, response);
+    open->state->refuseUnread(*open, static_cast<int>(status));
+    return MHD_NO;
+}

@@ -28,7 +28,12 @@ enum class AnswerQueue { Pages, Maps };
 // the answers are made by two pools of workers, pages and maps. The bounds
 // it keeps: at most 100 header lines, each at most 8 KB, the address at most
 // 8 KB; a body of at most 4 KB, refused before it is read; 10 s from a
-// request's first byte to its last; Range is not answered (a whole 200).
+// request's first byte to its last; Range is not answered (a whole 200);
+// as many connections as the open-file limit allows, at most 512 (and at
+// most half of all) from one client address; the bodies being sent are held
+// in the server's budget of answers (answer_budget.h), and one that does not
+// fit is told 503. The library's own refusals of requests it cannot read
+// are answered in the server's words and headers.
 class HttpDaemon {
 public:
     struct Settings {

@@ -98,6 +98,7 @@ int runServe(const CommandLine& line, int errorFd) {
 
     const int cores = usableCpus();
     returnFreedMemoryPromptly();
+    openAsManyFilesAsAllowed();
     WebSite site(options, cores);
 
     std::string problem;

@@ -9,11 +9,11 @@
 #include "cli/run_command_line.h"
 #include "data/path_list_file.h"
 #include "io/data_file.h"
-#include "io/memory_file.h"
 #include "io/system_date.h"
 #include "report/data_number.h"
 #include "report/json_report.h"
 #include "report/svg_chart.h"
+#include "serve/answer_capture.h"
 #include "serve/forecast_page.h"
 #include "serve/html_text.h"
 #include "serve/list_pages.h"
@@ -79,20 +79,23 @@ struct PageRun {
 
 // What the run says beside its output is kept for its json, as the command line writes it there too.
 PageRun runRequest(const CommandLine& line) {
-    const MemoryFile answer("zorcast-answer");
-    if (answer.fd() < 0) {
-        return {500, WebProblem{"the server could not make room for the answer.", ""}, {}, {}};
-    }
-    const NotesTo notes(-1);
-    if (const std::optional<Failure> failure = runCommand(line, answer.fd())) {
-        return {httpStatusOf(failure->status), webProblem(*failure), {}, {}};
-    }
-    return {200, std::nullopt, answer.contents(), notes.said()};
+    std::optional<Failure> failure;
+    std::vector<std::string> notes;
+    // A long answer is made twice: the notes are those of the run that is sent.
+    CapturedOutput answer = captureOutput(heldAnswers(), [&](int fd) {
+        const NotesTo notesOfRun(-1);
+        failure = runCommand(line, fd);
+        notes = notesOfRun.said();
+    });
+    if (answer.refusal) return {answer.refusedStatus, std::move(answer.refusal), {}, {}};
+    if (failure) return {httpStatusOf(failure->status), webProblem(*failure), {}, {}};
+    return {200, std::nullopt, std::move(answer.text), std::move(notes)};
 }
 
-// A page names no file of the server's: a failure of one is said in general words.
+// A page names no file of the server's: a failure of one is said in general
+// words (a server too busy to answer says so as it is).
 WebProblem pageProblem(int status, const WebProblem& problem, const ServeOptions& options) {
-    if (status < 500) return {requestWords(problem.sentence, options, false), problem.parameter};
+    if (status < 500 || status == 503) return {requestWords(problem.sentence, options, false), problem.parameter};
     return {"the server cannot read one of its own files (its home station, path list, bulletin, outlook or prefix "
             "file); the same request to the API names it.", ""};
 }

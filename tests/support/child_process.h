@@ -21,6 +21,7 @@ public:
         int input = -1;   // descriptor for 0; -1: /dev/null; -2: closed
         int output = -1;  // descriptor for 1; -1: a pipe the test reads; -2: closed
         std::optional<rlim_t> fileSizeLimit;  // bytes a file may grow to (SIGXFSZ ignored)
+        std::optional<rlim_t> openFilesSoftLimit;  // the soft limit of open files, the hard one kept
 
         static Options withInput(int fd, int outputFd = -1) {
             Options options;
@@ -51,6 +52,12 @@ public:
                 std::signal(SIGXFSZ, SIG_IGN);
                 const rlimit limit{*options.fileSizeLimit, *options.fileSizeLimit};
                 ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            if (options.openFilesSoftLimit) {
+                rlimit files{};
+                ::getrlimit(RLIMIT_NOFILE, &files);
+                files.rlim_cur = *options.openFilesSoftLimit;
+                ::setrlimit(RLIMIT_NOFILE, &files);
             }
             for (int fd = 3; fd < 256; ++fd) ::close(fd);
             std::vector<char*> argv;

@@ -18,8 +18,9 @@ namespace zorcast::testing {
 // writes once it listens, when it is also ready for signals.
 class ServerProcess {
 public:
-    explicit ServerProcess(std::vector<std::string> options = {}, const std::string& listen = "127.0.0.1:0")
-        : child_(withListen(std::move(options), listen), {}) {
+    explicit ServerProcess(std::vector<std::string> options = {}, const std::string& listen = "127.0.0.1:0",
+                           ChildProcess::Options childOptions = {})
+        : child_(withListen(std::move(options), listen), childOptions) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (port_ == 0 && std::chrono::steady_clock::now() < deadline) {
             pollfd wait{child_.errorFd(), POLLIN, 0};

@@ -1,0 +1,80 @@
+#include "serve/answer_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <optional>
+#include <string>
+#include <unistd.h>
+
+namespace zorcast {
+namespace {
+
+// A run that writes the bytes in blocks of 64 KB, as the reports do, and
+// stops at the first write that fails; how many times it ran, and whether
+// its last run was stopped.
+struct Writer {
+    std::size_t bytes;
+    int runs = 0;
+    bool stopped = false;
+    void operator()(int fd) {
+        ++runs;
+        stopped = false;
+        const std::string block(64 * 1024, 'x');
+        for (std::size_t written = 0; written < bytes;) {
+            const std::size_t n = std::min(block.size(), bytes - written);
+            const ssize_t wrote = ::write(fd, block.data(), n);
+            if (wrote <= 0) {
+                stopped = true;
+                return;
+            }
+            written += static_cast<std::size_t>(wrote);
+        }
+    }
+};
+
+TEST(AnswerCapture, KeepsAnOutputWithinItsBoundsAndCutsOnePastThem) {
+    constexpr std::size_t megabyte = 1 << 20;
+    struct Case {
+        const char* what;
+        std::size_t written;
+        std::size_t heldBefore;  // by answers waiting for their readers
+        int refusedStatus;
+        int runs;
+        std::optional<bool> stopped;  // the last run's writes failed before its end, where that is sure
+    };
+    const Case cases[] = {
+        {"nothing", 0, 0, 0, 1, false},
+        {"a few bytes", 5, 0, 0, 1, false},
+        {"the first room exactly", megabyte, 0, 0, 2, false},
+        {"a byte past the first room", megabyte + 1, 0, 0, 2, false},
+        {"one answer's bound exactly", 4 * megabyte, 0, 0, 2, false},
+        {"a byte past one answer's bound", 4 * megabyte + 1, 0, 413, 2, std::nullopt},
+        {"far past one answer's bound", 64 * megabyte, 0, 413, 2, true},
+        {"a small answer beside nearly all held", megabyte / 2, 15 * megabyte, 0, 1, false},
+        {"a big answer within the room left", 2 * megabyte, 12 * megabyte, 0, 2, false},
+        {"a big answer past the room left", 2 * megabyte, 14 * megabyte + megabyte / 2, 503, 2, true},
+        {"anything when all is held", 10, 16 * megabyte, 503, 0, false},
+    };
+    std::signal(SIGPIPE, SIG_IGN);  // as the program has it
+    for (const Case& c : cases) {
+        AnswerBudget budget(16 * megabyte, 4 * megabyte);
+        budget.hold(c.heldBefore);
+        Writer writer{c.written};
+        const CapturedOutput output = captureOutput(budget, [&](int fd) { writer(fd); });
+        EXPECT_EQ(output.refusedStatus, c.refusedStatus) << c.what;
+        EXPECT_EQ(output.refusal.has_value(), c.refusedStatus != 0) << c.what;
+        EXPECT_EQ(writer.runs, c.runs) << c.what;
+        if (c.stopped) {
+            EXPECT_EQ(writer.stopped, *c.stopped) << c.what;
+        }
+        EXPECT_EQ(output.text, c.refusedStatus == 0 ? std::string(c.written, 'x') : std::string()) << c.what;
+        // The room the capture held is given back: the budget is as before.
+        budget.give(c.heldBefore);
+        EXPECT_TRUE(budget.take(16 * megabyte)) << c.what;
+        EXPECT_FALSE(budget.take(1)) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace zorcast
