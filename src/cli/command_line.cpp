@@ -1,15 +1,9 @@
 #include "cli/command_line.h"
 
-#include "cli/option_table.h"
-#include "data/cty_file.h"
-#include "data/home_station.h"
-#include "data/path_list_file.h"
-#include "io/data_places.h"
-#include "propagation/band_opening.h"
+#include "app/option_table.h"
 #include "text/printable_text.h"
 
 #include <set>
-#include <unistd.h>
 
 namespace zorcast {
 namespace {
@@ -21,46 +15,7 @@ std::optional<Command> commandNamed(std::string_view name) {
     return std::nullopt;
 }
 
-// The checks between options, once every option is read.
-std::optional<Failure> optionsTogether(const CommandLine& line) {
-    if (line.command != Command::Map) return std::nullopt;
-    const MapOptions& map = line.map;
-    if (map.allHours && map.hour) return usageFailure("hours", "--hour and --hours all do not go together");
-    if (map.show.quantity == MapQuantity::Band && map.show.bandName.empty()) {
-        return usageFailure("band", "--show band needs --band, one of " + bandNames());
-    }
-    if (map.show.quantity != MapQuantity::Band && !map.show.bandName.empty()) {
-        return usageFailure("band", "--band goes with --show band only");
-    }
-    return std::nullopt;
-}
-
-// The operator's own files that no option names: the current folder's,
-// else the configuration folder's.
-void locateOwnFiles(CommandLine& line, const std::set<std::string>& given) {
-    if (!given.contains("qth")) line.homeStationFile = locateDataFile(homeStationFileName);
-    if (!given.contains("paths")) line.pathListFile = locateDataFile(pathListFileName);
-    if (!given.contains("cty")) {
-        const std::string prefixFile = locateDataFile(ctyFileName);
-        if (::access(prefixFile.c_str(), F_OK) == 0) line.ctyFile = prefixFile;
-    }
-}
-
 }  // namespace
-
-const char* commandName(Command command) {
-    switch (command) {
-    case Command::Forecast: return "forecast";
-    case Command::Report: return "report";
-    case Command::Map: return "map";
-    case Command::Outlook: return "outlook";
-    case Command::Serve: return "serve";
-    case Command::Fetch: return "fetch";
-    case Command::Station: return "station";
-    case Command::Now: return "now";
-    default: return "";
-    }
-}
 
 OptionWord splitOption(const std::string& argument) {
     const std::size_t equals = argument.find('=');
@@ -68,15 +23,9 @@ OptionWord splitOption(const std::string& argument) {
     return {argument.substr(0, equals), argument.substr(equals + 1)};
 }
 
-std::optional<Failure> checkCommandLine(const CommandLine& line) {
-    if (std::optional<Failure> failure = optionsTogether(line)) return failure;
-    if (std::optional<Failure> missing = missingOption(line)) return missing;
-    return outputNamesAnInput(line);
-}
-
 CommandLineParse parseCommandLine(const std::vector<std::string>& arguments) {
     CommandLineParse parse;
-    CommandLine& line = parse.commandLine;
+    Request& line = parse.commandLine;
     const auto refuse = [&](std::string parameter, std::string sentence) {
         parse.failure = usageFailure(std::move(parameter), std::move(sentence));
         return parse;
@@ -118,17 +67,8 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& arguments) {
         if (std::optional<std::string> problem = row->read(*value, line)) return refuse(name, *problem);
     }
     locateOwnFiles(line, given);
-    parse.failure = checkCommandLine(line);
+    parse.failure = checkRequest(line);
     return parse;
-}
-
-std::optional<std::string> ownInputFileAt(const std::string& name) {
-    CommandLine line;
-    locateOwnFiles(line, {});
-    CommandSet everyCommand = 0;
-    for (const Command command : allCommands) everyCommand |= commandBit(command);
-    if (const char* input = inputFileAt(name, line, everyCommand)) return std::string(input);
-    return std::nullopt;
 }
 
 }  // namespace zorcast

@@ -1,114 +1,16 @@
 #pragma once
 
-#include "cli/failure.h"
-#include "maps/projection.h"
-#include "propagation/amateur_bands.h"
-#include "report/map_classes.h"
+#include "app/failure.h"
+#include "app/request.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace zorcast {
 
-enum class Command { Help, Version, Forecast, Report, Map, Outlook, Now, Serve, Fetch, Station };
-
-// The commands, in the order the help names them.
-inline constexpr Command allCommands[] = {Command::Forecast, Command::Report, Command::Map,   Command::Outlook,
-                                          Command::Now,      Command::Serve,  Command::Fetch, Command::Station};
-
-enum class NowFormat { Text, Csv, Json };
-
-// What zorcast now ranks: the places, and a band to rank them by.
-struct NowOptions {
-    std::vector<std::string> places;  // --to, as typed, in order
-    bool prefixes = false;            // one place for every entity of the prefix file
-    std::optional<AmateurBand> band;  // rank by how this band stands
-    NowFormat format = NowFormat::Text;
-    std::optional<int> hour;          // the first UTC hour; the current one when not given
-};
-
-// What zorcast station writes: the fields given, the others kept.
-struct StationSettings {
-    std::optional<std::string> name;
-    std::optional<std::string> at;  // a PLACE, as typed
-    std::optional<float> timeZone;  // hours, whole or quarter
-    std::optional<float> daylight;
-    bool any() const { return name || at || timeZone || daylight; }
-};
-enum class OutputFormat { Report, Csv, Json, Bands, Svg, Summary };
-enum class MapFormat { Terminal, Svg, Png, Csv, Json };
-enum class OutlookFormat { Text, Csv, Json, Svg };
-
-inline constexpr int defaultServePort = 8073;
-
-// What zorcast map draws.
-struct MapOptions {
-    std::optional<int> hour;  // UTC 0-23; the current hour when neither this nor allHours
-    bool allHours = false;
-    MapShow show;
-    double stepDeg = 2;
-    Projection projection = Projection::Azimuthal;
-    std::optional<MapFormat> format;  // a terminal when standard output is one, else svg
-    std::optional<int> threads;       // the machine's cores when not given
-};
-
-// What zorcast serve listens on and how much it says.
-struct ServeSettings {
-    std::string host = "127.0.0.1";
-    int port = defaultServePort;  // 0: any free port, told at start
-    bool quiet = false;           // no line a request on standard error
-};
-
-// What the command line asks for, each option read and checked by its row
-// of the option table. Numbers are checked against the same ranges as the
-// dialogue's questions; places are kept as typed and read when the run needs them.
-struct CommandLine {
-    Command command = Command::Help;
-    Command helpOf = Command::Help;  // with --help after a command: that command's options
-    std::optional<float> solarFlux;
-    std::optional<float> aIndex;
-    std::optional<float> kIndex;
-    std::optional<float> solarActivity;
-    std::optional<float> geomagneticField;
-    std::optional<std::string> date;
-    std::optional<std::string> from;  // as typed
-    std::optional<std::string> to;
-    std::optional<std::string> fromName;
-    std::optional<std::string> toName;
-    std::string homeStationFile = "ZOR_QTH.DAT";
-    std::string pathListFile = "ZOR_PATH.DAT";
-    std::optional<std::string> outputFile;
-    std::optional<std::string> bulletinFile;
-    std::optional<std::string> ctyFile;  // the prefix file for callsigns as places
-    OutputFormat format = OutputFormat::Report;
-    bool formatGiven = false;  // without --format a forecast on a terminal is its screen
-    bool longPath = false;  // the other way round the world
-    std::optional<std::string> outlookFile;  // NOAA's 27-day outlook table
-    OutlookFormat outlookFormat = OutlookFormat::Text;
-    MapOptions map;
-    ServeSettings serve;
-    // NOAA's products: where they are fetched from, how long a download may
-    // take, whether a run may fetch them first (--fetch) or never (--offline).
-    std::string fetchSource = "https://services.swpc.noaa.gov/";
-    int fetchTimeoutSeconds = 20;
-    bool fetchStatus = false;
-    bool fetchFirst = false;
-    bool offline = false;
-    StationSettings station;
-    NowOptions now;
-    // --range: the predicted flux with its low and high, side by side.
-    bool range = false;
-    // Where figures came from when the run took them from a kept product
-    // rather than the options ("outlook", "prediction"); none for an option.
-    const char* figureSources[5] = {};
-    // With --range, the low, predicted and high flux of the date's month.
-    std::optional<std::array<float, 3>> rangeFluxes;
-};
-
 struct CommandLineParse {
-    CommandLine commandLine;
+    Request commandLine;
     std::optional<Failure> failure;  // a usage error; none when the line is good
 };
 
@@ -117,20 +19,6 @@ struct CommandLineParse {
 // is refused; then the options the command cannot do without are checked,
 // all before any file is opened.
 CommandLineParse parseCommandLine(const std::vector<std::string>& arguments);
-
-// The checks once every option is read: options that do not go together,
-// the options the command cannot do without, an --output that names a file
-// the run reads. Files are not opened.
-std::optional<Failure> checkCommandLine(const CommandLine& line);
-
-// Which of the files a command with no options reads (the operator's own
-// home station, path list and prefix file, and what else the option table
-// names) the name leads to, as a sentence names it ("the path list");
-// nothing when it leads to none. The dialogue's guard of its output device.
-std::optional<std::string> ownInputFileAt(const std::string& name);
-
-// The name the command is called by ("forecast"), empty for help and version.
-const char* commandName(Command command);
 
 // An argument "--name=value" split at its first "="; any other argument is a name alone.
 struct OptionWord {

@@ -1,6 +1,6 @@
 #include "cli/help_text.h"
 
-#include "cli/option_table.h"
+#include "app/option_table.h"
 
 namespace zorcast {
 namespace {

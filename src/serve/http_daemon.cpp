@@ -118,8 +118,8 @@ struct Connection {
     bool cut = false;
 };
 
-// One request, from its first call of the handler to its completion.
-struct Request {
+// One request held, from its first call of the handler to its completion.
+struct HeldRequest {
     Clock::time_point start = Clock::now();
     HttpRequest http;
     std::size_t bodyBytes = 0;
@@ -129,7 +129,7 @@ struct Request {
 // A request a worker answers; the connection waits, suspended, meanwhile.
 struct Job {
     MHD_Connection* connection;
-    Request* request;
+    HeldRequest* request;
     Clock::time_point queued = Clock::now();
 };
 
@@ -151,7 +151,7 @@ struct HttpDaemon::State {
 
     State(int fd, Settings s, Handlers h) : listeningFd(fd), settings(s), handlers(std::move(h)) {}
 
-    void log(const Request& request, int status) const {
+    void log(const HeldRequest& request, int status) const {
         log(request.http.method, request.http.path, request.start, status);
     }
 
@@ -164,7 +164,7 @@ struct HttpDaemon::State {
     // Queues the answer on the connection; the body is handed over, not
     // copied, and held in the budget until the library lets it go. One that
     // does not fit beside the answers held is told to ask again.
-    void respond(MHD_Connection* connection, Request& request, WebAnswer answer) {
+    void respond(MHD_Connection* connection, HeldRequest& request, WebAnswer answer) {
         if (!heldAnswers().take(answer.body.size())) {
             answer = handlers.refusal(request.http.path, 503);
             heldAnswers().hold(answer.body.size());
@@ -211,7 +211,7 @@ struct HttpDaemon::State {
         log("-", path.empty() ? "-" : path, open.requestStart, status);
     }
 
-    void refuse(MHD_Connection* connection, Request& request, int status) {
+    void refuse(MHD_Connection* connection, HeldRequest& request, int status) {
         request.answered = true;
         respond(connection, request, handlers.refusal(request.http.path, status));
     }
@@ -296,10 +296,10 @@ std::size_t addressLength(const HttpRequest& request) {
 MHD_Result handle(void* cls, MHD_Connection* connection, const char* url, const char* method, const char*,
                   const char*, size_t* uploadSize, void** requestSlot) {
     State& state = *static_cast<State*>(cls);
-    auto* request = static_cast<Request*>(*requestSlot);
+    auto* request = static_cast<HeldRequest*>(*requestSlot);
     if (request == nullptr) {
         // The head is in: the request's bounds are checked before any body is read.
-        request = new Request;
+        request = new HeldRequest;
         *requestSlot = request;
         request->http.method = method;
         request->http.path = url;
@@ -353,7 +353,7 @@ MHD_Result handle(void* cls, MHD_Connection* connection, const char* url, const 
 
 void completed(void* cls, MHD_Connection* connection, void** requestSlot, MHD_RequestTerminationCode) {
     State& state = *static_cast<State*>(cls);
-    auto* request = static_cast<Request*>(*requestSlot);
+    auto* request = static_cast<HeldRequest*>(*requestSlot);
     std::lock_guard<std::mutex> lock(state.mutex);
     if (auto* open = static_cast<Connection*>(
             mhd().MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context)) {

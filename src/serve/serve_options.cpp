@@ -4,7 +4,7 @@
 
 namespace zorcast {
 
-ServeOptions serveOptionsOf(const CommandLine& line) {
+ServeOptions serveOptionsOf(const Request& line) {
     ServeOptions options;
     options.host = line.serve.host;
     options.port = line.serve.port;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/command_line.h"
+#include "app/request.h"
 
 #include <optional>
 #include <string>
@@ -23,7 +23,7 @@ struct ServeOptions {
 };
 
 // The server's options from its command line.
-ServeOptions serveOptionsOf(const CommandLine& line);
+ServeOptions serveOptionsOf(const Request& line);
 
 // Whether the address reaches only this machine: 127.0.0.0/8 (also as
 // ::ffff:127.x.x.x), ::1 or localhost.

@@ -1,7 +1,7 @@
 #include "serve/web_request.h"
 
-#include "cli/option_table.h"
-#include "cli/place_option.h"
+#include "app/option_table.h"
+#include "app/place_option.h"
 #include "text/printable_text.h"
 
 #include <cctype>
@@ -44,7 +44,7 @@ std::vector<std::string> apiFormats(WebCommand command) {
 WebRequest webRequest(WebCommand command, const QueryParameters& query, const ServeOptions& server,
                       const std::optional<std::string>& format, BlankValues blanks) {
     WebRequest request;
-    CommandLine& line = request.line;
+    Request& line = request.line;
     line.command = commandOf(command);
     const auto refuse = [&](const std::string& parameter, std::string sentence) {
         request.failure = usageFailure(parameter, std::move(sentence));
@@ -92,7 +92,7 @@ WebRequest webRequest(WebCommand command, const QueryParameters& query, const Se
     if (command == WebCommand::Outlook) line.outlookFile = server.outlookFile;
     // The map is drawn on one thread: the server answers many requests at once.
     if (command == WebCommand::Map) line.map.threads = 1;
-    request.failure = checkCommandLine(line);
+    request.failure = checkRequest(line);
     return request;
 }
 

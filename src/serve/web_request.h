@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cli/command_line.h"
-#include "cli/failure.h"
+#include "app/request.h"
+#include "app/failure.h"
 #include "serve/serve_options.h"
 
 #include <optional>
@@ -26,7 +26,7 @@ enum class BlankValues { LeftOut, Checked };
 
 // The command a request stands for, or why it stands for none.
 struct WebRequest {
-    CommandLine line;
+    Request line;
     std::optional<Failure> failure;
 };
 

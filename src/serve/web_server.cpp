@@ -1,8 +1,8 @@
 #include "serve/web_server.h"
 
-#include "cli/command_line.h"
-#include "cli/day_figures.h"
-#include "cli/run_command_line.h"
+#include "app/request.h"
+#include "app/day_figures.h"
+#include "app/run_command.h"
 #include "fetch/fetch_products.h"
 #include "io/process_resources.h"
 #include "io/signal_watch.h"
@@ -77,7 +77,7 @@ int boundPort(int fd) {
 
 }  // namespace
 
-int runServe(const CommandLine& line, int errorFd) {
+int runServe(const Request& line, int errorFd) {
     // The stopping signals wait for the thread that ends the server; every
     // thread made from here on inherits the mask. One that came before the
     // mask ends the program at once, as it would have.
@@ -88,7 +88,7 @@ int runServe(const CommandLine& line, int errorFd) {
     if (caughtSignal() != 0) return 128 + caughtSignal();
 
     const ServeOptions options = serveOptionsOf(line);
-    CommandLine homeLine;
+    Request homeLine;
     homeLine.homeStationFile = options.homeStationFile;
     HomeStation home;
     if (const std::optional<Failure> failure = readHomeForRun(homeLine, true, home)) {

@@ -1,12 +1,12 @@
 #include "serve/web_site.h"
 
-#include "cli/batch_forecast.h"
-#include "cli/command_line.h"
-#include "cli/day_figures.h"
-#include "cli/kept_products_use.h"
-#include "cli/notes.h"
-#include "cli/now_run.h"
-#include "cli/run_command_line.h"
+#include "app/batch_forecast.h"
+#include "app/request.h"
+#include "app/day_figures.h"
+#include "app/kept_products_use.h"
+#include "app/notes.h"
+#include "app/now_run.h"
+#include "app/run_command.h"
 #include "data/path_list_file.h"
 #include "io/data_file.h"
 #include "io/system_date.h"
@@ -78,7 +78,7 @@ struct PageRun {
 };
 
 // What the run says beside its output is kept for its json, as the command line writes it there too.
-PageRun runRequest(const CommandLine& line) {
+PageRun runRequest(const Request& line) {
     std::optional<Failure> failure;
     std::vector<std::string> notes;
     // A long answer is made twice: the notes are those of the run that is sent.
@@ -135,7 +135,7 @@ std::vector<NamedPlace> pathListPlaces(const std::string& pathList) {
 
 // The name of the home station, the FROM of a form left blank: read once.
 std::string homeStationName(const ServeOptions& options) {
-    CommandLine line;
+    Request line;
     line.homeStationFile = options.homeStationFile;
     HomeStation home;
     return readHomeForRun(line, true, home) ? std::string() : home.name;
@@ -153,7 +153,7 @@ bool WebSite::withOutlook() const { return options_.outlookFile || keptAge(Produ
 
 DayDefaults WebSite::dayDefaults() const {
     DayDefaults day;
-    CommandLine line;
+    Request line;
     line.command = Command::Forecast;
     line.homeStationFile = options_.homeStationFile;
     line.bulletinFile = options_.bulletinFile;
@@ -173,7 +173,7 @@ DayDefaults WebSite::dayDefaults() const {
 }
 
 std::vector<NowPlace> WebSite::openNow() const {
-    CommandLine line;
+    Request line;
     line.command = Command::Now;
     line.homeStationFile = options_.homeStationFile;
     line.pathListFile = options_.pathListFile;
@@ -223,7 +223,7 @@ WebAnswer WebSite::forecastPage(const QueryParameters& query) const {
     if (request.failure) return refuse(400, pageProblem(400, webProblem(*request.failure), options_));
     Forecast forecast;
     const NotesTo notes(-1);
-    if (const std::optional<Failure> failure = forecastOfCommandLine(request.line, forecast)) {
+    if (const std::optional<Failure> failure = forecastOfRequest(request.line, forecast)) {
         const int status = httpStatusOf(failure->status);
         return refuse(status, pageProblem(status, webProblem(*failure), options_));
     }

@@ -14,13 +14,13 @@ std::vector<std::string> withDay(std::vector<std::string> arguments) {
     return arguments;
 }
 
-TEST(CommandLine, ForecastWithEveryOption) {
+TEST(Request, ForecastWithEveryOption) {
     const CommandLineParse parse = parseCommandLine(
         {"forecast", "--flux", "150", "--a-index=3", "--k-index", "2.5", "--activity", "4", "--field", "0", "--date",
          "03/21/90", "--from", "FN31pr", "--to", "51.5,.1", "--from-name", "W1AW", "--to-name", "LONDON", "--qth",
          "HOME.DAT", "--output", "OUT.TXT", "--bulletin", "B.TXT", "--format", "csv"});
     ASSERT_FALSE(parse.failure.has_value()) << parse.failure->sentence;
-    const CommandLine& line = parse.commandLine;
+    const Request& line = parse.commandLine;
     EXPECT_EQ(line.command, Command::Forecast);
     EXPECT_EQ(line.solarFlux, 150.0f);
     EXPECT_EQ(line.aIndex, 3.0f);
@@ -38,7 +38,7 @@ TEST(CommandLine, ForecastWithEveryOption) {
     EXPECT_EQ(line.format, OutputFormat::Csv);
 }
 
-TEST(CommandLine, HelpVersionAndReport) {
+TEST(Request, HelpVersionAndReport) {
     EXPECT_EQ(parseCommandLine({}).commandLine.command, Command::Help);
     EXPECT_EQ(parseCommandLine({"--help"}).commandLine.command, Command::Help);
     EXPECT_EQ(parseCommandLine({"report", "--help"}).commandLine.command, Command::Help);
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "zorcast: --listen must be ADDRESS:PORT, as 127.0.0.1:8073 or [::1]:8073, not \"127.0.0.1:80x\"; see "
                   "zorcast serve --help."}));
 
-TEST(CommandLine, TheServersOptions) {
+TEST(Request, TheServersOptions) {
     const CommandLineParse plain = parseCommandLine({"serve"});
     ASSERT_FALSE(plain.failure.has_value());
     EXPECT_EQ(plain.commandLine.serve.host, "127.0.0.1");

@@ -1,5 +1,5 @@
 #include "cli/help_text.h"
-#include "cli/option_table.h"
+#include "app/option_table.h"
 
 #include "support/scratch_folder.h"
 

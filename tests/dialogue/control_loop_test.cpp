@@ -1,6 +1,6 @@
 #include "dialogue/control_loop.h"
 
-#include "cli/command_line.h"
+#include "app/request.h"
 #include "report/device_report.h"
 #include "support/memory_console.h"
 #include "support/scratch_folder.h"

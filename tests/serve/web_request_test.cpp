@@ -1,3 +1,4 @@
+#include "cli/command_line.h"
 #include "serve/html_text.h"
 #include "serve/serve_options.h"
 #include "serve/web_request.h"
@@ -28,7 +29,7 @@ TEST(WebRequest, TheQueryIsReadByTheOptionTableAndTheServerAddsItsOwnFiles) {
     const WebRequest request = webRequest(WebCommand::Forecast, withDay({{"to", "JO01"}, {"long-path", "on"}}),
                                           serverFiles(), "csv", BlankValues::Checked);
     ASSERT_FALSE(request.failure.has_value()) << request.failure->sentence;
-    const CommandLine& line = request.line;
+    const Request& line = request.line;
     EXPECT_EQ(line.command, Command::Forecast);
     EXPECT_EQ(line.to, "JO01");
     EXPECT_EQ(line.solarFlux, 150.0f);

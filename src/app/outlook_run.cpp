@@ -1,7 +1,7 @@
-#include "cli/outlook_run.h"
+#include "app/outlook_run.h"
 
-#include "cli/notes.h"
-#include "cli/place_option.h"
+#include "app/notes.h"
+#include "app/place_option.h"
 #include "data/outlook_file.h"
 #include "io/data_file.h"
 #include "report/outlook_formats.h"
@@ -9,7 +9,7 @@
 
 namespace zorcast {
 
-std::optional<Failure> readOutlookRun(const CommandLine& line, const HomeStation& home, OutlookRun& run) {
+std::optional<Failure> readOutlookRun(const Request& line, const HomeStation& home, OutlookRun& run) {
     CtyLookup cty(line);
     if (std::optional<Failure> failure = readToEnd(line, cty, run.ends.to)) return failure;
     if (std::optional<Failure> failure = readFromEnd(line, home, cty, run.ends.from)) return failure;
@@ -31,7 +31,7 @@ std::optional<Failure> readOutlookRun(const CommandLine& line, const HomeStation
     return std::nullopt;
 }
 
-std::string outlookDocument(const CommandLine& line, const OutlookRun& run, bool csvHeader) {
+std::string outlookDocument(const Request& line, const OutlookRun& run, bool csvHeader) {
     const PathKind kind = line.longPath ? PathKind::Long : PathKind::Short;
     switch (line.outlookFormat) {
     case OutlookFormat::Text: return outlookText(run.days, run.ends, kind);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cli/command_line.h"
-#include "cli/failure.h"
+#include "app/request.h"
+#include "app/failure.h"
 #include "data/cty_file.h"
 #include "data/home_station.h"
 #include "propagation/path_ends.h"
@@ -27,7 +27,7 @@ inline constexpr const char* missingCtyAdvice = "install hamradio-files or give 
 // The prefix file, read when a place first needs it.
 class CtyLookup {
 public:
-    explicit CtyLookup(const CommandLine& line) : line_(line) {}
+    explicit CtyLookup(const Request& line) : line_(line) {}
     // The table, or the failure of a file that --cty names and that cannot
     // be read; without --cty a missing default file is no failure (nothing
     // is then known of callsigns).
@@ -35,7 +35,7 @@ public:
     std::string fileName() const { return line_.ctyFile.value_or(defaultCtyFile); }
 
 private:
-    const CommandLine& line_;
+    const Request& line_;
     bool read_ = false;
     std::optional<CtyTable> table_;
     std::optional<Failure> failure_;
@@ -57,9 +57,9 @@ std::optional<Failure> readPlaceOption(const char* option, const char* example, 
 
 // The FROM end of --from (named by --from-name, else by its entity or as
 // typed), or the home station when --from is not given.
-std::optional<Failure> readFromEnd(const CommandLine& line, const HomeStation& home, CtyLookup& cty, NamedPlace& end);
+std::optional<Failure> readFromEnd(const Request& line, const HomeStation& home, CtyLookup& cty, NamedPlace& end);
 
 // The TO end of --to, named by --to-name, else by its entity or as typed.
-std::optional<Failure> readToEnd(const CommandLine& line, CtyLookup& cty, NamedPlace& end);
+std::optional<Failure> readToEnd(const Request& line, CtyLookup& cty, NamedPlace& end);
 
 }  // namespace zorcast

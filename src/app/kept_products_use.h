@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cli/command_line.h"
-#include "cli/failure.h"
+#include "app/request.h"
+#include "app/failure.h"
 #include "fetch/kept_products.h"
 
 #include <optional>
@@ -18,7 +18,7 @@ namespace zorcast {
 // Says once, as a note, which issue is used and how old it is (older than
 // 48 hours, as a warning). Nothing kept for what the run needs is a usage
 // error that names zorcast fetch and the options.
-std::optional<Failure> takeKeptProducts(CommandLine& line);
+std::optional<Failure> takeKeptProducts(Request& line);
 
 // How a note names a kept product: what it is, its issue, how long ago it
 // was fetched ("the Geophysical Alert Message issued 2026 Dec 23 0605 UTC,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/failure.h"
+#include "app/failure.h"
 #include "console/console_choice.h"
 #include "io/output_device.h"
 #include "io/whole_file.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cli/command_line.h"
-#include "cli/failure.h"
+#include "app/request.h"
+#include "app/failure.h"
 
 #include <optional>
 
@@ -9,6 +9,6 @@ namespace zorcast {
 
 // zorcast fetch: NOAA's products downloaded, checked and kept, a line each
 // on the output; with --status, what is kept and how old it is.
-std::optional<Failure> runFetch(const CommandLine& line, int outputFd);
+std::optional<Failure> runFetch(const Request& line, int outputFd);
 
 }  // namespace zorcast

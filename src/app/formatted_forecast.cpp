@@ -1,4 +1,4 @@
-#include "cli/formatted_forecast.h"
+#include "app/formatted_forecast.h"
 
 #include "io/signal_watch.h"
 #include "report/csv_report.h"

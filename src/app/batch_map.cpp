@@ -1,8 +1,8 @@
-#include "cli/batch_map.h"
+#include "app/batch_map.h"
 
-#include "cli/formatted_forecast.h"
-#include "cli/notes.h"
-#include "cli/place_option.h"
+#include "app/formatted_forecast.h"
+#include "app/notes.h"
+#include "app/place_option.h"
 #include "io/process_resources.h"
 #include "io/signal_watch.h"
 #include "io/system_date.h"
@@ -17,11 +17,11 @@
 
 namespace zorcast {
 
-MapFormat mapFormatOf(const CommandLine& line, int outputFd) {
+MapFormat mapFormatOf(const Request& line, int outputFd) {
     return line.map.format.value_or(!line.outputFile && ::isatty(outputFd) == 1 ? MapFormat::Terminal : MapFormat::Svg);
 }
 
-std::optional<Failure> runMap(const CommandLine& line, const HomeStation& home, const ForecastParameters& parameters,
+std::optional<Failure> runMap(const Request& line, const HomeStation& home, const ForecastParameters& parameters,
                               MapFormat format, BatchOutput& output) {
     MapRequest request;
     request.parameters = parameters;

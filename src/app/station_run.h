@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cli/command_line.h"
-#include "cli/failure.h"
+#include "app/request.h"
+#include "app/failure.h"
 
 #include <optional>
 
@@ -12,6 +12,6 @@ namespace zorcast {
 // folder written anew (whole, beside its name and renamed, one run at a
 // time, and only when it reads back as written), the fields not
 // given kept from the one there.
-std::optional<Failure> runStation(const CommandLine& line, int outputFd);
+std::optional<Failure> runStation(const Request& line, int outputFd);
 
 }  // namespace zorcast

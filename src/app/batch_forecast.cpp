@@ -1,10 +1,10 @@
-#include "cli/batch_forecast.h"
+#include "app/batch_forecast.h"
 
-#include "cli/day_figures.h"
-#include "cli/formatted_forecast.h"
-#include "cli/kept_products_use.h"
-#include "cli/notes.h"
-#include "cli/place_option.h"
+#include "app/day_figures.h"
+#include "app/formatted_forecast.h"
+#include "app/kept_products_use.h"
+#include "app/notes.h"
+#include "app/place_option.h"
 #include "report/band_chart.h"
 #include "console/text_console.h"
 #include "report/json_report.h"
@@ -15,7 +15,7 @@
 
 namespace zorcast {
 
-std::optional<Failure> forecastOfPath(const CommandLine& line, const HomeStation& home,
+std::optional<Failure> forecastOfPath(const Request& line, const HomeStation& home,
                                       const ForecastParameters& parameters, Forecast& forecast) {
     PathEnds ends;
     CtyLookup cty(line);
@@ -25,8 +25,8 @@ std::optional<Failure> forecastOfPath(const CommandLine& line, const HomeStation
     return std::nullopt;
 }
 
-std::optional<Failure> forecastOfCommandLine(const CommandLine& given, Forecast& forecast) {
-    CommandLine line = given;
+std::optional<Failure> forecastOfRequest(const Request& given, Forecast& forecast) {
+    Request line = given;
     if (std::optional<Failure> failure = takeKeptProducts(line)) return failure;
     HomeStation home;
     if (std::optional<Failure> failure = readHomeForRun(line, !line.from, home)) return failure;
@@ -35,7 +35,7 @@ std::optional<Failure> forecastOfCommandLine(const CommandLine& given, Forecast&
     return forecastOfPath(line, home, parameters, forecast);
 }
 
-std::optional<Failure> runForecast(const CommandLine& line, const HomeStation& home,
+std::optional<Failure> runForecast(const Request& line, const HomeStation& home,
                                    const ForecastParameters& parameters, BatchOutput& output) {
     Forecast forecast;
     if (std::optional<Failure> failure = forecastOfPath(line, home, parameters, forecast)) return failure;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cli/batch_output.h"
-#include "cli/command_line.h"
-#include "cli/failure.h"
+#include "app/batch_output.h"
+#include "app/request.h"
+#include "app/failure.h"
 #include "data/home_station.h"
 #include "propagation/forecast_parameters.h"
 
@@ -12,7 +12,7 @@ namespace zorcast {
 
 // zorcast report: every destination of the path list from the home
 // station, in the format asked for.
-std::optional<Failure> runReport(const CommandLine& line, const HomeStation& home,
+std::optional<Failure> runReport(const Request& line, const HomeStation& home,
                                  const ForecastParameters& parameters, BatchOutput& output);
 
 }  // namespace zorcast

@@ -1,6 +1,6 @@
-#include "cli/kept_products_use.h"
+#include "app/kept_products_use.h"
 
-#include "cli/notes.h"
+#include "app/notes.h"
 #include "data/outlook_file.h"
 #include "fetch/download.h"
 #include "fetch/fetch_products.h"
@@ -41,13 +41,13 @@ std::string keptName(Product product, std::chrono::seconds age) {
 int dayNumber(const CalendarDate& date) { return date.year * 400 + date.month * 32 + date.day; }
 
 // Gives the figure its value where the options leave it out, and says where it came from.
-void fillIn(CommandLine& line, int figure, std::optional<float>& value, float fill, const char* source) {
+void fillIn(Request& line, int figure, std::optional<float>& value, float fill, const char* source) {
     if (value) return;
     value = fill;
     line.figureSources[figure] = source;
 }
 
-bool figuresMissing(const CommandLine& line) {
+bool figuresMissing(const Request& line) {
     return !line.solarFlux || !line.aIndex || !line.kIndex || !line.solarActivity || !line.geomagneticField;
 }
 
@@ -77,7 +77,7 @@ std::string keptProductName(Product product) {
     return age ? keptName(product, *age) : std::string();
 }
 
-std::optional<Failure> takeKeptProducts(CommandLine& line) {
+std::optional<Failure> takeKeptProducts(Request& line) {
     const bool dayCommand = line.command == Command::Forecast || line.command == Command::Report ||
                             line.command == Command::Map || line.command == Command::Now;
     const bool wantsFigures = dayCommand && !line.bulletinFile && figuresMissing(line);

@@ -1,8 +1,8 @@
-#include "cli/station_run.h"
+#include "app/station_run.h"
 
-#include "cli/day_figures.h"
-#include "cli/notes.h"
-#include "cli/place_option.h"
+#include "app/day_figures.h"
+#include "app/notes.h"
+#include "app/place_option.h"
 #include "data/home_station.h"
 #include "dialogue/start_up.h"
 #include "io/data_file.h"
@@ -53,7 +53,7 @@ std::optional<HomeStation> stationIn(const std::string& path) {
     return reading.station;
 }
 
-std::optional<Failure> showStation(const CommandLine& line, int outputFd) {
+std::optional<Failure> showStation(const Request& line, int outputFd) {
     HomeStation home;
     if (std::optional<Failure> failure = readHomeForRun(line, true, home)) return failure;
     const std::string text = "the home station of " + printableText(line.homeStationFile) + ":\n  " +
@@ -74,7 +74,7 @@ std::optional<Failure> missingField(const StationSettings& given, bool kept) {
 }
 
 // The station to keep: the kept one, if any, with the fields given over it.
-std::optional<Failure> changedStation(const CommandLine& line, const std::optional<HomeStation>& kept,
+std::optional<Failure> changedStation(const Request& line, const std::optional<HomeStation>& kept,
                                       HomeStation& home) {
     const StationSettings& given = line.station;
     if (std::optional<Failure> failure = missingField(given, kept.has_value())) return failure;
@@ -94,7 +94,7 @@ std::optional<Failure> changedStation(const CommandLine& line, const std::option
 
 }  // namespace
 
-std::optional<Failure> runStation(const CommandLine& line, int outputFd) {
+std::optional<Failure> runStation(const Request& line, int outputFd) {
     if (!line.station.any()) return showStation(line, outputFd);
     const std::string folder = configFolder();
     if (folder.empty()) return fileFailure("there is no folder for your station (set HOME or XDG_CONFIG_HOME)");

@@ -1,4 +1,4 @@
-#include "cli/batch_output.h"
+#include "app/batch_output.h"
 
 #include "console/console_choice.h"
 #include "io/write_all.h"

@@ -1,6 +1,6 @@
-#include "cli/place_option.h"
+#include "app/place_option.h"
 
-#include "cli/notes.h"
+#include "app/notes.h"
 #include "io/data_file.h"
 #include "text/coordinates.h"
 #include "text/maidenhead.h"
@@ -116,7 +116,7 @@ std::optional<Failure> readPlaceOption(const char* option, const char* example, 
                                   ", not " + quotedExcerpt(text));
 }
 
-std::optional<Failure> readFromEnd(const CommandLine& line, const HomeStation& home, CtyLookup& cty, NamedPlace& end) {
+std::optional<Failure> readFromEnd(const Request& line, const HomeStation& home, CtyLookup& cty, NamedPlace& end) {
     if (!line.from) {
         end = NamedPlace{line.fromName.value_or(home.name), home.latitude, home.longitude};
         return std::nullopt;
@@ -128,7 +128,7 @@ std::optional<Failure> readFromEnd(const CommandLine& line, const HomeStation& h
     return std::nullopt;
 }
 
-std::optional<Failure> readToEnd(const CommandLine& line, CtyLookup& cty, NamedPlace& end) {
+std::optional<Failure> readToEnd(const Request& line, CtyLookup& cty, NamedPlace& end) {
     PlaceOption to;
     if (std::optional<Failure> failure = readPlaceOption("--to", "JO01", *line.to, cty, to)) return failure;
     end = NamedPlace{line.toName.value_or(to.entityName.value_or(trimmed(*line.to))), to.point.latitude, to.point.longitude,

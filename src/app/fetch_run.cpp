@@ -1,6 +1,6 @@
-#include "cli/fetch_run.h"
+#include "app/fetch_run.h"
 
-#include "cli/notes.h"
+#include "app/notes.h"
 #include "fetch/download.h"
 #include "fetch/fetch_products.h"
 #include "io/signal_watch.h"
@@ -32,7 +32,7 @@ bool signalArrived() { return caughtSignal() != 0; }
 
 }  // namespace
 
-std::optional<Failure> runFetch(const CommandLine& line, int outputFd) {
+std::optional<Failure> runFetch(const Request& line, int outputFd) {
     int error = 0;
     if (line.fetchStatus) {
         std::string text = "kept in " + (cacheFolder().empty() ? std::string("(no folder)") : cacheFolder()) + ":\n";

@@ -1,7 +1,7 @@
-#include "cli/now_run.h"
+#include "app/now_run.h"
 
-#include "cli/notes.h"
-#include "cli/place_option.h"
+#include "app/notes.h"
+#include "app/place_option.h"
 #include "data/path_list_file.h"
 #include "io/data_file.h"
 #include "io/system_date.h"
@@ -13,7 +13,7 @@ namespace {
 
 // The places to rank: those of --to, else every entity of the prefix file
 // (with --prefixes), else the path list's destinations.
-std::optional<Failure> placesOf(const CommandLine& line, CtyLookup& cty, std::vector<NamedPlace>& places) {
+std::optional<Failure> placesOf(const Request& line, CtyLookup& cty, std::vector<NamedPlace>& places) {
     for (const std::string& text : line.now.places) {
         PlaceOption place;
         if (std::optional<Failure> failure = readPlaceOption("--to", "JO01", text, cty, place)) return failure;
@@ -49,7 +49,7 @@ std::optional<Failure> placesOf(const CommandLine& line, CtyLookup& cty, std::ve
 
 }  // namespace
 
-std::optional<Failure> nowRanking(const CommandLine& line, const HomeStation& home, const ForecastParameters& parameters,
+std::optional<Failure> nowRanking(const Request& line, const HomeStation& home, const ForecastParameters& parameters,
                                   std::vector<NowPlace>& ranked, int& firstHour) {
     CtyLookup cty(line);
     NamedPlace from;
@@ -66,7 +66,7 @@ std::optional<Failure> nowRanking(const CommandLine& line, const HomeStation& ho
     return std::nullopt;
 }
 
-std::optional<Failure> runNow(const CommandLine& line, const HomeStation& home, const ForecastParameters& parameters,
+std::optional<Failure> runNow(const Request& line, const HomeStation& home, const ForecastParameters& parameters,
                               BatchOutput& output) {
     std::vector<NowPlace> ranked;
     int firstHour = 0;

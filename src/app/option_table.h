@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cli/command_line.h"
-#include "cli/failure.h"
+#include "app/request.h"
+#include "app/failure.h"
 
 #include <optional>
 #include <span>
@@ -28,9 +28,9 @@ struct OptionRow {
     // Reads the value into the line: the sentence of what is wrong with it,
     // or nothing. A switch is read from "" when given on the command line,
     // and from on/off words in a request.
-    std::optional<std::string> (*read)(const std::string& value, CommandLine& line);
+    std::optional<std::string> (*read)(const std::string& value, Request& line);
     // The file the run reads under this option, its default when not given.
-    std::optional<std::string> (*file)(const CommandLine& line);
+    std::optional<std::string> (*file)(const Request& line);
     // Whether it may be given more than once (each value adds to a list); no
     // other option may.
     bool repeatable = false;
@@ -49,15 +49,15 @@ std::string repeatedSentence(std::string_view given);
 
 // The options the command cannot do without, checked before any file is
 // opened: the first one missing, as a usage error.
-std::optional<Failure> missingOption(const CommandLine& line);
+std::optional<Failure> missingOption(const Request& line);
 
 // The file of the line's that the name leads to (the same file, by device
 // and inode), as a sentence names it ("the path list"): by the rows of the
 // commands given that name a file; nullptr when it leads to none of them.
-const char* inputFileAt(const std::string& name, const CommandLine& line, CommandSet commands);
+const char* inputFileAt(const std::string& name, const Request& line, CommandSet commands);
 
 // --output naming a file that the run reads (by the rows that name one):
 // the run would write into its own input.
-std::optional<Failure> outputNamesAnInput(const CommandLine& line);
+std::optional<Failure> outputNamesAnInput(const Request& line);
 
 }  // namespace zorcast

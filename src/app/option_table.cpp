@@ -1,4 +1,4 @@
-#include "cli/option_table.h"
+#include "app/option_table.h"
 
 #include "data/cty_file.h"
 #include "data/home_station.h"
@@ -161,7 +161,7 @@ std::string bandProblem(const std::string& value) {
     return "--band must be one of " + bandNames() + ", not " + quotedExcerpt(value);
 }
 
-Problem readBand(const std::string& value, CommandLine& line) {
+Problem readBand(const std::string& value, Request& line) {
     const std::optional<MapShow> band = bandShow(value);
     if (!band) return bandProblem(value);
     line.map.show.bandMHz = band->bandMHz;
@@ -171,28 +171,28 @@ Problem readBand(const std::string& value, CommandLine& line) {
     return std::nullopt;
 }
 
-std::optional<std::string> noFile(const CommandLine&) { return std::nullopt; }
+std::optional<std::string> noFile(const Request&) { return std::nullopt; }
 
 const OptionRow rows[] = {
     // The day's space weather.
     {"flux", dayCommands, "N", "solar flux, 65 to 435", nullptr, true,
-     [](const std::string& v, CommandLine& l) { return readNumber(v, "--flux", 65, 435, "from 65 to 435", l.solarFlux); },
+     [](const std::string& v, Request& l) { return readNumber(v, "--flux", 65, 435, "from 65 to 435", l.solarFlux); },
      noFile},
     {"a-index", dayCommands, "N", "planetary A index, 0 to 400", nullptr, true,
-     [](const std::string& v, CommandLine& l) { return readNumber(v, "--a-index", 0, 400, "from 0 to 400", l.aIndex); },
+     [](const std::string& v, Request& l) { return readNumber(v, "--a-index", 0, 400, "from 0 to 400", l.aIndex); },
      noFile},
     {"k-index", dayCommands, "N", "polar K index, 0 to 9", nullptr, true,
-     [](const std::string& v, CommandLine& l) { return readNumber(v, "--k-index", 0, 9, "from 0 to 9", l.kIndex); },
+     [](const std::string& v, Request& l) { return readNumber(v, "--k-index", 0, 9, "from 0 to 9", l.kIndex); },
      noFile},
     {"activity", dayCommands | outlook, "N", "solar activity: 0 very low, 1 low, 2 moderate, 3 high, 4 very high",
      nullptr, true,
-     [](const std::string& v, CommandLine& l) {
+     [](const std::string& v, Request& l) {
          return readNumber(v, "--activity", 0, 4, "from 0 (very low) to 4 (very high)", l.solarActivity);
      },
      noFile},
     {"field", dayCommands, "N",
      "geomagnetic field: 0 severe storm, 1 major storm, 2 minor storm, 3 active, 4 unsettled, 5 quiet", nullptr, true,
-     [](const std::string& v, CommandLine& l) {
+     [](const std::string& v, Request& l) {
          return readNumber(v, "--field", 0, 5, "from 0 (severe storm) to 5 (quiet)", l.geomagneticField);
      },
      noFile},
@@ -201,14 +201,14 @@ const OptionRow rows[] = {
      "Message; options win over it; a field it does not state comes from the A index; without it, the figures not "
      "given come from the bulletin zorcast fetch keeps",
      "the bulletin", false,
-     [](const std::string& v, CommandLine& l) {
+     [](const std::string& v, Request& l) {
          l.bulletinFile = v;
          return Problem();
      },
-     [](const CommandLine& l) { return l.bulletinFile; }},
+     [](const Request& l) { return l.bulletinFile; }},
     {"date", dayCommands, "DATE", "the forecast date, a date of the calendar as MM/DD/YY or YYYY-MM-DD (default today)",
      nullptr, true,
-     [](const std::string& v, CommandLine& l) -> Problem {
+     [](const std::string& v, Request& l) -> Problem {
          // An empty date is today's, as an empty answer is in the dialogue.
          if (v.empty()) {
              l.date.reset();
@@ -223,70 +223,70 @@ const OptionRow rows[] = {
     // The path.
     {"from", forecast | map | outlook | now, "PLACE", "the transmitting end, the map's centre (default the home station)",
      nullptr, true,
-     [](const std::string& v, CommandLine& l) {
+     [](const std::string& v, Request& l) {
          l.from = v;
          return Problem();
      },
      noFile},
     {"from-name", forecast | map | outlook | now, "NAME", "the name of the FROM end", nullptr, true,
-     [](const std::string& v, CommandLine& l) {
+     [](const std::string& v, Request& l) {
          l.fromName = v;
          return Problem();
      },
      noFile},
     {"to", forecast | outlook | map, "PLACE", "the receiving end (for a map, a far end marked with the path to it)",
      nullptr, true,
-     [](const std::string& v, CommandLine& l) {
+     [](const std::string& v, Request& l) {
          l.to = v;
          return Problem();
      },
      noFile},
     {"to-name", forecast | outlook | map, "NAME", "the name of the TO end", nullptr, true,
-     [](const std::string& v, CommandLine& l) {
+     [](const std::string& v, Request& l) {
          l.toName = v;
          return Problem();
      },
      noFile},
     {"long-path", forecast | report | map | outlook | now, nullptr,
      "the other way round the world (the short path is the default)", nullptr, true,
-     [](const std::string& v, CommandLine& l) { return readOnOff(v, "--long-path", l.longPath); }, noFile},
+     [](const std::string& v, Request& l) { return readOnOff(v, "--long-path", l.longPath); }, noFile},
     // The files the run reads.
     {"qth", forecast | report | map | outlook | now | serve | station, "FILE", "the home-station file (default ZOR_QTH.DAT)",
      "the home-station file", false,
-     [](const std::string& v, CommandLine& l) {
+     [](const std::string& v, Request& l) {
          l.homeStationFile = v;
          return Problem();
      },
-     [](const CommandLine& l) { return std::optional<std::string>(l.homeStationFile); }},
+     [](const Request& l) { return std::optional<std::string>(l.homeStationFile); }},
     {"paths", report | now | serve, "FILE", "the path list of the general report (default ZOR_PATH.DAT)", "the path list",
      false,
-     [](const std::string& v, CommandLine& l) {
+     [](const std::string& v, Request& l) {
          l.pathListFile = v;
          return Problem();
      },
-     [](const CommandLine& l) { return std::optional<std::string>(l.pathListFile); }},
+     [](const Request& l) { return std::optional<std::string>(l.pathListFile); }},
     {"cty", forecast | map | outlook | now | serve | station, "FILE",
      "the prefix file for callsigns as places (default /usr/share/hamradio-files/cty.dat, from Debian's "
      "hamradio-files)",
      "the prefix file", false,
-     [](const std::string& v, CommandLine& l) {
+     [](const std::string& v, Request& l) {
          l.ctyFile = v;
          return Problem();
      },
-     [](const CommandLine& l) { return std::optional<std::string>(l.ctyFile.value_or(defaultCtyFile)); }},
+     [](const Request& l) { return std::optional<std::string>(l.ctyFile.value_or(defaultCtyFile)); }},
     {"outlook", outlook | serve, "FILE", "NOAA's 27-day outlook table (27DO.txt): each day's flux, A and Kp (default the one zorcast fetch keeps)",
      "the outlook table", false,
-     [](const std::string& v, CommandLine& l) {
+     [](const std::string& v, Request& l) {
          l.outlookFile = v;
          return Problem();
      },
-     [](const CommandLine& l) { return l.outlookFile; }},
+     [](const Request& l) { return l.outlookFile; }},
     // What comes out.
     {"format", forecast | report, "F",
      "report (the printer page; the default, but for a forecast on a terminal, which shows the dialogue's screen), "
      "csv, json, bands, svg, and for report also summary (a line a destination, best first)",
      nullptr, false,
-     [](const std::string& v, CommandLine& l) -> Problem {
+     [](const std::string& v, Request& l) -> Problem {
          const bool report = l.command == Command::Report;
          l.formatGiven = true;
          if (chosen(v, pageFormats, l.format)) return std::nullopt;
@@ -299,25 +299,25 @@ const OptionRow rows[] = {
      },
      noFile},
     {"format", map, "F", "terminal (default on a terminal), svg (default otherwise), png, csv or json", nullptr, false,
-     [](const std::string& v, CommandLine& l) { return choose(v, "--format", mapFormats, l.map.format); },
+     [](const std::string& v, Request& l) { return choose(v, "--format", mapFormats, l.map.format); },
      noFile},
     {"format", outlook, "F", "text (default; a line a day), csv, json or svg (a calendar strip, day by hour)", nullptr,
      false,
-     [](const std::string& v, CommandLine& l) { return choose(v, "--format", outlookFormats, l.outlookFormat); },
+     [](const std::string& v, Request& l) { return choose(v, "--format", outlookFormats, l.outlookFormat); },
      noFile},
     {"output", forecast | report | map | outlook | now, "FILE",
      "write to FILE instead of standard output: a whole document (json, svg, png, a map, the outlook's json and "
      "svg) replaces FILE once it is complete; a stream (the printer page, csv, bands, summary, the outlook's "
      "text) is appended to it",
      nullptr, false,
-     [](const std::string& v, CommandLine& l) {
+     [](const std::string& v, Request& l) {
          l.outputFile = v;
          return Problem();
      },
      noFile},
     // The map.
     {"hour", map, "H", "the UTC hour, 0 to 23 (default the current hour)", nullptr, true,
-     [](const std::string& v, CommandLine& l) -> Problem {
+     [](const std::string& v, Request& l) -> Problem {
          const std::optional<int> hour = wholeNumber(v, 0, 23);
          if (!hour) return "--hour must be a UTC hour from 0 to 23, not " + quotedExcerpt(v);
          l.map.hour = hour;
@@ -325,14 +325,14 @@ const OptionRow rows[] = {
      },
      noFile},
     {"hours", map, "all", "all 24 hours: 24 frames", nullptr, true,
-     [](const std::string& v, CommandLine& l) -> Problem {
+     [](const std::string& v, Request& l) -> Problem {
          if (v != "all") return "--hours takes all (the 24 hours), not " + quotedExcerpt(v);
          l.map.allHours = true;
          return std::nullopt;
      },
      noFile},
     {"show", map, "S", "fot (default), muf, quality, or band with --band", nullptr, true,
-     [](const std::string& v, CommandLine& l) { return choose(v, "--show", mapQuantities, l.map.show.quantity); },
+     [](const std::string& v, Request& l) { return choose(v, "--show", mapQuantities, l.map.show.quantity); },
      noFile},
     {"band", map | outlook, "B",
      "160m, 80m, 60m, 40m, 30m, 20m, 17m, 15m, 12m, 10m or 6m: colour where that band stands against the model's "
@@ -340,7 +340,7 @@ const OptionRow rows[] = {
      "(the map with --show band, the outlook's svg)",
      nullptr, true, readBand, noFile},
     {"step", map, "DEG", "grid spacing, 0.5 to 10 degrees (default 2)", nullptr, true,
-     [](const std::string& v, CommandLine& l) -> Problem {
+     [](const std::string& v, Request& l) -> Problem {
          const std::optional<float> step = parseNumber(v);
          if (!step || *step < 0.5f || *step > 10) {
              return "--step must be a grid spacing in degrees from 0.5 to 10, not " + quotedExcerpt(v);
@@ -350,10 +350,10 @@ const OptionRow rows[] = {
      },
      noFile},
     {"projection", map, "P", "azimuthal (default, centred on the FROM end) or equirectangular", nullptr, true,
-     [](const std::string& v, CommandLine& l) { return choose(v, "--projection", projections, l.map.projection); },
+     [](const std::string& v, Request& l) { return choose(v, "--projection", projections, l.map.projection); },
      noFile},
     {"threads", map, "N", "threads to compute with (default the CPUs it may use)", nullptr, false,
-     [](const std::string& v, CommandLine& l) -> Problem {
+     [](const std::string& v, Request& l) -> Problem {
          const std::optional<int> threads = wholeNumber(v, 1, 1024);
          if (!threads) return "--threads must be a number of threads from 1 to 1024, not " + quotedExcerpt(v);
          l.map.threads = threads;
@@ -363,17 +363,17 @@ const OptionRow rows[] = {
     // NOAA's products.
     {"offline", forecast | report | map | outlook | now, nullptr,
      "never fetch: use what is kept (the default unless --fetch is given)", nullptr, false,
-     [](const std::string& v, CommandLine& l) { return readOnOff(v, "--offline", l.offline); }, noFile},
+     [](const std::string& v, Request& l) { return readOnOff(v, "--offline", l.offline); }, noFile},
     {"fetch", forecast | report | map | outlook | now | serve, nullptr,
      "fetch NOAA's products first when the kept ones are older than 3 hours (serve: every 3 hours)", nullptr, false,
-     [](const std::string& v, CommandLine& l) { return readOnOff(v, "--fetch", l.fetchFirst); }, noFile},
+     [](const std::string& v, Request& l) { return readOnOff(v, "--fetch", l.fetchFirst); }, noFile},
     {"range", forecast, nullptr,
      "for a date past the 27-day outlook: the predicted flux, its low and its high side by side", nullptr, false,
-     [](const std::string& v, CommandLine& l) { return readOnOff(v, "--range", l.range); }, noFile},
+     [](const std::string& v, Request& l) { return readOnOff(v, "--range", l.range); }, noFile},
     {"source", fetch | forecast | report | map | outlook | now | serve, "URL",
      "the address NOAA's products are fetched from (default https://services.swpc.noaa.gov/, for a mirror)",
      nullptr, false,
-     [](const std::string& v, CommandLine& l) -> Problem {
+     [](const std::string& v, Request& l) -> Problem {
          if (!v.starts_with("https://") && !v.starts_with("http://")) {
              return "--source must be an https:// (or http://) address, not " + quotedExcerpt(v);
          }
@@ -382,7 +382,7 @@ const OptionRow rows[] = {
      },
      noFile},
     {"timeout", fetch, "S", "seconds a download may take, 1 to 300 (default 20)", nullptr, false,
-     [](const std::string& v, CommandLine& l) -> Problem {
+     [](const std::string& v, Request& l) -> Problem {
          const std::optional<int> seconds = wholeNumber(v, 1, 300);
          if (!seconds) return "--timeout must be a number of seconds from 1 to 300, not " + quotedExcerpt(v);
          l.fetchTimeoutSeconds = *seconds;
@@ -390,25 +390,25 @@ const OptionRow rows[] = {
      },
      noFile},
     {"status", fetch, nullptr, "say what is kept and how old it is, and fetch nothing", nullptr, false,
-     [](const std::string& v, CommandLine& l) { return readOnOff(v, "--status", l.fetchStatus); }, noFile},
+     [](const std::string& v, Request& l) { return readOnOff(v, "--status", l.fetchStatus); }, noFile},
     // What is open now.
     {"to", now, "PLACE", "a place to rank (again for more; default the path list's destinations)", nullptr, true,
-     [](const std::string& v, CommandLine& l) {
+     [](const std::string& v, Request& l) {
          l.now.places.push_back(v);
          return Problem();
      },
      noFile, true},
     {"prefixes", now, nullptr, "rank one place for every entity of the prefix file instead", nullptr, true,
-     [](const std::string& v, CommandLine& l) { return readOnOff(v, "--prefixes", l.now.prefixes); }, noFile},
+     [](const std::string& v, Request& l) { return readOnOff(v, "--prefixes", l.now.prefixes); }, noFile},
     {"band", now, "B", "rank the places by how this band stands (160m ... 6m), not by their best band", nullptr, true,
-     [](const std::string& v, CommandLine& l) -> Problem {
+     [](const std::string& v, Request& l) -> Problem {
          l.now.band = bandNamed(v);
          if (!l.now.band) return bandProblem(v);
          return std::nullopt;
      },
      noFile},
     {"hour", now, "H", "the first UTC hour, 0 to 23 (default the current hour)", nullptr, true,
-     [](const std::string& v, CommandLine& l) -> Problem {
+     [](const std::string& v, Request& l) -> Problem {
          const std::optional<int> hour = wholeNumber(v, 0, 23);
          if (!hour) return "--hour must be a UTC hour from 0 to 23, not " + quotedExcerpt(v);
          l.now.hour = hour;
@@ -416,11 +416,11 @@ const OptionRow rows[] = {
      },
      noFile},
     {"format", now, "F", "text (default; one screen of 80 columns), csv or json", nullptr, false,
-     [](const std::string& v, CommandLine& l) { return choose(v, "--format", nowFormats, l.now.format); },
+     [](const std::string& v, Request& l) { return choose(v, "--format", nowFormats, l.now.format); },
      noFile},
     // The home station.
     {"name", station, "NAME", "the station's name, the first line of the printed page", nullptr, false,
-     [](const std::string& v, CommandLine& l) -> Problem {
+     [](const std::string& v, Request& l) -> Problem {
          if (v.empty() || v.find_first_of("\r\n") != std::string::npos) {
              return "--name must be a name on one line, not " + quotedExcerpt(v);
          }
@@ -429,7 +429,7 @@ const OptionRow rows[] = {
      },
      noFile},
     {"at", station, "PLACE", "where it is: LAT,LON (north and west positive), 44.98N,93.27W or a locator", nullptr, false,
-     [](const std::string& v, CommandLine& l) {
+     [](const std::string& v, Request& l) {
          l.station.at = v;
          return Problem();
      },
@@ -438,14 +438,14 @@ const OptionRow rows[] = {
      "the hours added to UTC for local standard time, -12 to 14, whole or quarter hours (-6 for US Central, 5.5 for "
      "India)",
      nullptr, false,
-     [](const std::string& v, CommandLine& l) {
+     [](const std::string& v, Request& l) {
          return readOffset(v, "--time-zone", -12, 14, "of hours from -12 to 14", l.station.timeZone);
      },
      noFile},
     {"daylight", station, "H",
      "the hours added from April to October, 0 to 2, whole or quarter hours (1, or 0 where there is none)", nullptr,
      false,
-     [](const std::string& v, CommandLine& l) {
+     [](const std::string& v, Request& l) {
          return readOffset(v, "--daylight", 0, 2, "of hours from 0 to 2", l.station.daylight);
      },
      noFile},
@@ -454,13 +454,13 @@ const OptionRow rows[] = {
      "where to listen (default 127.0.0.1:8073; port 0 takes any free port); an address other than loopback lets "
      "other machines in, and the page has no login",
      nullptr, false,
-     [](const std::string& v, CommandLine& l) -> Problem {
+     [](const std::string& v, Request& l) -> Problem {
          if (readListen(v, l.serve)) return std::nullopt;
          return "--listen must be ADDRESS:PORT, as 127.0.0.1:8073 or [::1]:8073, not " + quotedExcerpt(v);
      },
      noFile},
     {"quiet", serve, nullptr, "no line on standard error for each request", nullptr, false,
-     [](const std::string& v, CommandLine& l) { return readOnOff(v, "--quiet", l.serve.quiet); }, noFile},
+     [](const std::string& v, Request& l) { return readOnOff(v, "--quiet", l.serve.quiet); }, noFile},
 };
 
 // The commands that take the name, as a sentence lists them.
@@ -498,7 +498,7 @@ std::string repeatedSentence(std::string_view given) {
     return excerpt(given) + " is given more than once; give each option once";
 }
 
-std::optional<Failure> missingOption(const CommandLine& line) {
+std::optional<Failure> missingOption(const Request& line) {
     if (line.offline && line.fetchFirst) return usageFailure("offline", "--offline and --fetch do not go together");
     switch (line.command) {
     case Command::Forecast:
@@ -521,7 +521,7 @@ std::optional<Failure> missingOption(const CommandLine& line) {
     return std::nullopt;
 }
 
-const char* inputFileAt(const std::string& name, const CommandLine& line, CommandSet commands) {
+const char* inputFileAt(const std::string& name, const Request& line, CommandSet commands) {
     for (const OptionRow& row : rows) {
         if (row.readsFile == nullptr || (row.commands & commands) == 0) continue;
         const std::optional<std::string> input = row.file(line);
@@ -530,7 +530,7 @@ const char* inputFileAt(const std::string& name, const CommandLine& line, Comman
     return nullptr;
 }
 
-std::optional<Failure> outputNamesAnInput(const CommandLine& line) {
+std::optional<Failure> outputNamesAnInput(const Request& line) {
     if (!line.outputFile) return std::nullopt;
     if (const char* input = inputFileAt(*line.outputFile, line, commandBit(line.command))) {
         return usageFailure("output", "--output " + printableText(*line.outputFile) + " is " + input +

@@ -1,4 +1,4 @@
-#include "cli/day_figures.h"
+#include "app/day_figures.h"
 
 #include "data/bulletin.h"
 #include "data/forecast_day.h"
@@ -25,7 +25,7 @@ const BulletinMisreading* misreadingOf(const BulletinReading& bulletin, std::str
 
 }  // namespace
 
-std::optional<Failure> fillParameters(const CommandLine& line, const HomeStation& home, ForecastParameters& p) {
+std::optional<Failure> fillParameters(const Request& line, const HomeStation& home, ForecastParameters& p) {
     DayFigures figures;
     BulletinReading bulletin;
     if (line.bulletinFile) {
@@ -111,7 +111,7 @@ std::optional<Failure> fillParameters(const CommandLine& line, const HomeStation
     return std::nullopt;
 }
 
-std::optional<Failure> readHomeForRun(const CommandLine& line, bool required, HomeStation& home) {
+std::optional<Failure> readHomeForRun(const Request& line, bool required, HomeStation& home) {
     const std::string name = printableText(line.homeStationFile);
     DataFile file;
     const std::string problem = file.open(line.homeStationFile);

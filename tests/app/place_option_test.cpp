@@ -1,4 +1,4 @@
-#include "cli/place_option.h"
+#include "app/place_option.h"
 
 #include "support/command_line_run.h"
 
@@ -67,7 +67,7 @@ TEST(PlaceOption, EachTextToItsPlaceOrRefused) {
     };
     testing::ScratchFolder folder;
     folder.write("cty.dat", prefixFileWithLiberia());
-    CommandLine line;
+    Request line;
     line.ctyFile = "cty.dat";
     for (const PlaceCase& c : cases) {
         CtyLookup cty(line);

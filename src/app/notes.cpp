@@ -1,4 +1,4 @@
-#include "cli/notes.h"
+#include "app/notes.h"
 
 #include "io/write_all.h"
 

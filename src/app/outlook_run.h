@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cli/command_line.h"
-#include "cli/failure.h"
+#include "app/request.h"
+#include "app/failure.h"
 #include "data/home_station.h"
 #include "report/outlook_days.h"
 
@@ -19,9 +19,9 @@ struct OutlookRun {
 };
 
 // Reads the path's ends and the whole table, checked before any of it is forecast.
-std::optional<Failure> readOutlookRun(const CommandLine& line, const HomeStation& home, OutlookRun& run);
+std::optional<Failure> readOutlookRun(const Request& line, const HomeStation& home, OutlookRun& run);
 
 // The outlook in the format asked for; csvHeader: a csv begins with its header.
-std::string outlookDocument(const CommandLine& line, const OutlookRun& run, bool csvHeader);
+std::string outlookDocument(const Request& line, const OutlookRun& run, bool csvHeader);
 
 }  // namespace zorcast

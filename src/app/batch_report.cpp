@@ -1,7 +1,7 @@
-#include "cli/batch_report.h"
+#include "app/batch_report.h"
 
-#include "cli/formatted_forecast.h"
-#include "cli/notes.h"
+#include "app/formatted_forecast.h"
+#include "app/notes.h"
 #include "io/data_file.h"
 #include "io/spool_file.h"
 #include "report/band_chart.h"
@@ -26,7 +26,7 @@ constexpr std::size_t copyChunkBytes = 1024 * 1024;
 // the visit learns whether its forecast is the first. A terminating signal
 // stops the walk between two destinations.
 template <typename Visit>
-std::optional<Failure> forEachDestination(const CommandLine& line, const HomeStation& home,
+std::optional<Failure> forEachDestination(const Request& line, const HomeStation& home,
                                           const ForecastParameters& parameters, Visit visit) {
     const std::string name = printableText(line.pathListFile);
     PathListWalk walk;
@@ -65,7 +65,7 @@ struct SpooledLine {
 
 // Best quality first, in list order among equals: the lines wait in a
 // scratch file, and memory holds only what ranks them.
-std::optional<Failure> runSummary(const CommandLine& line, const HomeStation& home,
+std::optional<Failure> runSummary(const Request& line, const HomeStation& home,
                                   const ForecastParameters& parameters, BatchOutput& output) {
     SpoolFile spool;
     if (!spool.ready()) return spoolFailure(spool);
@@ -97,7 +97,7 @@ std::optional<Failure> runSummary(const CommandLine& line, const HomeStation& ho
 // this is no picture anyone reads, and would only fill the memory.
 constexpr int mostSvgCharts = 1000;
 
-std::optional<Failure> runSvg(const CommandLine& line, const HomeStation& home, const ForecastParameters& parameters,
+std::optional<Failure> runSvg(const Request& line, const HomeStation& home, const ForecastParameters& parameters,
                               BatchOutput& output) {
     std::vector<std::string> charts;  // each made in its own room: none is copied on the way out
     int count = 0;
@@ -121,7 +121,7 @@ std::optional<Failure> runSvg(const CommandLine& line, const HomeStation& home, 
     return std::nullopt;
 }
 
-std::optional<Failure> runBands(const CommandLine& line, const HomeStation& home,
+std::optional<Failure> runBands(const Request& line, const HomeStation& home,
                                 const ForecastParameters& parameters, BatchOutput& output) {
     const bool colours = output.colours();
     return forEachDestination(line, home, parameters, [&](const Forecast& f, bool first) {
@@ -133,7 +133,7 @@ std::optional<Failure> runBands(const CommandLine& line, const HomeStation& home
 
 }  // namespace
 
-std::optional<Failure> runReport(const CommandLine& line, const HomeStation& home,
+std::optional<Failure> runReport(const Request& line, const HomeStation& home,
                                  const ForecastParameters& parameters, BatchOutput& output) {
     const OutputFormat format = line.format;
     if (format == OutputFormat::Summary) return runSummary(line, home, parameters, output);

@@ -1,0 +1,69 @@
+#include "app/request.h"
+
+#include "app/option_table.h"
+#include "data/cty_file.h"
+#include "data/home_station.h"
+#include "data/path_list_file.h"
+#include "io/data_places.h"
+#include "propagation/band_opening.h"
+
+#include <unistd.h>
+
+namespace zorcast {
+namespace {
+
+// The checks between options, once every option is read.
+std::optional<Failure> optionsTogether(const Request& line) {
+    if (line.command != Command::Map) return std::nullopt;
+    const MapOptions& map = line.map;
+    if (map.allHours && map.hour) return usageFailure("hours", "--hour and --hours all do not go together");
+    if (map.show.quantity == MapQuantity::Band && map.show.bandName.empty()) {
+        return usageFailure("band", "--show band needs --band, one of " + bandNames());
+    }
+    if (map.show.quantity != MapQuantity::Band && !map.show.bandName.empty()) {
+        return usageFailure("band", "--band goes with --show band only");
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void locateOwnFiles(Request& line, const std::set<std::string>& given) {
+    if (!given.contains("qth")) line.homeStationFile = locateDataFile(homeStationFileName);
+    if (!given.contains("paths")) line.pathListFile = locateDataFile(pathListFileName);
+    if (!given.contains("cty")) {
+        const std::string prefixFile = locateDataFile(ctyFileName);
+        if (::access(prefixFile.c_str(), F_OK) == 0) line.ctyFile = prefixFile;
+    }
+}
+
+const char* commandName(Command command) {
+    switch (command) {
+    case Command::Forecast: return "forecast";
+    case Command::Report: return "report";
+    case Command::Map: return "map";
+    case Command::Outlook: return "outlook";
+    case Command::Serve: return "serve";
+    case Command::Fetch: return "fetch";
+    case Command::Station: return "station";
+    case Command::Now: return "now";
+    default: return "";
+    }
+}
+
+std::optional<Failure> checkRequest(const Request& line) {
+    if (std::optional<Failure> failure = optionsTogether(line)) return failure;
+    if (std::optional<Failure> missing = missingOption(line)) return missing;
+    return outputNamesAnInput(line);
+}
+
+std::optional<std::string> ownInputFileAt(const std::string& name) {
+    Request line;
+    locateOwnFiles(line, {});
+    CommandSet everyCommand = 0;
+    for (const Command command : allCommands) everyCommand |= commandBit(command);
+    if (const char* input = inputFileAt(name, line, everyCommand)) return std::string(input);
+    return std::nullopt;
+}
+
+}  // namespace zorcast

@@ -1,0 +1,102 @@
+#include "app/run_command.h"
+
+#include "app/batch_forecast.h"
+#include "app/batch_map.h"
+#include "app/batch_output.h"
+#include "app/batch_report.h"
+#include "app/day_figures.h"
+#include "app/fetch_run.h"
+#include "app/formatted_forecast.h"
+#include "app/kept_products_use.h"
+#include "app/now_run.h"
+#include "app/outlook_run.h"
+#include "app/station_run.h"
+#include "io/signal_watch.h"
+
+#include <unistd.h>
+
+namespace zorcast {
+namespace {
+
+// How the command's --output takes its text, by the kind of document.
+OutputKind outputKindOf(const Request& line) {
+    switch (line.command) {
+    case Command::Map: return OutputKind::WholeDocument;
+    case Command::Now: return line.now.format == NowFormat::Json ? OutputKind::WholeDocument : OutputKind::Stream;
+    case Command::Outlook:
+        return line.outlookFormat == OutlookFormat::Json || line.outlookFormat == OutlookFormat::Svg
+                   ? OutputKind::WholeDocument
+                   : OutputKind::Stream;
+    default:
+        return line.format == OutputFormat::Json || line.format == OutputFormat::Svg ? OutputKind::WholeDocument
+                                                                                     : OutputKind::Stream;
+    }
+}
+
+const char* writtenThing(Command command) {
+    switch (command) {
+    case Command::Map: return "the map";
+    case Command::Outlook: return "the outlook";
+    default: return "the report";
+    }
+}
+
+}  // namespace
+
+std::optional<Failure> runCommand(const Request& given, int outputFd) {
+    if (given.command == Command::Fetch) return runFetch(given, outputFd);
+    if (given.command == Command::Station) return runStation(given, outputFd);
+    // What the options leave out comes from NOAA's kept products, decided before any other file is read.
+    Request line = given;
+    if (std::optional<Failure> failure = takeKeptProducts(line)) return failure;
+    const bool map = line.command == Command::Map;
+    const MapFormat mapFormat = map ? mapFormatOf(line, outputFd) : MapFormat::Svg;
+    // A picture's bytes would only disturb a terminal.
+    if (map && mapFormat == MapFormat::Png && !line.outputFile && ::isatty(outputFd) == 1) {
+        return usageFailure("output", "a png map is no text for a terminal; give --output FILE");
+    }
+    HomeStation home;
+    const bool homeRequired = line.command == Command::Report || !line.from;
+    if (std::optional<Failure> failure = readHomeForRun(line, homeRequired, home)) return failure;
+
+    BatchOutput output(line.outputFile, outputKindOf(line), writtenThing(line.command), outputFd);
+    std::optional<Failure> failure;
+    if (line.command == Command::Outlook) {
+        OutlookRun run;
+        if ((failure = readOutlookRun(line, home, run))) return failure;
+        if (!output.opened()) return output.openFailure();
+        if (!output.write(outlookDocument(line, run, !output.continuesText()))) failure = output.refusal();
+    } else {
+        ForecastParameters parameters;
+        if ((failure = fillParameters(line, home, parameters))) return failure;
+        if (!output.opened()) return output.openFailure();
+        if (map) {
+            failure = runMap(line, home, parameters, mapFormat, output);
+        } else if (line.command == Command::Now) {
+            failure = runNow(line, home, parameters, output);
+        } else if (line.command == Command::Report) {
+            failure = runReport(line, home, parameters, output);
+        } else {
+            failure = runForecast(line, home, parameters, output);
+        }
+    }
+    // A signal keeps the whole reports of a stream written before it; a
+    // whole document stopped short, and any other failure, leaves the file
+    // as it was.
+    const bool runFailed = (failure && failure->status < 128) ||
+                           (caughtSignal() != 0 && outputKindOf(line) == OutputKind::WholeDocument);
+    if (!output.finish(runFailed) && !failure) failure = output.refusal();
+    if (failure) return failure;
+    // A whole document that went out whole stands: a signal after it is too
+    // late to stop the run, which ends as done.
+    if (!runFailed && outputKindOf(line) == OutputKind::WholeDocument) return std::nullopt;
+    return signalFailure();
+}
+
+std::string failureMessage(const Failure& failure, Command command) {
+    if (failure.status != 2) return "zorcast: " + failure.sentence + ".";
+    const std::string help = commandName(command);
+    return "zorcast: " + failure.sentence + "; see zorcast " + (help.empty() ? "" : help + " ") + "--help.";
+}
+
+}  // namespace zorcast
