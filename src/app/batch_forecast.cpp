@@ -26,25 +26,27 @@ std::optional<Failure> forecastOfPath(const Request& line, const HomeStation& ho
 }
 
 std::optional<Failure> forecastOfRequest(const Request& given, Forecast& forecast) {
-    Request line = given;
-    if (std::optional<Failure> failure = takeKeptProducts(line)) return failure;
+    const Request& line = given;
+    KeptTakings taken;
+    if (std::optional<Failure> failure = takeKeptProducts(line, taken)) return failure;
     HomeStation home;
     if (std::optional<Failure> failure = readHomeForRun(line, !line.from, home)) return failure;
-    ForecastParameters parameters;
-    if (std::optional<Failure> failure = fillParameters(line, home, parameters)) return failure;
-    return forecastOfPath(line, home, parameters, forecast);
+    ResolvedDay day;
+    if (std::optional<Failure> failure = resolveDay(line, taken, home, day)) return failure;
+    return forecastOfPath(line, home, day.parameters, forecast);
 }
 
-std::optional<Failure> runForecast(const Request& line, const HomeStation& home,
-                                   const ForecastParameters& parameters, BatchOutput& output) {
+std::optional<Failure> runForecast(const Request& line, const HomeStation& home, const ResolvedDay& day,
+                                   BatchOutput& output) {
+    const ForecastParameters& parameters = day.parameters;
     Forecast forecast;
     if (std::optional<Failure> failure = forecastOfPath(line, home, parameters, forecast)) return failure;
-    if (line.rangeFluxes) {
+    if (day.rangeFluxes) {
         // The month's low, predicted and high flux, the same path and day.
         std::array<Forecast, 3> range;
         for (std::size_t i = 0; i < range.size(); ++i) {
             ForecastParameters atFlux = parameters;
-            atFlux.solarFlux = (*line.rangeFluxes)[i];
+            atFlux.solarFlux = (*day.rangeFluxes)[i];
             range[i] = computeForecast(atFlux, forecast.ends, home.timeZoneOffset, forecast.kind);
         }
         if (!output.write(rangeTableText(range))) return output.refusal();

@@ -2,6 +2,7 @@
 
 #include "app/batch_output.h"
 #include "app/request.h"
+#include "app/day_figures.h"
 #include "app/failure.h"
 #include "data/home_station.h"
 #include "propagation/forecast.h"
@@ -21,7 +22,7 @@ std::optional<Failure> forecastOfPath(const Request& line, const HomeStation& ho
 std::optional<Failure> forecastOfRequest(const Request& line, Forecast& forecast);
 
 // zorcast forecast: the forecast of the path in the format asked for.
-std::optional<Failure> runForecast(const Request& line, const HomeStation& home,
-                                   const ForecastParameters& parameters, BatchOutput& output);
+std::optional<Failure> runForecast(const Request& line, const HomeStation& home, const ResolvedDay& day,
+                                   BatchOutput& output);
 
 }  // namespace zorcast

@@ -1,5 +1,6 @@
 #include "app/day_figures.h"
 
+#include "app/option_table.h"
 #include "data/bulletin.h"
 #include "data/forecast_day.h"
 #include "dialogue/start_up.h"
@@ -25,13 +26,14 @@ const BulletinMisreading* misreadingOf(const BulletinReading& bulletin, std::str
 
 }  // namespace
 
-std::optional<Failure> fillParameters(const Request& line, const HomeStation& home, ForecastParameters& p) {
-    DayFigures figures;
+std::optional<Failure> resolveDay(const Request& line, const KeptTakings& taken, const HomeStation& home,
+                                  ResolvedDay& day) {
+    const std::optional<std::string>& bulletinFile = line.bulletinFile ? line.bulletinFile : taken.bulletinFile;
     BulletinReading bulletin;
-    if (line.bulletinFile) {
-        const std::string name = printableText(*line.bulletinFile);
+    if (bulletinFile) {
+        const std::string name = printableText(*bulletinFile);
         DataFile file;
-        const std::string problem = file.open(*line.bulletinFile);
+        const std::string problem = file.open(*bulletinFile);
         if (!problem.empty()) return fileFailure("cannot read the bulletin " + name + " (" + problem + ")");
         // A day's message is a few kilobytes; far more is no bulletin.
         std::string text(DataFile::largestWholeFile + 1, '\0');
@@ -50,64 +52,57 @@ std::optional<Failure> fillParameters(const Request& line, const HomeStation& ho
         }
         bulletin = readBulletin(text);
     }
-    // A figure a sentence does not state follows from what the message does say.
-    const char* derived[5] = {};
+    // What the bulletin gives of each figure, and whether it follows from what the message does say.
+    std::array<std::optional<float>, dayFigureCount> fromBulletin = {bulletin.solarFlux, bulletin.aIndex, bulletin.kIndex,
+                                                                    bulletin.solarActivity, bulletin.geomagneticField};
+    std::array<bool, dayFigureCount> derived{};
+    const auto at = [](DayFigure figure) { return static_cast<std::size_t>(figure); };
     if (!bulletin.solarActivity && bulletin.radioBlackoutLevel) {
-        bulletin.solarActivity = activityForBlackoutLevel(*bulletin.radioBlackoutLevel);
-        derived[3] = "derived";
+        fromBulletin[at(DayFigure::SolarActivity)] = activityForBlackoutLevel(*bulletin.radioBlackoutLevel);
+        derived[at(DayFigure::SolarActivity)] = true;
     }
-    // The field follows the A index the run uses, the option's where one is
+    // The field follows the A index the run uses, the request's where one is
     // given, or a storm level the message reports when that is worse.
-    const std::optional<float> aIndex = line.aIndex ? line.aIndex : bulletin.aIndex;
-    if (line.bulletinFile && !bulletin.geomagneticField && aIndex) {
+    const std::optional<float> given = taken.figure(line, DayFigure::AIndex);
+    const std::optional<float> aIndex = given ? given : bulletin.aIndex;
+    if (bulletinFile && !bulletin.geomagneticField && aIndex) {
         float field = fieldForAIndex(*aIndex);
         if (bulletin.geomagneticStormLevel) field = std::min(field, fieldForStormLevel(*bulletin.geomagneticStormLevel));
-        bulletin.geomagneticField = field;
-        derived[4] = "derived";
+        fromBulletin[at(DayFigure::GeomagneticField)] = field;
+        derived[at(DayFigure::GeomagneticField)] = true;
     }
-    struct Needed {
-        std::optional<float> fromLine;
-        std::optional<float> fromBulletin;
-        const char* option;
-        const char* what;
-        float DayFigures::*field;
-    };
-    const Needed needed[] = {
-        {line.solarFlux, bulletin.solarFlux, "--flux", "solar flux", &DayFigures::solarFlux},
-        {line.aIndex, bulletin.aIndex, "--a-index", "A index", &DayFigures::aIndex},
-        {line.kIndex, bulletin.kIndex, "--k-index", "K index", &DayFigures::kIndex},
-        {line.solarActivity, bulletin.solarActivity, "--activity", "solar activity", &DayFigures::solarActivity},
-        {line.geomagneticField, bulletin.geomagneticField, "--field", "geomagnetic field",
-         &DayFigures::geomagneticField},
-    };
-    for (const Needed& n : needed) {
-        // A figure the option does not give is taken from the bulletin, which must not have misread it.
-        if (const BulletinMisreading* misread = misreadingOf(bulletin, n.what); misread && !n.fromLine) {
-            const std::string gives = "the bulletin " + printableText(*line.bulletinFile) + " gives " + n.what + " ";
+    DayFigures figures;
+    FigureSource sources[dayFigureCount] = {};
+    for (const DayFigureRow& row : dayFigureRows()) {
+        const std::optional<float> asked = taken.figure(line, row.figure);
+        const std::string option = std::string("--") + figureOption(row.figure).name;
+        // A figure the request does not give is taken from the bulletin, which must not have misread it.
+        if (const BulletinMisreading* misread = misreadingOf(bulletin, row.what); misread && !asked) {
+            const std::string gives = "the bulletin " + printableText(*bulletinFile) + " gives " + row.what + " ";
             if (!misread->value) {
                 return fileFailure(gives + "as " + printableText(misread->written) +
-                                   ", which is no plain number; check the file or give " + n.option);
+                                   ", which is no plain number; check the file or give " + option);
             }
             return fileFailure(gives + dataNumber(*misread->value) + ", which is not from " +
                                dataNumber(misread->lowest) + " to " + dataNumber(misread->highest) +
-                               "; check the file or give " + n.option);
+                               "; check the file or give " + option);
         }
-        const std::optional<float> value = n.fromLine ? n.fromLine : n.fromBulletin;
+        const std::optional<float> value = asked ? asked : fromBulletin[at(row.figure)];
         if (!value) {
             const std::string source =
-                line.bulletinFile ? "the bulletin " + printableText(*line.bulletinFile) + " gives no " + n.what : "";
-            return Failure{2, (source.empty() ? "" : source + "; ") + "give the " + n.what + " with " + n.option,
-                           n.option + 2};
+                bulletinFile ? "the bulletin " + printableText(*bulletinFile) + " gives no " + row.what : "";
+            return Failure{2, (source.empty() ? "" : source + "; ") + "give the " + row.what + " with " + option,
+                           figureOption(row.figure).name};
         }
-        figures.*n.field = *value;
+        figures.*row.value = *value;
+        sources[at(row.figure)] = line.figure(row.figure)                          ? FigureSource::Option
+                                  : taken.figures[at(row.figure)]                   ? taken.sources[at(row.figure)]
+                                  : derived[at(row.figure)]                         ? FigureSource::Derived
+                                                                                    : FigureSource::Bulletin;
     }
-    p = forecastDay(figures, line.date ? *line.date : dateText(localSystemDate()), home);
-    for (std::size_t i = 0; i < std::size(needed); ++i) {
-        p.sources[i] = line.figureSources[i] != nullptr ? line.figureSources[i]
-                       : needed[i].fromLine             ? "option"
-                       : derived[i] != nullptr          ? derived[i]
-                                                        : "bulletin";
-    }
+    day.parameters = forecastDay(figures, line.date ? *line.date : dateText(localSystemDate()), home);
+    std::copy(std::begin(sources), std::end(sources), day.parameters.sources.begin());
+    day.rangeFluxes = taken.rangeFluxes;
     return std::nullopt;
 }
 

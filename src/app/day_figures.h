@@ -2,9 +2,11 @@
 
 #include "app/request.h"
 #include "app/failure.h"
+#include "app/kept_products_use.h"
 #include "data/home_station.h"
 #include "propagation/forecast_parameters.h"
 
+#include <array>
 #include <optional>
 
 namespace zorcast {
@@ -14,10 +16,18 @@ namespace zorcast {
 // is no failure and the home station stays as it is.
 std::optional<Failure> readHomeForRun(const Request& line, bool required, HomeStation& home);
 
-// The day's figures from the options and the bulletin (options win), the
-// condition prefix, the date (today when none is given) and what follows
-// from it for the home station.
-std::optional<Failure> fillParameters(const Request& line, const HomeStation& home,
-                                      ForecastParameters& parameters);
+// The day a run forecasts: its figures, each with where it came from, the
+// condition prefix, the date and what follows from it for the home station.
+struct ResolvedDay {
+    ForecastParameters parameters;
+    // With --range, the low, predicted and high flux of the date's month.
+    std::optional<std::array<float, 3>> rangeFluxes;
+};
+
+// The day's figures from the request, what it takes from the kept
+// products, and the bulletin (the request wins, then the kept products),
+// the date (today when none is given) and what follows from it.
+std::optional<Failure> resolveDay(const Request& request, const KeptTakings& taken, const HomeStation& home,
+                                  ResolvedDay& day);
 
 }  // namespace zorcast

@@ -1,6 +1,7 @@
 #include "app/kept_products_use.h"
 
 #include "app/notes.h"
+#include "data/forecast_day.h"
 #include "data/outlook_file.h"
 #include "fetch/download.h"
 #include "fetch/fetch_products.h"
@@ -40,15 +41,19 @@ std::string keptName(Product product, std::chrono::seconds age) {
 
 int dayNumber(const CalendarDate& date) { return date.year * 400 + date.month * 32 + date.day; }
 
-// Gives the figure its value where the options leave it out, and says where it came from.
-void fillIn(Request& line, int figure, std::optional<float>& value, float fill, const char* source) {
-    if (value) return;
-    value = fill;
-    line.figureSources[figure] = source;
+// Gives the figure its value where the request leaves it out, and says where it came from.
+void fillIn(const Request& line, KeptTakings& taken, DayFigure figure, float fill, FigureSource source) {
+    if (taken.figure(line, figure)) return;
+    const auto at = static_cast<std::size_t>(figure);
+    taken.figures[at] = fill;
+    taken.sources[at] = source;
 }
 
-bool figuresMissing(const Request& line) {
-    return !line.solarFlux || !line.aIndex || !line.kIndex || !line.solarActivity || !line.geomagneticField;
+bool figuresMissing(const Request& line, const KeptTakings& taken) {
+    for (const DayFigureRow& row : dayFigureRows()) {
+        if (!taken.figure(line, row.figure)) return true;
+    }
+    return false;
 }
 
 Failure nothingKept(const std::string& what) {
@@ -72,15 +77,20 @@ std::optional<OutlookDay> outlookDayOf(const CalendarDate& date, bool& laterThan
 
 }  // namespace
 
+std::optional<float> KeptTakings::figure(const Request& request, DayFigure figure) const {
+    if (const std::optional<float> asked = request.figure(figure)) return asked;
+    return figures[static_cast<std::size_t>(figure)];
+}
+
 std::string keptProductName(Product product) {
     const std::optional<std::chrono::seconds> age = keptAge(product);
     return age ? keptName(product, *age) : std::string();
 }
 
-std::optional<Failure> takeKeptProducts(Request& line) {
+std::optional<Failure> takeKeptProducts(const Request& line, KeptTakings& taken) {
     const bool dayCommand = line.command == Command::Forecast || line.command == Command::Report ||
                             line.command == Command::Map || line.command == Command::Now;
-    const bool wantsFigures = dayCommand && !line.bulletinFile && figuresMissing(line);
+    const bool wantsFigures = dayCommand && !line.bulletinFile && figuresMissing(line, taken);
     const bool wantsOutlook = line.command == Command::Outlook && !line.outlookFile;
     if (line.range && !wantsFigures) return usageFailure("range", "--range goes with a date past the kept 27-day outlook");
     if (!wantsFigures && !wantsOutlook) return std::nullopt;
@@ -105,7 +115,7 @@ std::optional<Failure> takeKeptProducts(Request& line) {
             return usageFailure("outlook", "outlook needs --outlook FILE, NOAA's 27-day outlook table (27DO.txt), or "
                                            "a kept one: run zorcast fetch");
         }
-        line.outlookFile = keptPath(Product::Outlook);
+        taken.outlookFile = keptPath(Product::Outlook);
         sayNote("using " + keptName(Product::Outlook, *age));
         return std::nullopt;
     }
@@ -117,9 +127,9 @@ std::optional<Failure> takeKeptProducts(Request& line) {
         bool laterThanOutlook = false;
         if (const std::optional<OutlookDay> day = outlookDayOf(*date, laterThanOutlook); day && !line.range) {
             const std::optional<std::chrono::seconds> age = keptAge(Product::Outlook);
-            fillIn(line, 0, line.solarFlux, std::max(day->solarFlux, lowestModelFlux), "outlook");
-            fillIn(line, 1, line.aIndex, day->aIndex, "outlook");
-            fillIn(line, 2, line.kIndex, day->kIndex, "outlook");
+            fillIn(line, taken, DayFigure::SolarFlux, std::max(day->solarFlux, lowestModelFlux), FigureSource::Outlook);
+            fillIn(line, taken, DayFigure::AIndex, day->aIndex, FigureSource::Outlook);
+            fillIn(line, taken, DayFigure::KIndex, day->kIndex, FigureSource::Outlook);
             sayNote("the flux, A and Kp of " + *line.date + " are those of " + keptName(Product::Outlook, *age));
         } else if (laterThanOutlook || !keptAge(Product::Outlook)) {
             const std::optional<std::chrono::seconds> age = keptAge(Product::SolarCycle);
@@ -127,13 +137,13 @@ std::optional<Failure> takeKeptProducts(Request& line) {
             const std::optional<PredictedMonth> month = predictionFor(cycle.months, *date);
             if (!month) return nothingKept("nothing kept of NOAA's outlook or predicted solar cycle covers " + *line.date);
             const float predicted = std::max(month->solarFlux, lowestModelFlux);
-            fillIn(line, 0, line.solarFlux, predicted, "prediction");
-            fillIn(line, 1, line.aIndex, quietAIndex, "quiet day");
-            fillIn(line, 2, line.kIndex, quietKIndex, "quiet day");
-            fillIn(line, 3, line.solarActivity, quietActivity, "quiet day");
-            fillIn(line, 4, line.geomagneticField, quietField, "quiet day");
+            fillIn(line, taken, DayFigure::SolarFlux, predicted, FigureSource::Prediction);
+            fillIn(line, taken, DayFigure::AIndex, quietAIndex, FigureSource::QuietDay);
+            fillIn(line, taken, DayFigure::KIndex, quietKIndex, FigureSource::QuietDay);
+            fillIn(line, taken, DayFigure::SolarActivity, quietActivity, FigureSource::QuietDay);
+            fillIn(line, taken, DayFigure::GeomagneticField, quietField, FigureSource::QuietDay);
             if (line.range) {
-                line.rangeFluxes = std::array<float, 3>{std::max(month->lowFlux, lowestModelFlux), predicted,
+                taken.rangeFluxes = std::array<float, 3>{std::max(month->lowFlux, lowestModelFlux), predicted,
                                                         std::max(month->highFlux, lowestModelFlux)};
             }
             sayNote("the flux " + dataNumber(predicted) + " is the predicted 10.7 cm flux of " + *line.date +
@@ -144,10 +154,10 @@ std::optional<Failure> takeKeptProducts(Request& line) {
         }
     }
     if (line.range) return usageFailure("range", "--range goes with a date past the kept 27-day outlook");
-    if (!figuresMissing(line)) return std::nullopt;
+    if (!figuresMissing(line, taken)) return std::nullopt;
     const std::optional<std::chrono::seconds> age = keptAge(Product::Bulletin);
     if (!age) return nothingKept("no bulletin is given or kept");
-    line.bulletinFile = keptPath(Product::Bulletin);
+    taken.bulletinFile = keptPath(Product::Bulletin);
     const std::optional<std::chrono::seconds> figuresAge = keptFiguresAge(Product::Bulletin);
     if (*age > staleAge) {
         sayNote("warning: using " + keptName(Product::Bulletin, *age) + "; run zorcast fetch for today's");

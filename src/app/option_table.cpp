@@ -173,29 +173,29 @@ Problem readBand(const std::string& value, Request& line) {
 
 std::optional<std::string> noFile(const Request&) { return std::nullopt; }
 
-const OptionRow rows[] = {
+constexpr OptionRow rows[] = {
     // The day's space weather.
     {"flux", dayCommands, "N", "solar flux, 65 to 435", nullptr, true,
      [](const std::string& v, Request& l) { return readNumber(v, "--flux", 65, 435, "from 65 to 435", l.solarFlux); },
-     noFile},
+     noFile, false, DayFigure::SolarFlux},
     {"a-index", dayCommands, "N", "planetary A index, 0 to 400", nullptr, true,
      [](const std::string& v, Request& l) { return readNumber(v, "--a-index", 0, 400, "from 0 to 400", l.aIndex); },
-     noFile},
+     noFile, false, DayFigure::AIndex},
     {"k-index", dayCommands, "N", "polar K index, 0 to 9", nullptr, true,
      [](const std::string& v, Request& l) { return readNumber(v, "--k-index", 0, 9, "from 0 to 9", l.kIndex); },
-     noFile},
+     noFile, false, DayFigure::KIndex},
     {"activity", dayCommands | outlook, "N", "solar activity: 0 very low, 1 low, 2 moderate, 3 high, 4 very high",
      nullptr, true,
      [](const std::string& v, Request& l) {
          return readNumber(v, "--activity", 0, 4, "from 0 (very low) to 4 (very high)", l.solarActivity);
      },
-     noFile},
+     noFile, false, DayFigure::SolarActivity},
     {"field", dayCommands, "N",
      "geomagnetic field: 0 severe storm, 1 major storm, 2 minor storm, 3 active, 4 unsettled, 5 quiet", nullptr, true,
      [](const std::string& v, Request& l) {
          return readNumber(v, "--field", 0, 5, "from 0 (severe storm) to 5 (quiet)", l.geomagneticField);
      },
-     noFile},
+     noFile, false, DayFigure::GeomagneticField},
     {"bulletin", dayCommands | serve, "FILE",
      "take the flux, A and K (and the activity and field words, where it has them) from a saved Geophysical Alert "
      "Message; options win over it; a field it does not state comes from the A index; without it, the figures not "
@@ -463,6 +463,16 @@ const OptionRow rows[] = {
      [](const std::string& v, Request& l) { return readOnOff(v, "--quiet", l.serve.quiet); }, noFile},
 };
 
+constexpr bool everyFigureHasItsOption() {
+    for (std::size_t figure = 0; figure < dayFigureCount; ++figure) {
+        int found = 0;
+        for (const OptionRow& row : rows) found += row.figure && static_cast<std::size_t>(*row.figure) == figure;
+        if (found != 1) return false;
+    }
+    return true;
+}
+static_assert(everyFigureHasItsOption());
+
 // The commands that take the name, as a sentence lists them.
 std::string commandsTaking(std::string_view name) {
     std::vector<const char*> names;
@@ -519,6 +529,13 @@ std::optional<Failure> missingOption(const Request& line) {
         return usageFailure("range", "--range gives its text table only; leave out --format");
     }
     return std::nullopt;
+}
+
+const OptionRow& figureOption(DayFigure figure) {
+    for (const OptionRow& row : rows) {
+        if (row.figure == figure) return row;
+    }
+    return rows[0];  // not reached: everyFigureHasItsOption
 }
 
 const char* inputFileAt(const std::string& name, const Request& line, CommandSet commands) {

@@ -2,6 +2,7 @@
 
 #include "app/request.h"
 #include "app/failure.h"
+#include "propagation/forecast_parameters.h"
 
 #include <optional>
 #include <span>
@@ -34,6 +35,8 @@ struct OptionRow {
     // Whether it may be given more than once (each value adds to a list); no
     // other option may.
     bool repeatable = false;
+    // The figure of the day it gives, if it gives one.
+    std::optional<DayFigure> figure = std::nullopt;
 };
 
 std::span<const OptionRow> optionTable();
@@ -46,6 +49,9 @@ const OptionRow* optionRow(std::string_view name, Command command);
 // one given a second time.
 std::string notTakenSentence(std::string_view given, std::string_view name, Command command);
 std::string repeatedSentence(std::string_view given);
+
+// The option that gives the figure of the day ("flux").
+const OptionRow& figureOption(DayFigure figure);
 
 // The options the command cannot do without, checked before any file is
 // opened: the first one missing, as a usage error.

@@ -9,14 +9,15 @@
 
 namespace zorcast {
 
-std::optional<Failure> readOutlookRun(const Request& line, const HomeStation& home, OutlookRun& run) {
+std::optional<Failure> readOutlookRun(const Request& line, const std::string& outlookFile, const HomeStation& home,
+                                      OutlookRun& run) {
     CtyLookup cty(line);
     if (std::optional<Failure> failure = readToEnd(line, cty, run.ends.to)) return failure;
     if (std::optional<Failure> failure = readFromEnd(line, home, cty, run.ends.from)) return failure;
 
-    const std::string name = printableText(*line.outlookFile);
+    const std::string name = printableText(outlookFile);
     DataFile file;
-    const std::string problem = file.open(*line.outlookFile);
+    const std::string problem = file.open(outlookFile);
     file.limitToWholeFileSize();
     if (!problem.empty()) return fileFailure("cannot read the outlook " + name + " (" + problem + ")");
     OutlookReading reading = readOutlook(file.stream());

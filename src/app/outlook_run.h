@@ -18,8 +18,10 @@ struct OutlookRun {
     std::vector<OutlookLine> days;
 };
 
-// Reads the path's ends and the whole table, checked before any of it is forecast.
-std::optional<Failure> readOutlookRun(const Request& line, const HomeStation& home, OutlookRun& run);
+// Reads the path's ends and the whole table (the request's or the kept
+// one), checked before any of it is forecast.
+std::optional<Failure> readOutlookRun(const Request& line, const std::string& outlookFile, const HomeStation& home,
+                                      OutlookRun& run);
 
 // The outlook in the format asked for; csvHeader: a csv begins with its header.
 std::string outlookDocument(const Request& line, const OutlookRun& run, bool csvHeader);

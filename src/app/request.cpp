@@ -37,6 +37,17 @@ void locateOwnFiles(Request& line, const std::set<std::string>& given) {
     }
 }
 
+std::optional<float> Request::figure(DayFigure figure) const {
+    switch (figure) {
+    case DayFigure::SolarFlux: return solarFlux;
+    case DayFigure::AIndex: return aIndex;
+    case DayFigure::KIndex: return kIndex;
+    case DayFigure::SolarActivity: return solarActivity;
+    case DayFigure::GeomagneticField: return geomagneticField;
+    }
+    return std::nullopt;
+}
+
 const char* commandName(Command command) {
     switch (command) {
     case Command::Forecast: return "forecast";

@@ -2,6 +2,7 @@
 
 #include "app/failure.h"
 #include "maps/projection.h"
+#include "propagation/forecast_parameters.h"
 #include "propagation/amateur_bands.h"
 #include "report/map_classes.h"
 
@@ -104,11 +105,9 @@ struct Request {
     NowOptions now;
     // --range: the predicted flux with its low and high, side by side.
     bool range = false;
-    // Where figures came from when the run took them from a kept product
-    // rather than the options ("outlook", "prediction"); none for an option.
-    const char* figureSources[5] = {};
-    // With --range, the low, predicted and high flux of the date's month.
-    std::optional<std::array<float, 3>> rangeFluxes;
+
+    // The figure of the day as asked, if it was.
+    std::optional<float> figure(DayFigure figure) const;
 };
 
 // The checks once every option is read: options that do not go together,

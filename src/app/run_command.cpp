@@ -47,8 +47,9 @@ std::optional<Failure> runCommand(const Request& given, int outputFd) {
     if (given.command == Command::Fetch) return runFetch(given, outputFd);
     if (given.command == Command::Station) return runStation(given, outputFd);
     // What the options leave out comes from NOAA's kept products, decided before any other file is read.
-    Request line = given;
-    if (std::optional<Failure> failure = takeKeptProducts(line)) return failure;
+    const Request& line = given;
+    KeptTakings taken;
+    if (std::optional<Failure> failure = takeKeptProducts(line, taken)) return failure;
     const bool map = line.command == Command::Map;
     const MapFormat mapFormat = map ? mapFormatOf(line, outputFd) : MapFormat::Svg;
     // A picture's bytes would only disturb a terminal.
@@ -63,12 +64,15 @@ std::optional<Failure> runCommand(const Request& given, int outputFd) {
     std::optional<Failure> failure;
     if (line.command == Command::Outlook) {
         OutlookRun run;
-        if ((failure = readOutlookRun(line, home, run))) return failure;
+        if ((failure = readOutlookRun(line, line.outlookFile ? *line.outlookFile : *taken.outlookFile, home, run))) {
+            return failure;
+        }
         if (!output.opened()) return output.openFailure();
         if (!output.write(outlookDocument(line, run, !output.continuesText()))) failure = output.refusal();
     } else {
-        ForecastParameters parameters;
-        if ((failure = fillParameters(line, home, parameters))) return failure;
+        ResolvedDay day;
+        if ((failure = resolveDay(line, taken, home, day))) return failure;
+        const ForecastParameters& parameters = day.parameters;
         if (!output.opened()) return output.openFailure();
         if (map) {
             failure = runMap(line, home, parameters, mapFormat, output);
@@ -77,7 +81,7 @@ std::optional<Failure> runCommand(const Request& given, int outputFd) {
         } else if (line.command == Command::Report) {
             failure = runReport(line, home, parameters, output);
         } else {
-            failure = runForecast(line, home, parameters, output);
+            failure = runForecast(line, home, day, output);
         }
     }
     // A signal keeps the whole reports of a stream written before it; a

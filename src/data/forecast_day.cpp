@@ -2,6 +2,8 @@
 
 #include "text/number_text.h"
 
+#include <iterator>
+
 namespace zorcast {
 namespace {
 
@@ -11,7 +13,41 @@ float valueAtPositions(const std::string& text, std::size_t first) {
     return leadingNumberValue(std::string_view(text).substr(first - 1, 2));
 }
 
+constexpr DayFigureRow figureRows[] = {
+    {DayFigure::SolarFlux, &DayFigures::solarFlux, "solar_flux", "solar flux"},
+    {DayFigure::AIndex, &DayFigures::aIndex, "a_index", "A index"},
+    {DayFigure::KIndex, &DayFigures::kIndex, "k_index", "K index"},
+    {DayFigure::SolarActivity, &DayFigures::solarActivity, "solar_activity", "solar activity"},
+    {DayFigure::GeomagneticField, &DayFigures::geomagneticField, "geomagnetic_field", "geomagnetic field"},
+};
+static_assert(std::size(figureRows) == dayFigureCount);
+
+constexpr bool rowsInFigureOrder() {
+    for (std::size_t i = 0; i < std::size(figureRows); ++i) {
+        if (static_cast<std::size_t>(figureRows[i].figure) != i) return false;
+    }
+    return true;
+}
+static_assert(rowsInFigureOrder());
+
 }  // namespace
+
+std::span<const DayFigureRow> dayFigureRows() { return figureRows; }
+
+const DayFigureRow& dayFigureRow(DayFigure figure) { return figureRows[static_cast<std::size_t>(figure)]; }
+
+const char* figureSourceName(FigureSource source) {
+    switch (source) {
+    case FigureSource::Typed: return nullptr;
+    case FigureSource::Option: return "option";
+    case FigureSource::Bulletin: return "bulletin";
+    case FigureSource::Derived: return "derived";
+    case FigureSource::Outlook: return "outlook";
+    case FigureSource::Prediction: return "prediction";
+    case FigureSource::QuietDay: return "quiet day";
+    }
+    return nullptr;
+}
 
 const char* conditionPrefixFor(float geomagneticField) {
     if (geomagneticField < 3) return "VERY UNSTABLE-";

@@ -3,9 +3,29 @@
 #include "data/home_station.h"
 #include "propagation/forecast_parameters.h"
 
+#include <span>
 #include <string>
 
 namespace zorcast {
+
+// One figure of the day: where the parameters hold it, its key in the
+// machine formats, and how a sentence names it.
+struct DayFigureRow {
+    DayFigure figure;
+    float DayFigures::*value;
+    const char* key;   // "solar_flux"
+    const char* what;  // "solar flux"
+};
+
+// The five figures, in DayFigure's order: the one table every reader and
+// writer of the day's figures goes by.
+std::span<const DayFigureRow> dayFigureRows();
+const DayFigureRow& dayFigureRow(DayFigure figure);
+
+// How the machine formats name where a figure came from ("bulletin",
+// "quiet day"); nullptr for a figure typed into the dialogue, which they
+// do not name.
+const char* figureSourceName(FigureSource source);
 
 // The prefix that goes in front of the quality word for a geomagnetic field
 // value from 0 (severe storm) to 5 (quiet).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 namespace zorcast {
@@ -18,12 +20,23 @@ struct DayFigures {
     float geomagneticField = 0;  // 0 severe storm .. 5 quiet
 };
 
+// The five figures of the day, in the order an operator gives them.
+enum class DayFigure { SolarFlux, AIndex, KIndex, SolarActivity, GeomagneticField };
+inline constexpr std::size_t dayFigureCount = 5;
+
+// Where a figure of the day came from: typed into the dialogue, an option or
+// a request's parameter, the bulletin, derived from what the bulletin says,
+// NOAA's 27-day outlook, its predicted solar cycle, or a quiet day's figure
+// standing in past them.
+enum class FigureSource { Typed, Option, Bulletin, Derived, Outlook, Prediction, QuietDay };
+
 // The day's space weather and the forecast date, as the operator gave
 // them, and what follows from them for the forecast.
 struct ForecastParameters : DayFigures {
-    // Where each of the five figures came from, in their order ("option",
-    // "bulletin", "derived"); none where the operator typed them.
-    const char* sources[5] = {};
+    // Where each of the five figures came from, by DayFigure.
+    std::array<FigureSource, dayFigureCount> sources{};
+    FigureSource& sourceOf(DayFigure figure) { return sources[static_cast<std::size_t>(figure)]; }
+    FigureSource sourceOf(DayFigure figure) const { return sources[static_cast<std::size_t>(figure)]; }
     std::string conditionPrefix;
     std::string forecastDate;
     float month = 0;

@@ -2,6 +2,7 @@
 
 #include "propagation/double_math.h"
 #include "propagation/signal_quality.h"
+#include "data/forecast_day.h"
 #include "report/band_chart.h"
 #include "report/data_number.h"
 #include "report/path_labels.h"
@@ -10,7 +11,6 @@
 #include <array>
 #include <iterator>
 #include <vector>
-#include <type_traits>
 
 namespace zorcast {
 namespace {
@@ -36,29 +36,15 @@ void writeProgram(JsonWriter& json, std::span<const std::string> notes) {
     json.endArray();
 }
 
-// The day's five figures, in the order of the parameters' sources.
-struct DayFigure {
-    const char* key;
-    float ForecastParameters::*value;
-};
-constexpr DayFigure dayFigures[] = {
-    {"solar_flux", &ForecastParameters::solarFlux},
-    {"a_index", &ForecastParameters::aIndex},
-    {"k_index", &ForecastParameters::kIndex},
-    {"solar_activity", &ForecastParameters::solarActivity},
-    {"geomagnetic_field", &ForecastParameters::geomagneticField},
-};
-static_assert(std::size(dayFigures) == std::extent_v<decltype(ForecastParameters::sources)>);
-
 void writeProgramAndInputs(JsonWriter& json, const ForecastParameters& p, std::span<const std::string> notes) {
     writeProgram(json, notes);
     json.key("inputs").beginObject();
-    for (const DayFigure& figure : dayFigures) json.key(figure.key).number(p.*figure.value);
+    for (const DayFigureRow& figure : dayFigureRows()) json.key(figure.key).number(p.*figure.value);
     json.key("date").string(p.forecastDate).key("sunspot_number").number(computeSunspotNumber(p.solarFlux));
     // Where each figure came from: an option, the bulletin, or derived from what the bulletin says.
-    if (p.sources[0] != nullptr) {
+    if (figureSourceName(p.sourceOf(DayFigure::SolarFlux)) != nullptr) {
         json.key("sources").beginObject();
-        for (std::size_t i = 0; i < std::size(dayFigures); ++i) json.key(dayFigures[i].key).string(p.sources[i]);
+        for (const DayFigureRow& figure : dayFigureRows()) json.key(figure.key).string(figureSourceName(p.sourceOf(figure.figure)));
         json.endObject();
     }
     json.endObject();

@@ -1,5 +1,7 @@
 #include "serve/web_page.h"
 
+#include "app/option_table.h"
+#include "data/forecast_day.h"
 #include "serve/html_text.h"
 
 #include <cctype>
@@ -117,9 +119,9 @@ std::string checkField(std::string_view name, const QueryParameters& query) {
 std::string dayFiguresFieldset(const QueryParameters& query, const DayDefaults& day) {
     // A field the request leaves blank opens filled with the day's figure.
     QueryParameters filled = query;
-    const char* names[] = {"flux", "a-index", "k-index", "activity", "field"};
-    for (std::size_t i = 0; i < std::size(names); ++i) {
-        if (queryField(query, names[i]).empty() && !day.figures[i].empty()) filled.emplace_back(names[i], day.figures[i]);
+    for (const DayFigureRow& row : dayFigureRows()) {
+        const char* name = figureOption(row.figure).name;
+        if (queryField(query, name).empty() && !day.figure(row.figure).empty()) filled.emplace_back(name, day.figure(row.figure));
     }
     // The first value of a name is the field's: a blank one given is replaced.
     for (auto& [name, value] : filled) {

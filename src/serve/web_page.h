@@ -1,7 +1,9 @@
 #pragma once
 
+#include "propagation/forecast_parameters.h"
 #include "serve/web_request.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,10 +38,12 @@ std::string textField(std::string_view name, const QueryParameters& query, std::
 // figures of the server's bulletin or of the one kept, and where they come
 // from, as the page says it.
 struct DayDefaults {
-    std::string figures[5];  // flux, A, K, activity, field; empty where there is none
-    std::string source;      // "the Geophysical Alert Message issued ..., fetched 2 hours ago"
+    std::array<std::string, dayFigureCount> figures;  // by DayFigure; empty where there is none
+    std::string source;  // "the Geophysical Alert Message issued ..., fetched 2 hours ago"
     std::vector<std::string> notes;  // what taking the kept products said ("warning: using ..."), for the page
-    bool any() const { return !figures[0].empty(); }
+    std::string& figure(DayFigure figure) { return figures[static_cast<std::size_t>(figure)]; }
+    const std::string& figure(DayFigure figure) const { return figures[static_cast<std::size_t>(figure)]; }
+    bool any() const { return !figure(DayFigure::SolarFlux).empty(); }
 };
 
 std::string dayFiguresFieldset(const QueryParameters& query, const DayDefaults& day);

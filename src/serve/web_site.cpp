@@ -7,6 +7,7 @@
 #include "app/notes.h"
 #include "app/now_run.h"
 #include "app/run_command.h"
+#include "data/forecast_day.h"
 #include "data/path_list_file.h"
 #include "io/data_file.h"
 #include "io/system_date.h"
@@ -158,15 +159,14 @@ DayDefaults WebSite::dayDefaults() const {
     line.homeStationFile = options_.homeStationFile;
     line.bulletinFile = options_.bulletinFile;
     const NotesTo notes(-1);
-    const bool nothingKept = takeKeptProducts(line).has_value();
+    KeptTakings taken;
+    const bool nothingKept = takeKeptProducts(line, taken).has_value();
     // What taking the kept bulletin says (its age, a warning when it is old) the page says too.
     for (const std::string& note : notes.said()) day.notes.push_back(requestWords(note, options_, false));
     if (nothingKept) return day;
-    ForecastParameters parameters;
-    if (fillParameters(line, HomeStation{}, parameters)) return day;
-    const float figures[] = {parameters.solarFlux, parameters.aIndex, parameters.kIndex, parameters.solarActivity,
-                             parameters.geomagneticField};
-    for (std::size_t i = 0; i < std::size(figures); ++i) day.figures[i] = dataNumber(figures[i]);
+    ResolvedDay resolved;
+    if (resolveDay(line, taken, HomeStation{}, resolved)) return day;
+    for (const DayFigureRow& row : dayFigureRows()) day.figure(row.figure) = dataNumber(resolved.parameters.*row.value);
     // The server's own file is not named on the page; a kept one is, with its issue and age.
     day.source = options_.bulletinFile ? "the server's bulletin" : keptProductName(Product::Bulletin);
     return day;
@@ -181,10 +181,11 @@ std::vector<NowPlace> WebSite::openNow() const {
     line.ctyFile = options_.ctyFile;
     std::vector<NowPlace> ranked;
     HomeStation home;
-    ForecastParameters parameters;
+    KeptTakings taken;
+    ResolvedDay day;
     int firstHour = 0;
-    if (takeKeptProducts(line) || readHomeForRun(line, true, home) || fillParameters(line, home, parameters) ||
-        nowRanking(line, home, parameters, ranked, firstHour)) {
+    if (takeKeptProducts(line, taken) || readHomeForRun(line, true, home) || resolveDay(line, taken, home, day) ||
+        nowRanking(line, home, day.parameters, ranked, firstHour)) {
         return {};
     }
     return ranked;
