@@ -156,16 +156,7 @@ bool writeGridJson(const MapRequest& request, const MapSink& sink) {
                     .key("quality_percent").whole(qualityPercent(f.lossScore))
                     .key("hours")
                     .beginArray();
-                for (const int hour : request.hours) {
-                    const HourRow& h = f.hours[hour];
-                    points.beginObject()
-                        .key("utc_hour").whole(hour)
-                        .key("muf_mhz").number(h.mufMHz)
-                        .key("fot_mhz").number(h.fotMHz)
-                        .key("band_low_mhz").number(h.bandLowMHz)
-                        .key("band_high_mhz").number(h.bandHighMHz)
-                        .endObject();
-                }
+                for (const int hour : request.hours) writeHourRow(points, f.hours[hour], {});
                 points.endArray().endObject();
             }
             return points.take();

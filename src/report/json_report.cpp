@@ -17,7 +17,9 @@ namespace {
 
 using Layout = JsonWriter::Layout;
 
-void writeSunEvents(JsonWriter& json, const SunEvents& events) {
+}  // namespace
+
+void writeSunDay(JsonWriter& json, const SunEvents& events) {
     json.beginObject()
         .key("sunrise_utc").word(sunriseText(events))
         .key("sunset_utc").word(sunsetText(events))
@@ -26,7 +28,16 @@ void writeSunEvents(JsonWriter& json, const SunEvents& events) {
         .endObject();
 }
 
-}  // namespace
+void writeHourRow(JsonWriter& json, const HourRow& row, HourMembers members) {
+    json.beginObject().key("utc_hour").whole(row.utcHour);
+    if (members.localHour) json.key("local_hour").number(localTimeHours(row));
+    json.key("band_low_mhz").number(row.bandLowMHz)
+        .key("band_high_mhz").number(row.bandHighMHz)
+        .key("muf_mhz").number(row.mufMHz)
+        .key("fot_mhz").number(row.fotMHz);
+    if (members.greyline) json.key("greyline").boolean(*members.greyline);
+    json.endObject();
+}
 
 void writeProgram(JsonWriter& json, std::span<const std::string> notes) {
     json.key("program").beginObject().key("name").string("zorcast").key("version").string(ZORCAST_VERSION).endObject();
@@ -90,22 +101,16 @@ std::string jsonDestination(const Forecast& forecast, bool first) {
     const std::optional<SunAtEnds> sun = sunAtEnds(forecast);
     if (sun) {
         json.key("sun").beginObject().key("from");
-        writeSunEvents(json, sun->from);
+        writeSunDay(json, sun->from);
         json.key("to");
-        writeSunEvents(json, sun->to);
+        writeSunDay(json, sun->to);
         json.endObject().lineBreak();
     }
     json.key("hours").beginArray(Layout::LineAnItemClosedInline);
     for (const HourRow& row : forecast.hours) {
-        json.beginObject()
-            .key("utc_hour").whole(row.utcHour)
-            .key("local_hour").number(localTimeHours(row))
-            .key("band_low_mhz").number(row.bandLowMHz)
-            .key("band_high_mhz").number(row.bandHighMHz)
-            .key("muf_mhz").number(row.mufMHz)
-            .key("fot_mhz").number(row.fotMHz);
-        if (sun) json.key("greyline").boolean(sun->greyline[static_cast<std::size_t>(row.utcHour)]);
-        json.endObject();
+        const std::optional<bool> greyline =
+            sun ? std::optional<bool>(sun->greyline[static_cast<std::size_t>(row.utcHour)]) : std::nullopt;
+        writeHourRow(json, row, {.localHour = true, .greyline = greyline});
     }
     json.endArray().lineBreak();
     // Where each band stands at each UTC hour, and on what share of days it is open there.

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "propagation/forecast.h"
+#include "propagation/sun_times.h"
 #include "report/json_writer.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +25,20 @@ void writeProgramAndInputs(JsonWriter& json, const ForecastParameters& parameter
 // (north positive, the longitude west positive as the program counts it and
 // east positive beside it), and "read_as" where it was typed as text.
 void writePlace(JsonWriter& json, const NamedPlace& place);
+
+// A sun's day at a place: {"sunrise_utc", "sunset_utc", "civil_dawn_utc",
+// "civil_dusk_utc"}, each a UTC clock time or a word where the sun does not
+// rise or set.
+void writeSunDay(JsonWriter& json, const SunEvents& events);
+
+// One hour of a forecast, in the one order of every document's hours:
+// {"utc_hour", "local_hour", "band_low_mhz", "band_high_mhz", "muf_mhz",
+// "fot_mhz", "greyline"}, the local hour and the greyline where asked for.
+struct HourMembers {
+    bool localHour = false;
+    std::optional<bool> greyline;  // whether the hour is in the greyline at either end
+};
+void writeHourRow(JsonWriter& json, const HourRow& row, HourMembers members);
 
 // A JSON document of forecasts: the program, the notes, the inputs, then one object
 // per destination. The caller writes the start, the destinations (the

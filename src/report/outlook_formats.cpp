@@ -1,5 +1,6 @@
 #include "report/outlook_formats.h"
 
+#include "data/forecast_day.h"
 #include "propagation/signal_quality.h"
 #include "report/data_number.h"
 #include "report/json_report.h"
@@ -96,17 +97,20 @@ std::string outlookJson(const std::vector<OutlookLine>& lines, const PathEnds& e
     json.key("to");
     writePlace(json, ends.to);
     json.key("path").string(pathName(kind));
-    json.key("solar_activity").number(activity).endObject();
+    json.key(dayFigureRow(DayFigure::SolarActivity).key).number(activity).endObject();
     json.key("days").beginArray(Layout::LineAnItem);
     for (const OutlookLine& line : lines) {
         const ForecastParameters& p = line.forecast.parameters;
-        json.beginObject()
-            .key("date").string(p.forecastDate)
-            .key("solar_flux").number(line.day.solarFlux)
-            .key("flux_raised_to_65").boolean(line.fluxRaised)
-            .key("a_index").number(p.aIndex)
-            .key("k_index").number(p.kIndex)
-            .key("geomagnetic_field").number(p.geomagneticField)
+        const auto figure = [&](DayFigure f) -> JsonWriter& {
+            return json.key(dayFigureRow(f).key).number(p.*dayFigureRow(f).value);
+        };
+        json.beginObject().key("date").string(p.forecastDate);
+        // The table's flux as it stands, before the model raises it to its lowest.
+        json.key(dayFigureRow(DayFigure::SolarFlux).key).number(line.day.solarFlux)
+            .key("flux_raised_to_65").boolean(line.fluxRaised);
+        figure(DayFigure::AIndex);
+        figure(DayFigure::KIndex);
+        figure(DayFigure::GeomagneticField)
             .key("quality_percent").whole(qualityPercent(line.forecast.lossScore))
             .key("best_fot_mhz").number(line.bestFotMHz)
             .key("best_fot_utc_hour").whole(line.bestFotHour)

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -71,6 +73,38 @@ TEST(MapGrid, TheSameBytesOnEveryNumberOfThreads) {
             }
         }
     }
+}
+
+// The keys of the first hour of a document's "hours", in their order.
+std::vector<std::string> firstHourKeys(const std::string& json) {
+    const std::size_t start = json.find("\"hours\": [");
+    const std::size_t end = json.find('}', start);
+    std::vector<std::string> keys;
+    if (start == std::string::npos || end == std::string::npos) return keys;
+    const std::string hour = json.substr(start, end - start);
+    const std::regex key(R"re("([a-z_]+)":)re");
+    for (auto match = std::sregex_iterator(hour.begin(), hour.end(), key); match != std::sregex_iterator(); ++match) {
+        keys.push_back((*match)[1]);
+    }
+    keys.erase(keys.begin());  // "hours" itself
+    return keys;
+}
+
+// A map's point gives its hours by the forecast's own keys, in the forecast's order.
+TEST(MapGrid, AnHourHasTheKeysOfTheForecastsHourInItsOrder) {
+    BatchRun batch;
+    batch.run({"forecast", "--to", "20,30", "--format", "json"});
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    const std::vector<std::string> forecast = firstHourKeys(batch.out);
+    batch.run({"map", "--step", "10", "--hour", "6", "--format", "json"});
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    const std::vector<std::string> map = firstHourKeys(batch.out);
+    EXPECT_EQ(map, (std::vector<std::string>{"utc_hour", "band_low_mhz", "band_high_mhz", "muf_mhz", "fot_mhz"}));
+    std::vector<std::string> shared;
+    for (const std::string& key : forecast) {
+        if (std::find(map.begin(), map.end(), key) != map.end()) shared.push_back(key);
+    }
+    EXPECT_EQ(shared, map) << "the forecast's hour has " << ::testing::PrintToString(forecast);
 }
 
 TEST(MapGrid, JsonIsValidAndCarriesTheGrid) {
