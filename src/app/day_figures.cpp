@@ -26,6 +26,8 @@ const BulletinMisreading* misreadingOf(const BulletinReading& bulletin, std::str
 
 }  // namespace
 
+PropagationModel modelOf(const Request& request) { return request.model; }
+
 std::optional<Failure> resolveDay(const Request& line, const KeptTakings& taken, const HomeStation& home,
                                   ResolvedDay& day) {
     const std::optional<std::string>& bulletinFile = line.bulletinFile ? line.bulletinFile : taken.bulletinFile;
@@ -102,6 +104,7 @@ std::optional<Failure> resolveDay(const Request& line, const KeptTakings& taken,
     }
     day.parameters = forecastDay(figures, line.date ? *line.date : dateText(localSystemDate()), home);
     std::copy(std::begin(sources), std::end(sources), day.parameters.sources.begin());
+    day.parameters.model = modelOf(line);
     day.rangeFluxes = taken.rangeFluxes;
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "app/outlook_run.h"
 
+#include "app/day_figures.h"
 #include "app/notes.h"
 #include "app/place_option.h"
 #include "data/outlook_file.h"
@@ -27,7 +28,7 @@ std::optional<Failure> readOutlookRun(const Request& line, const std::string& ou
     }
     const PathKind kind = line.longPath ? PathKind::Long : PathKind::Short;
     for (const OutlookDay& day : reading.days) {
-        run.days.push_back(outlookLine(day, home, run.ends, *line.solarActivity, kind));
+        run.days.push_back(outlookLine(day, home, run.ends, *line.solarActivity, kind, modelOf(line)));
     }
     return std::nullopt;
 }

@@ -105,6 +105,9 @@ struct Request {
     NowOptions now;
     // --range: the predicted flux with its low and high, side by side.
     bool range = false;
+    // The model to forecast by; no option chooses another yet. The day a
+    // run resolves carries it to every forecast of the run.
+    PropagationModel model = PropagationModel::Classic;
 
     // The figure of the day as asked, if it was.
     std::optional<float> figure(DayFigure figure) const;

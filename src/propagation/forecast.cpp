@@ -20,9 +20,7 @@ void applyQuality(Forecast& forecast) {
     forecast.qualityText = quality.qualityText;
 }
 
-}  // namespace
-
-Forecast computeForecast(const ForecastParameters& parameters, const PathEnds& ends, float timeZoneOffset,
+Forecast classicForecast(const ForecastParameters& parameters, const PathEnds& ends, float timeZoneOffset,
                          PathKind kind) {
     Forecast forecast;
     forecast.parameters = parameters;
@@ -34,6 +32,16 @@ Forecast computeForecast(const ForecastParameters& parameters, const PathEnds& e
     forecast.hours = buildHourlyTable(modelEndsOf(ends), forecast.sunspotNumber, forecast.lossScore, parameters,
                                       timeZoneOffset, kind);
     return forecast;
+}
+
+}  // namespace
+
+Forecast computeForecast(const ForecastParameters& parameters, const PathEnds& ends, float timeZoneOffset,
+                         PathKind kind) {
+    switch (parameters.model) {
+    case PropagationModel::Classic: return classicForecast(parameters, ends, timeZoneOffset, kind);
+    }
+    return classicForecast(parameters, ends, timeZoneOffset, kind);
 }
 
 Forecast computeQuickForecast(const ForecastParameters& parameters, float azimuthDeg, float distanceMiles) {

@@ -24,7 +24,7 @@ struct Forecast {
 };
 
 // The whole forecast of the path between the ends on the day of the
-// parameters, the short way or the long way round; local times are UTC plus the time-zone offset (hours, whole
+// parameters, by the parameters' model, the short way or the long way round; local times are UTC plus the time-zone offset (hours, whole
 // or quarter) and the daylight offset in force.
 Forecast computeForecast(const ForecastParameters& parameters, const PathEnds& ends, float timeZoneOffset,
                          PathKind kind = PathKind::Short);

@@ -30,6 +30,13 @@ inline constexpr std::size_t dayFigureCount = 5;
 // standing in past them.
 enum class FigureSource { Typed, Option, Bulletin, Derived, Outlook, Prediction, QuietDay };
 
+// The model a forecast is computed by. The classic model is the first; a
+// model of the CCIR maps and the station's own signal are to stand beside
+// it as peers: the same call (computeForecast) and the same values (hour
+// rows, band figures), so that a run picks one in one place, the day it
+// resolves, and everything after it is the same.
+enum class PropagationModel { Classic };
+
 // The day's space weather and the forecast date, as the operator gave
 // them, and what follows from them for the forecast.
 struct ForecastParameters : DayFigures {
@@ -37,6 +44,7 @@ struct ForecastParameters : DayFigures {
     std::array<FigureSource, dayFigureCount> sources{};
     FigureSource& sourceOf(DayFigure figure) { return sources[static_cast<std::size_t>(figure)]; }
     FigureSource sourceOf(DayFigure figure) const { return sources[static_cast<std::size_t>(figure)]; }
+    PropagationModel model = PropagationModel::Classic;
     std::string conditionPrefix;
     std::string forecastDate;
     float month = 0;

@@ -13,7 +13,7 @@ namespace {
 }  // namespace
 
 OutlookLine outlookLine(const OutlookDay& day, const HomeStation& home, const PathEnds& ends, float activity,
-                        PathKind kind) {
+                        PathKind kind, PropagationModel model) {
     OutlookLine line;
     line.day = day;
     line.fluxRaised = day.solarFlux < lowestModelFlux;
@@ -23,7 +23,8 @@ OutlookLine outlookLine(const OutlookDay& day, const HomeStation& home, const Pa
     figures.kIndex = day.kIndex;
     figures.solarActivity = activity;
     figures.geomagneticField = fieldForAIndex(day.aIndex);
-    const ForecastParameters p = forecastDay(figures, dateText(day.date), home);
+    ForecastParameters p = forecastDay(figures, dateText(day.date), home);
+    p.model = model;
     line.forecast = computeForecast(p, ends, home.timeZoneOffset, kind);
     for (const HourRow& hour : line.forecast.hours) {
         if (hour.fotMHz > line.bestFotMHz) {
