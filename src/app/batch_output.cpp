@@ -21,6 +21,9 @@ BatchOutput::BatchOutput(const std::optional<std::string>& file, OutputKind kind
     }
 }
 
+BatchOutput::BatchOutput(const TextSink& sink, const char* what)
+    : outputFd_(-1), sink_(&sink), kind_(OutputKind::Stream), what_(what) {}
+
 bool BatchOutput::opened() const {
     if (!named_) return true;
     return document_ ? document_->fd() >= 0 : device_.isOpen();
@@ -34,18 +37,20 @@ Failure BatchOutput::openFailure() const {
     return fileFailure("cannot open " + printableText(*named_) + " for appending (" + device_.lastErrorText() + ")");
 }
 
-bool BatchOutput::colours() const { return !named_ && colourTerminal(outputFd_); }
+bool BatchOutput::colours() const { return !named_ && !sink_ && colourTerminal(outputFd_); }
 
-bool BatchOutput::terminal() const { return !named_ && ::isatty(outputFd_) == 1; }
+bool BatchOutput::terminal() const { return !named_ && !sink_ && ::isatty(outputFd_) == 1; }
 
 std::optional<TerminalSize> BatchOutput::terminalSize() const {
-    if (named_) return std::nullopt;
+    if (named_ || sink_) return std::nullopt;
     return zorcast::terminalSize(outputFd_);
 }
 
 bool BatchOutput::write(std::string_view text) {
     if (error_ != 0) return false;
-    if (document_) {
+    if (sink_) {
+        if (!(*sink_)(text)) error_ = ENOBUFS;
+    } else if (document_) {
         if (writeAll(document_->fd(), text, error_) != text.size() && error_ == 0) error_ = EIO;
     } else if (named_) {
         device_.write(text);
@@ -58,7 +63,7 @@ bool BatchOutput::write(std::string_view text) {
 
 Failure BatchOutput::refusal() const {
     if (error_ == EPIPE) return Failure{128 + SIGPIPE, "", ""};
-    const std::string where = named_ ? printableText(*named_) : std::string("standard output");
+    const std::string where = named_ ? printableText(*named_) : sink_ ? std::string("the answer") : std::string("standard output");
     return fileFailure(where + " did not take " + what_ + " (" + std::strerror(error_ != 0 ? error_ : EIO) +
                        "); check it and run again");
 }

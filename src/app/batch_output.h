@@ -5,6 +5,7 @@
 #include "io/output_device.h"
 #include "io/whole_file.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ namespace zorcast {
 // appended, and what a failed run appended is cut back off.
 enum class OutputKind { Stream, WholeDocument };
 
+// Takes a run's text as it is written, a piece at a time; false when it
+// takes no more, which ends the run.
+using TextSink = std::function<bool(std::string_view text)>;
+
 // Where a command-line run's text goes: the --output file, or the output
 // descriptor. Every write is checked; a file is left as it was before the
 // run when the run fails, so that a rerun repeats nothing.
@@ -25,6 +30,9 @@ class BatchOutput {
 public:
     // what: the thing written, as a sentence names it ("the report", "the map").
     BatchOutput(const std::optional<std::string>& file, OutputKind kind, const char* what, int outputFd);
+    // Into the sink, a run's text as the server takes it for its answer: no
+    // file, no terminal.
+    BatchOutput(const TextSink& sink, const char* what);
     BatchOutput(const BatchOutput&) = delete;
     BatchOutput& operator=(const BatchOutput&) = delete;
 
@@ -54,6 +62,7 @@ public:
 
 private:
     int outputFd_;
+    const TextSink* sink_ = nullptr;
     std::optional<std::string> named_;
     OutputKind kind_;
     const char* what_;

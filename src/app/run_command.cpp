@@ -41,13 +41,10 @@ const char* writtenThing(Command command) {
     }
 }
 
-}  // namespace
-
-std::optional<Failure> runCommand(const Request& given, int outputFd) {
-    if (given.command == Command::Fetch) return runFetch(given, outputFd);
-    if (given.command == Command::Station) return runStation(given, outputFd);
+// The run of a forecast, report, map, now or outlook, into the sink where
+// there is one, else to --output or the output descriptor.
+std::optional<Failure> runDay(const Request& line, int outputFd, const TextSink* sink) {
     // What the options leave out comes from NOAA's kept products, decided before any other file is read.
-    const Request& line = given;
     KeptTakings taken;
     if (std::optional<Failure> failure = takeKeptProducts(line, taken)) return failure;
     const bool map = line.command == Command::Map;
@@ -60,7 +57,13 @@ std::optional<Failure> runCommand(const Request& given, int outputFd) {
     const bool homeRequired = line.command == Command::Report || !line.from;
     if (std::optional<Failure> failure = readHomeForRun(line, homeRequired, home)) return failure;
 
-    BatchOutput output(line.outputFile, outputKindOf(line), writtenThing(line.command), outputFd);
+    std::optional<BatchOutput> held;
+    if (sink != nullptr) {
+        held.emplace(*sink, writtenThing(line.command));
+    } else {
+        held.emplace(line.outputFile, outputKindOf(line), writtenThing(line.command), outputFd);
+    }
+    BatchOutput& output = *held;
     std::optional<Failure> failure;
     if (line.command == Command::Outlook) {
         OutlookRun run;
@@ -95,6 +98,18 @@ std::optional<Failure> runCommand(const Request& given, int outputFd) {
     // late to stop the run, which ends as done.
     if (!runFailed && outputKindOf(line) == OutputKind::WholeDocument) return std::nullopt;
     return signalFailure();
+}
+
+}  // namespace
+
+std::optional<Failure> runCommand(const Request& request, int outputFd) {
+    if (request.command == Command::Fetch) return runFetch(request, outputFd);
+    if (request.command == Command::Station) return runStation(request, outputFd);
+    return runDay(request, outputFd, nullptr);
+}
+
+std::optional<Failure> runCommand(const Request& request, const TextSink& sink) {
+    return runDay(request, -1, &sink);
 }
 
 std::string failureMessage(const Failure& failure, Command command) {

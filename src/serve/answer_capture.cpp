@@ -1,51 +1,13 @@
 #include "serve/answer_capture.h"
 
-#include "io/owned_fd.h"
-
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <climits>
 #include <list>
 #include <memory>
-#include <sys/ioctl.h>
-#include <thread>
-#include <unistd.h>
 
 namespace zorcast {
 namespace {
 
-// What a pipe is asked to hold for a run's first pass: most answers (a
-// forecast, a page, a report of a hundred destinations) fit in it, and are
-// then written and read in the worker's own thread.
-constexpr int firstRoomBytes = 1 << 20;
 constexpr std::size_t blockBytes = 1 << 20;
-
-struct Pipe {
-    OwnedFd readEnd;
-    OwnedFd writeEnd;
-};
-
-std::optional<Pipe> makePipe() {
-    int ends[2];
-    if (::pipe2(ends, O_CLOEXEC) != 0) return std::nullopt;
-    return Pipe{OwnedFd(ends[0]), OwnedFd(ends[1])};
-}
-
-// Everything left in the pipe, whose write end is closed.
-std::string drain(int fd, std::size_t expected) {
-    std::string text(expected, '\0');
-    std::size_t at = 0;
-    for (;;) {
-        if (at == text.size()) text.resize(text.size() + 4096);
-        const ssize_t n = ::read(fd, text.data() + at, text.size() - at);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        at += static_cast<std::size_t>(n);
-    }
-    text.resize(at);
-    return text;
-}
 
 std::string megabytes(std::size_t bytes) { return std::to_string(bytes >> 20) + " MB"; }
 
@@ -67,17 +29,13 @@ CapturedOutput tooLarge(const AnswerBudget& budget) {
                             "line, which writes as it goes.");
 }
 
-// The second pass, for an output that filled the first room: a reader
-// thread takes it as it comes, held in the budget a read at a time, and
-// closes the pipe past one answer's bound or the budget's room, so that the
-// run's next write fails (EPIPE) and it ends early.
-CapturedOutput captureLarge(AnswerBudget& budget, const std::function<void(int fd)>& write) {
-    std::optional<Pipe> pipe = makePipe();
-    if (!pipe) return noRoom(budget);
-    // Read into blocks of 1 MB and joined once at the end: a string grown a
-    // read at a time would hold twice its length at each doubling, and
+}  // namespace
+
+CapturedOutput captureOutput(AnswerBudget& budget, const std::function<void(const TextSink& sink)>& write) {
+    // Kept in blocks of 1 MB and joined once at the end: a string grown a
+    // write at a time would hold twice its length at each doubling, and
     // blocks this large are the system's own pages, given back when freed
-    // instead of staying in the reader thread's heap.
+    // instead of staying in the worker thread's heap.
     struct Block {
         std::unique_ptr<char[]> bytes;
         std::size_t size = 0;
@@ -85,32 +43,30 @@ CapturedOutput captureLarge(AnswerBudget& budget, const std::function<void(int f
     std::list<Block> blocks;
     std::size_t taken = 0;
     int refusedStatus = 0;
-    std::thread reader([&] {
-        for (;;) {
+    const TextSink sink = [&](std::string_view text) {
+        if (refusedStatus != 0) return false;
+        if (taken + text.size() > budget.largestAnswerBytes()) {
+            refusedStatus = 413;
+            return false;
+        }
+        if (!budget.take(text.size())) {
+            refusedStatus = 503;
+            return false;
+        }
+        taken += text.size();
+        while (!text.empty()) {
             if (blocks.empty() || blocks.back().size == blockBytes) {
                 blocks.push_back({std::make_unique_for_overwrite<char[]>(blockBytes), 0});
             }
             Block& block = blocks.back();
-            const ssize_t n = ::read(pipe->readEnd.get(), block.bytes.get() + block.size, blockBytes - block.size);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            const auto bytes = static_cast<std::size_t>(n);
-            if (taken + bytes > budget.largestAnswerBytes()) {
-                refusedStatus = 413;
-                break;
-            }
-            if (!budget.take(bytes)) {
-                refusedStatus = 503;
-                break;
-            }
-            taken += bytes;
-            block.size += bytes;
+            const std::size_t n = std::min(text.size(), blockBytes - block.size);
+            std::copy_n(text.data(), n, block.bytes.get() + block.size);
+            block.size += n;
+            text.remove_prefix(n);
         }
-        pipe->readEnd = OwnedFd();
-    });
-    write(pipe->writeEnd.get());
-    pipe->writeEnd = OwnedFd();
-    reader.join();
+        return true;
+    };
+    write(sink);
     CapturedOutput output = refusedStatus == 413   ? tooLarge(budget)
                             : refusedStatus == 503 ? noRoom(budget)
                                                    : CapturedOutput{};
@@ -124,38 +80,6 @@ CapturedOutput captureLarge(AnswerBudget& budget, const std::function<void(int f
     blocks.clear();
     budget.give(taken);
     return output;
-}
-
-}  // namespace
-
-CapturedOutput captureOutput(AnswerBudget& budget, const std::function<void(int fd)>& write) {
-    // The first pass: a pipe that no one reads while the run writes, whose
-    // write end says "full" (EAGAIN) instead of waiting.
-    std::optional<Pipe> pipe = makePipe();
-    if (!pipe) return noRoom(budget);
-    ::fcntl(pipe->writeEnd.get(), F_SETPIPE_SZ, firstRoomBytes);
-    const int room = ::fcntl(pipe->writeEnd.get(), F_GETPIPE_SZ);
-    ::fcntl(pipe->writeEnd.get(), F_SETFL, O_NONBLOCK);
-    const auto roomBytes = static_cast<std::size_t>(std::max(room, 0));
-    if (!budget.take(roomBytes)) return noRoom(budget);
-    write(pipe->writeEnd.get());
-    // A pipe holds its bytes in pages, and a write that found none free
-    // failed: the run filled the room if a page more finds none either.
-    const std::string probe(PIPE_BUF, '\0');
-    const bool filled = ::write(pipe->writeEnd.get(), probe.data(), probe.size()) < 0;
-    pipe->writeEnd = OwnedFd();
-    int held = 0;
-    ::ioctl(pipe->readEnd.get(), FIONREAD, &held);
-    CapturedOutput output;
-    if (!filled) {
-        output.text = drain(pipe->readEnd.get(), static_cast<std::size_t>(held));
-        output.text.resize(output.text.size() - probe.size());
-    }
-    pipe.reset();
-    budget.give(roomBytes);
-    if (!filled) return output;
-    if (roomBytes >= budget.largestAnswerBytes()) return tooLarge(budget);
-    return captureLarge(budget, write);
 }
 
 }  // namespace zorcast

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/batch_output.h"
 #include "serve/answer_budget.h"
 #include "serve/web_request.h"
 
@@ -18,14 +19,11 @@ struct CapturedOutput {
     std::optional<WebProblem> refusal;
 };
 
-// Runs write with the write end of a pipe and keeps what it writes, held
-// in the budget. A first pass gives the run a pipe of 1 MB that no one reads
-// meanwhile; a run that fills it is run again with a reader that takes its
-// output as it comes, up to one answer's bound. Past the bound (413) or the
-// budget's room (503) the pipe is closed, so the run's next write fails
-// with EPIPE and it ends early. What the capture held is given back when
-// the output is handed over; the server then holds that in the budget as it
-// sends it. SIGPIPE must be ignored, as the program has it from its start.
-CapturedOutput captureOutput(AnswerBudget& budget, const std::function<void(int fd)>& write);
+// Runs write with a sink and keeps what it writes, held in the budget as it
+// comes. Past one answer's bound (413) or the budget's room (503) the sink
+// takes no more, so the run ends early at its next write. What the capture
+// held is given back when the output is handed over; the server then holds
+// that in the budget as it sends it.
+CapturedOutput captureOutput(AnswerBudget& budget, const std::function<void(const TextSink& sink)>& write);
 
 }  // namespace zorcast

@@ -69,8 +69,9 @@ QueryParameters takenOut(QueryParameters& query, std::string_view name) {
     return taken;
 }
 
-// A request's command run into a file in memory, as the command line
-// runs it: its output, or the problem and the status it comes with.
+// A request's command run by the application, as the command line runs
+// it, its text taken as it is made: its output, or the problem and the
+// status it comes with.
 struct PageRun {
     int status = 200;
     std::optional<WebProblem> problem;
@@ -82,10 +83,9 @@ struct PageRun {
 PageRun runRequest(const Request& line) {
     std::optional<Failure> failure;
     std::vector<std::string> notes;
-    // A long answer is made twice: the notes are those of the run that is sent.
-    CapturedOutput answer = captureOutput(heldAnswers(), [&](int fd) {
+    CapturedOutput answer = captureOutput(heldAnswers(), [&](const TextSink& sink) {
         const NotesTo notesOfRun(-1);
-        failure = runCommand(line, fd);
+        failure = runCommand(line, sink);
         notes = notesOfRun.said();
     });
     if (answer.refusal) return {answer.refusedStatus, std::move(answer.refusal), {}, {}};

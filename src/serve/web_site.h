@@ -21,7 +21,7 @@ struct WebAnswer {
 
 // Everything the server answers, apart from HTTP itself: the pages, the
 // API, the built-in assets, and "not found" for anything else. Every
-// answer is made by the command line's own code from the request's
+// answer is made by the application's runs, as the command line's are, from the request's
 // parameters and the server's files; no request names a file.
 class WebSite {
 public:

@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 namespace zorcast {
 namespace {
@@ -17,18 +15,17 @@ struct Writer {
     std::size_t bytes;
     int runs = 0;
     bool stopped = false;
-    void operator()(int fd) {
+    void operator()(const TextSink& sink) {
         ++runs;
         stopped = false;
         const std::string block(64 * 1024, 'x');
         for (std::size_t written = 0; written < bytes;) {
             const std::size_t n = std::min(block.size(), bytes - written);
-            const ssize_t wrote = ::write(fd, block.data(), n);
-            if (wrote <= 0) {
+            if (!sink(std::string_view(block).substr(0, n))) {
                 stopped = true;
                 return;
             }
-            written += static_cast<std::size_t>(wrote);
+            written += n;
         }
     }
 };
@@ -43,25 +40,25 @@ TEST(AnswerCapture, KeepsAnOutputWithinItsBoundsAndCutsOnePastThem) {
         int runs;
         std::optional<bool> stopped;  // the last run's writes failed before its end, where that is sure
     };
+    // Every answer is made once, however large.
     const Case cases[] = {
         {"nothing", 0, 0, 0, 1, false},
         {"a few bytes", 5, 0, 0, 1, false},
-        {"the first room exactly", megabyte, 0, 0, 2, false},
-        {"a byte past the first room", megabyte + 1, 0, 0, 2, false},
-        {"one answer's bound exactly", 4 * megabyte, 0, 0, 2, false},
-        {"a byte past one answer's bound", 4 * megabyte + 1, 0, 413, 2, std::nullopt},
-        {"far past one answer's bound", 64 * megabyte, 0, 413, 2, true},
+        {"a megabyte exactly", megabyte, 0, 0, 1, false},
+        {"a byte past a megabyte", megabyte + 1, 0, 0, 1, false},
+        {"one answer's bound exactly", 4 * megabyte, 0, 0, 1, false},
+        {"a byte past one answer's bound", 4 * megabyte + 1, 0, 413, 1, true},
+        {"far past one answer's bound", 64 * megabyte, 0, 413, 1, true},
         {"a small answer beside nearly all held", megabyte / 2, 15 * megabyte, 0, 1, false},
-        {"a big answer within the room left", 2 * megabyte, 12 * megabyte, 0, 2, false},
-        {"a big answer past the room left", 2 * megabyte, 14 * megabyte + megabyte / 2, 503, 2, true},
-        {"anything when all is held", 10, 16 * megabyte, 503, 0, false},
+        {"a big answer within the room left", 2 * megabyte, 12 * megabyte, 0, 1, false},
+        {"a big answer past the room left", 2 * megabyte, 14 * megabyte + megabyte / 2, 503, 1, true},
+        {"anything when all is held", 10, 16 * megabyte, 503, 1, true},
     };
-    std::signal(SIGPIPE, SIG_IGN);  // as the program has it
     for (const Case& c : cases) {
         AnswerBudget budget(16 * megabyte, 4 * megabyte);
         budget.hold(c.heldBefore);
         Writer writer{c.written};
-        const CapturedOutput output = captureOutput(budget, [&](int fd) { writer(fd); });
+        const CapturedOutput output = captureOutput(budget, [&](const TextSink& sink) { writer(sink); });
         EXPECT_EQ(output.refusedStatus, c.refusedStatus) << c.what;
         EXPECT_EQ(output.refusal.has_value(), c.refusedStatus != 0) << c.what;
         EXPECT_EQ(writer.runs, c.runs) << c.what;
