@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <future>
 #include <sys/stat.h>
@@ -97,6 +98,35 @@ TEST(HttpServer, TheNotesOfAnOldKeptBulletinComeOverHttp) {
     EXPECT_NE(page->body.find("id=\"day-notes\">Warning: using the Geophysical Alert Message issued 2026 Dec 23 0605 "
                               "UTC, fetched 5 days ago;"),
               std::string::npos);
+}
+
+// A day past the kept outlook takes its figures from the kept predicted
+// solar cycle and a quiet day: the command line and /api/forecast give the
+// same json, the figures' sources and the note of where they came from in it.
+TEST(HttpServer, AForecastFromTheKeptPredictionIsTheSameJsonOverHttp) {
+    const testing::CacheFolder cache;
+    cache.keep(Product::SolarCycle,
+               testing::ScratchFolder::readFile(std::string(ZORCAST_TEST_DATA) + "/noaa/predicted-solar-cycle.json"),
+               std::chrono::hours(2));
+    const std::time_t later = std::time(nullptr) + 270L * 24 * 3600;
+    std::tm day{};
+    ::localtime_r(&later, &day);
+    char date[16];
+    std::strftime(date, sizeof date, "%m/%d/%y", &day);
+    BatchRun batch;
+    batch.run({"forecast", "--to", "JO01", "--date", date, "--format", "json"}, false);
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    EXPECT_NE(batch.out.find("\"notes\": [\"the flux "), std::string::npos) << batch.out.substr(0, 400);
+    EXPECT_NE(batch.out.find("\"sources\": {\"solar_flux\": \"prediction\", \"a_index\": \"quiet day\""),
+              std::string::npos)
+        << batch.out.substr(0, 600);
+    ServerProcess server;
+    ASSERT_NE(server.port(), 0) << server.said();
+    httplib::Client client("127.0.0.1", server.port());
+    const httplib::Result api = client.Get("/api/forecast?to=JO01&date=" + std::string(date));
+    ASSERT_TRUE(api);
+    EXPECT_EQ(api->status, 200) << api->body;
+    EXPECT_TRUE(api->body == batch.out) << api->body.substr(0, 600);
 }
 
 // No file of the machine is ever served, however the address is written:
