@@ -26,14 +26,10 @@ std::optional<Failure> forecastOfPath(const Request& line, const HomeStation& ho
 }
 
 std::optional<Failure> forecastOfRequest(const Request& given, Forecast& forecast) {
-    const Request& line = given;
-    KeptTakings taken;
-    if (std::optional<Failure> failure = takeKeptProducts(line, taken)) return failure;
     HomeStation home;
-    if (std::optional<Failure> failure = readHomeForRun(line, !line.from, home)) return failure;
     ResolvedDay day;
-    if (std::optional<Failure> failure = resolveDay(line, taken, home, day)) return failure;
-    return forecastOfPath(line, home, day.parameters, forecast);
+    if (std::optional<Failure> failure = resolveRequestDay(given, !given.from, home, day)) return failure;
+    return forecastOfPath(given, home, day.parameters, forecast);
 }
 
 std::optional<Failure> runForecast(const Request& line, const HomeStation& home, const ResolvedDay& day,

@@ -109,6 +109,15 @@ std::optional<Failure> resolveDay(const Request& line, const KeptTakings& taken,
     return std::nullopt;
 }
 
+std::optional<Failure> resolveRequestDay(const Request& request, bool readHome, HomeStation& home, ResolvedDay& day) {
+    KeptTakings taken;
+    if (std::optional<Failure> failure = takeKeptProducts(request, taken)) return failure;
+    if (readHome) {
+        if (std::optional<Failure> failure = readHomeForRun(request, true, home)) return failure;
+    }
+    return resolveDay(request, taken, home, day);
+}
+
 std::optional<Failure> readHomeForRun(const Request& line, bool required, HomeStation& home) {
     const std::string name = printableText(line.homeStationFile);
     DataFile file;

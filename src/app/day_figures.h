@@ -34,4 +34,9 @@ PropagationModel modelOf(const Request& request);
 std::optional<Failure> resolveDay(const Request& request, const KeptTakings& taken, const HomeStation& home,
                                   ResolvedDay& day);
 
+// The whole of a request's day, as a run of the command line resolves it:
+// what it takes from the kept products, the home station where readHome
+// (else it stays as it is), and the figures.
+std::optional<Failure> resolveRequestDay(const Request& request, bool readHome, HomeStation& home, ResolvedDay& day);
+
 }  // namespace zorcast

@@ -159,13 +159,12 @@ DayDefaults WebSite::dayDefaults() const {
     line.homeStationFile = options_.homeStationFile;
     line.bulletinFile = options_.bulletinFile;
     const NotesTo notes(-1);
-    KeptTakings taken;
-    const bool nothingKept = takeKeptProducts(line, taken).has_value();
+    HomeStation noHome;
+    ResolvedDay resolved;
+    const bool resolvedDay = !resolveRequestDay(line, false, noHome, resolved);
     // What taking the kept bulletin says (its age, a warning when it is old) the page says too.
     for (const std::string& note : notes.said()) day.notes.push_back(requestWords(note, options_, false));
-    if (nothingKept) return day;
-    ResolvedDay resolved;
-    if (resolveDay(line, taken, HomeStation{}, resolved)) return day;
+    if (!resolvedDay) return day;
     for (const DayFigureRow& row : dayFigureRows()) day.figure(row.figure) = dataNumber(resolved.parameters.*row.value);
     // The server's own file is not named on the page; a kept one is, with its issue and age.
     day.source = options_.bulletinFile ? "the server's bulletin" : keptProductName(Product::Bulletin);
@@ -181,11 +180,9 @@ std::vector<NowPlace> WebSite::openNow() const {
     line.ctyFile = options_.ctyFile;
     std::vector<NowPlace> ranked;
     HomeStation home;
-    KeptTakings taken;
     ResolvedDay day;
     int firstHour = 0;
-    if (takeKeptProducts(line, taken) || readHomeForRun(line, true, home) || resolveDay(line, taken, home, day) ||
-        nowRanking(line, home, day.parameters, ranked, firstHour)) {
+    if (resolveRequestDay(line, true, home, day) || nowRanking(line, home, day.parameters, ranked, firstHour)) {
         return {};
     }
     return ranked;
