@@ -54,13 +54,11 @@ std::optional<Failure> resolveDay(const Request& line, const KeptTakings& taken,
         }
         bulletin = readBulletin(text);
     }
-    // What the bulletin gives of each figure, and whether it follows from what the message does say.
-    std::array<std::optional<float>, dayFigureCount> fromBulletin = {bulletin.solarFlux, bulletin.aIndex, bulletin.kIndex,
-                                                                    bulletin.solarActivity, bulletin.geomagneticField};
+    // Whether a figure the bulletin gives follows from what the message does say.
     std::array<bool, dayFigureCount> derived{};
     const auto at = [](DayFigure figure) { return static_cast<std::size_t>(figure); };
     if (!bulletin.solarActivity && bulletin.radioBlackoutLevel) {
-        fromBulletin[at(DayFigure::SolarActivity)] = activityForBlackoutLevel(*bulletin.radioBlackoutLevel);
+        bulletin.solarActivity = activityForBlackoutLevel(*bulletin.radioBlackoutLevel);
         derived[at(DayFigure::SolarActivity)] = true;
     }
     // The field follows the A index the run uses, the request's where one is
@@ -70,7 +68,7 @@ std::optional<Failure> resolveDay(const Request& line, const KeptTakings& taken,
     if (bulletinFile && !bulletin.geomagneticField && aIndex) {
         float field = fieldForAIndex(*aIndex);
         if (bulletin.geomagneticStormLevel) field = std::min(field, fieldForStormLevel(*bulletin.geomagneticStormLevel));
-        fromBulletin[at(DayFigure::GeomagneticField)] = field;
+        bulletin.geomagneticField = field;
         derived[at(DayFigure::GeomagneticField)] = true;
     }
     DayFigures figures;
@@ -89,7 +87,7 @@ std::optional<Failure> resolveDay(const Request& line, const KeptTakings& taken,
                                dataNumber(misread->lowest) + " to " + dataNumber(misread->highest) +
                                "; check the file or give " + option);
         }
-        const std::optional<float> value = asked ? asked : fromBulletin[at(row.figure)];
+        const std::optional<float> value = asked ? asked : bulletin.*row.fromBulletin;
         if (!value) {
             const std::string source =
                 bulletinFile ? "the bulletin " + printableText(*bulletinFile) + " gives no " + row.what : "";

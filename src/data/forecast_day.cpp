@@ -14,11 +14,13 @@ float valueAtPositions(const std::string& text, std::size_t first) {
 }
 
 constexpr DayFigureRow figureRows[] = {
-    {DayFigure::SolarFlux, &DayFigures::solarFlux, "solar_flux", "solar flux"},
-    {DayFigure::AIndex, &DayFigures::aIndex, "a_index", "A index"},
-    {DayFigure::KIndex, &DayFigures::kIndex, "k_index", "K index"},
-    {DayFigure::SolarActivity, &DayFigures::solarActivity, "solar_activity", "solar activity"},
-    {DayFigure::GeomagneticField, &DayFigures::geomagneticField, "geomagnetic_field", "geomagnetic field"},
+    {DayFigure::SolarFlux, &DayFigures::solarFlux, &BulletinReading::solarFlux, "solar_flux", "solar flux"},
+    {DayFigure::AIndex, &DayFigures::aIndex, &BulletinReading::aIndex, "a_index", "A index"},
+    {DayFigure::KIndex, &DayFigures::kIndex, &BulletinReading::kIndex, "k_index", "K index"},
+    {DayFigure::SolarActivity, &DayFigures::solarActivity, &BulletinReading::solarActivity, "solar_activity",
+     "solar activity"},
+    {DayFigure::GeomagneticField, &DayFigures::geomagneticField, &BulletinReading::geomagneticField,
+     "geomagnetic_field", "geomagnetic field"},
 };
 static_assert(std::size(figureRows) == dayFigureCount);
 

@@ -1,18 +1,21 @@
 #pragma once
 
+#include "data/bulletin.h"
 #include "data/home_station.h"
 #include "propagation/forecast_parameters.h"
 
+#include <optional>
 #include <span>
 #include <string>
 
 namespace zorcast {
 
-// One figure of the day: where the parameters hold it, its key in the
-// machine formats, and how a sentence names it.
+// One figure of the day: where the parameters and a bulletin's reading
+// hold it, its key in the machine formats, and how a sentence names it.
 struct DayFigureRow {
     DayFigure figure;
     float DayFigures::*value;
+    std::optional<float> BulletinReading::*fromBulletin;
     const char* key;   // "solar_flux"
     const char* what;  // "solar flux"
 };
