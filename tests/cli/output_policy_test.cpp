@@ -1,12 +1,15 @@
+#include "support/child_process.h"
 #include "support/command_line_run.h"
 #include "support/test_tools.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
 #include <poll.h>
 #include <termios.h>
 #include <sys/stat.h>
@@ -117,6 +120,47 @@ TEST(OutputPolicy, AFailedDocumentKeepsTheOldFile) {
     batch.folder.write("ZOR_PATH.DAT", "LONDON,51.5,.1\nCUT SHORT\n");
     batch.run({"report", "--format", "json", "--output", "out.json"});
     EXPECT_EQ(batch.status, 1);
+    EXPECT_EQ(batch.folder.read("out.json"), "{\"kept\": true}\n");
+}
+
+// Whether the process holds open a file in the folder that has some bytes
+// already, other than those the folder lists.
+bool writesUnlistedFile(pid_t pid, const std::filesystem::path& folder) {
+    std::error_code ignored;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ignored)) {
+        const std::string target = std::filesystem::read_symlink(fd.path(), ignored).string();
+        if (!target.starts_with(folder.string() + "/")) continue;
+        const std::string name = target.substr(folder.string().size() + 1);
+        struct stat status {};
+        if (name.starts_with("ZOR_") || name == "out.json" || ::stat(fd.path().c_str(), &status) != 0) continue;
+        if (status.st_size > 0) return true;
+    }
+    return false;
+}
+
+// A run killed while it writes a whole document leaves the old file and
+// nothing beside it: no scratch copy piles up under a cron job.
+TEST(OutputPolicy, AKilledRunLeavesNothingButTheTarget) {
+    BatchRun batch;
+    std::string list;
+    for (int i = 0; i < 20000; ++i) list += "PLACE " + std::to_string(i) + "," + std::to_string(i % 80) + ",100\n";
+    batch.folder.write("ZOR_PATH.DAT", list);
+    batch.folder.write("out.json", "{\"kept\": true}\n");
+    std::vector<std::string> arguments = {"report", "--format", "json", "--output", "out.json"};
+    arguments.insert(arguments.begin() + 1, testing::marchWeather.begin(), testing::marchWeather.end());
+    testing::ChildProcess run(arguments, {});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!writesUnlistedFile(run.pid(), batch.folder.path()) && std::chrono::steady_clock::now() < deadline) {
+        ASSERT_FALSE(run.wait(std::chrono::milliseconds(0))) << "the run ended before it could be killed";
+    }
+    run.signal(SIGKILL);
+    EXPECT_EQ(run.wait(), 128 + SIGKILL);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(batch.folder.path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"ZOR_PATH.DAT", "ZOR_QTH.DAT", "out.json"}));
     EXPECT_EQ(batch.folder.read("out.json"), "{\"kept\": true}\n");
 }
 
