@@ -98,7 +98,7 @@ std::optional<Failure> runStation(const CommandLine& line, int outputFd) {
     if (!line.station.any()) return showStation(line, outputFd);
     const std::string folder = configFolder();
     if (folder.empty()) return fileFailure("there is no folder for your station (set HOME or XDG_CONFIG_HOME)");
-    const std::string path = folder + "/" + homeStationFileName;
+    const std::string path = keptStationFile();
     // A usage error leaves the folder as it was.
     if (std::optional<Failure> failure = missingField(line.station, stationIn(path).has_value())) return failure;
     if (!makeFolders(folder, 0755)) return fileFailure("the folder " + printableText(folder) + " cannot be made (" + std::strerror(errno) + ")");

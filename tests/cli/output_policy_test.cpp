@@ -1,3 +1,4 @@
+#include "fetch/kept_products.h"
 #include "support/child_process.h"
 #include "support/command_line_run.h"
 #include "support/test_tools.h"
@@ -7,9 +8,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <poll.h>
 #include <termios.h>
 #include <sys/stat.h>
@@ -245,6 +246,32 @@ TEST(OutputPolicy, TheOutputIsNeverAnInput) {
     }
 }
 
+// Sets an environment variable (or unsets it, for nothing) until the end of the scope.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) previous_ = old;
+        if (value != nullptr) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~ScopedVariable() {
+        if (previous_) {
+            ::setenv(name_, previous_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> previous_;
+};
+
 // The dialogue's output device is kept off the same files, found as a
 // command with no options finds them: here, else in the configuration folder.
 TEST(OutputPolicy, TheDialoguesDeviceIsNeverAnOwnInput) {
@@ -268,7 +295,70 @@ TEST(OutputPolicy, TheDialoguesDeviceIsNeverAnOwnInput) {
         {"NEW.TXT", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ownInputFileAt(c.name), c.input) << c.name;
+    {
+        const ScopedVariable cache("XDG_CACHE_HOME", (here.path() / "cache").c_str());
+        std::filesystem::create_directories(here.path() / "cache/zorcast");
+        EXPECT_EQ(ownInputFileAt("cache/zorcast/27-day-outlook.txt"), "the kept copy of the 27-day outlook");
+    }
     ::unsetenv("XDG_CONFIG_HOME");  // as every test starts
+}
+
+struct KeptCase {
+    const char* output;   // what --output names, in a folder with cache/, config/ and home/
+    const char* format;   // a stream or a whole document
+    bool cacheFromHome;   // XDG_CACHE_HOME unset: the kept copies are in ~/.cache/zorcast
+    const char* refusal;  // what the sentence says, or nullptr when the run writes
+};
+
+// The files the operator keeps for every run are never written over, under
+// any name: the copies zorcast fetch keeps, even one not fetched yet, and the
+// station of the configuration folder, even when this folder has its own.
+TEST(OutputPolicy, TheKeptFilesAreNeverAnOutput) {
+    const char* bulletin = "is the kept copy of the Geophysical Alert Message the run reads";
+    const char* station = "is the kept home-station file the run reads";
+    const KeptCase cases[] = {
+        {"cache/zorcast/wwv.txt", "report", false, bulletin},
+        {"cache/zorcast/wwv.txt", "json", false, bulletin},
+        {"cache/zorcast/27-day-outlook.txt", "csv", false, "is the kept copy of the 27-day outlook the run reads"},
+        {"kept-link", "json", false, bulletin},
+        {"dangling-link", "report", false, "is the kept copy of the predicted solar cycle the run reads"},
+        {"home/.cache/zorcast/wwv.txt", "report", true, bulletin},
+        {"config/zorcast/ZOR_QTH.DAT", "json", false, station},
+        {"station-link", "report", false, station},
+        {"cache/zorcast/notes.txt", "report", false, nullptr},
+        {"cache/wwv.txt", "report", false, nullptr},
+        {"config/ZOR_QTH.DAT", "json", false, nullptr},
+    };
+    for (const KeptCase& c : cases) {
+        BatchRun batch;
+        const std::filesystem::path folder = batch.folder.path();
+        for (const char* made : {"cache/zorcast", "config/zorcast", "home/.cache/zorcast"}) {
+            std::filesystem::create_directories(folder / made);
+        }
+        for (const char* copy : {"cache/zorcast/wwv.txt", "home/.cache/zorcast/wwv.txt", "config/zorcast/ZOR_QTH.DAT"}) {
+            batch.folder.write(copy, "kept\n");
+        }
+        ASSERT_EQ(::symlink("cache/zorcast/wwv.txt", "kept-link"), 0);
+        ASSERT_EQ(::symlink("cache/zorcast/predicted-solar-cycle.json", "dangling-link"), 0);
+        ASSERT_EQ(::symlink((folder / "config/zorcast/ZOR_QTH.DAT").c_str(), "station-link"), 0);
+        const ScopedVariable cache("XDG_CACHE_HOME", c.cacheFromHome ? nullptr : (folder / "cache").c_str());
+        const ScopedVariable config("XDG_CONFIG_HOME", (folder / "config").c_str());
+        const ScopedVariable home("HOME", (folder / "home").c_str());
+        batch.run({"forecast", "--to", "PM95", "--format", c.format, "--output", c.output});
+        if (c.refusal == nullptr) {
+            EXPECT_EQ(batch.status, 0) << c.output << ": " << batch.err;
+            continue;
+        }
+        EXPECT_EQ(batch.status, 2) << c.output << " " << c.format;
+        EXPECT_NE(batch.err.find(std::string("zorcast: --output ") + c.output), std::string::npos) << batch.err;
+        EXPECT_NE(batch.err.find(c.refusal), std::string::npos) << batch.err;
+        EXPECT_NE(batch.err.find("; name another file; see zorcast forecast --help.\n"), std::string::npos) << batch.err;
+        for (const char* copy : {"cache/zorcast/wwv.txt", "home/.cache/zorcast/wwv.txt", "config/zorcast/ZOR_QTH.DAT"}) {
+            EXPECT_EQ(batch.folder.read(copy), "kept\n") << c.output;
+        }
+        EXPECT_FALSE(batch.folder.exists("cache/zorcast/27-day-outlook.txt"));
+        EXPECT_FALSE(batch.folder.exists("cache/zorcast/predicted-solar-cycle.json"));
+    }
 }
 
 // A pseudo-terminal for the run's standard output; what the run wrote to it is read back.
