@@ -52,6 +52,8 @@ std::string csvHeader() {
            "to_longitude_east,greyline\r\n";
 }
 
+bool beginsCsvReport(std::string_view head) { return head.starts_with(csvHeader()); }
+
 std::string csvRows(const Forecast& forecast) {
     const PathEnds& ends = forecast.ends;
     const PathGeometry& geometry = forecast.geometry;

@@ -12,6 +12,10 @@ namespace zorcast {
 std::string csvHeader();
 std::string csvRows(const Forecast& forecast);
 
+// Whether a file that begins with these bytes holds such rows: its first
+// line is the header.
+bool beginsCsvReport(std::string_view head);
+
 // One field, between double quotes (inner quotes doubled) when it holds a
 // comma, a quote or a line break.
 std::string csvField(std::string_view text);

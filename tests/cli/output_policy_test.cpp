@@ -114,6 +114,55 @@ TEST(OutputPolicy, StreamsAppend) {
     EXPECT_EQ(batch.folder.read("out.txt"), once + once);
 }
 
+struct HeldCase {
+    const char* holds;   // what the file holds before the run; nullptr: no file
+    const char* format;  // the stream the run appends
+    const char* refusal; // what the sentence says, or nullptr when the run appends
+};
+
+// A stream goes on only after text of its own kind: onto a file of another
+// it would make a file that no reader of either takes.
+TEST(OutputPolicy, AStreamGoesOnlyOntoItsOwnKind) {
+    const char* page = "\n\n\n\n\n\n\n\n\n\n\r\n        RADIO PATH FROM MY STATION TO TOKYO\r\n";
+    const char* summary = "LONDON                    44 DEG   4268 MI  RELATIVELY FAIR           55 %  FOT 19.7 MHZ AT 15 UTC\n";
+    const std::string csv = testing::BatchRun().run({"forecast", "--to", "PM95", "--format", "csv"}).out;
+    const HeldCase cases[] = {
+        {"{\"program\": \"zorcast\"}\n", "report", "holds a json document, not the printer page"},
+        {"  [1, 2]\n", "csv", "holds a json document, not the forecast's csv"},
+        {"<?xml version=\"1.0\"?>\n<svg/>\n", "summary", "holds an svg picture, not the ranked summary"},
+        {"date,solar_flux,a_index\r\n2026-12-22,142,8\r\n", "csv", "holds csv of other columns, not the forecast's csv"},
+        {"LONDON,51.5,.1\n", "report", "holds csv of other columns, not the printer page"},
+        {page, "bands", "holds the printer page, not the band grid"},
+        {summary, "report", "holds the ranked summary, not the printer page"},
+        {"BANDS FROM MY STATION TO TOKYO, 03/21/90 (UTC HOURS)\n", "csv", "holds the band grid, not the forecast's csv"},
+        {"notes of mine\n", "bands", "holds text of another kind, not the band grid"},
+        {"", "report", nullptr},
+        {nullptr, "summary", nullptr},
+        {page, "report", nullptr},
+        {"another program's page\f", "report", nullptr},
+        {"another program's page\f", "csv", "holds the printer page, not the forecast's csv"},
+        {summary, "summary", nullptr},
+        {"BANDS FROM MY STATION TO TOKYO, 03/21/90 (UTC HOURS)\n", "bands", nullptr},
+        {csv.c_str(), "csv", nullptr},
+    };
+    for (const HeldCase& c : cases) {
+        BatchRun batch;
+        if (c.holds != nullptr) batch.folder.write("out.txt", c.holds);
+        batch.run({"report", "--format", c.format, "--output", "out.txt"});
+        const std::string held = c.holds == nullptr ? "" : c.holds;
+        if (c.refusal == nullptr) {
+            EXPECT_EQ(batch.status, 0) << c.format << " onto " << held << ": " << batch.err;
+            EXPECT_GT(batch.folder.read("out.txt").size(), held.size());
+            continue;
+        }
+        EXPECT_EQ(batch.status, 2) << c.format << " onto " << held;
+        EXPECT_EQ(batch.err, std::string("zorcast: --output out.txt ") + c.refusal +
+                                 "; name another file, or move that one away to begin anew; see zorcast report "
+                                 "--help.\n");
+        EXPECT_EQ(batch.folder.read("out.txt"), held);
+    }
+}
+
 // A whole document that fails keeps the file that was there.
 TEST(OutputPolicy, AFailedDocumentKeepsTheOldFile) {
     BatchRun batch;
