@@ -123,7 +123,7 @@ std::optional<Failure> runStation(const CommandLine& line, int outputFd) {
     const std::string said = "kept your station in " + printableText(path) + ":\n" + text;
     if (writeAll(outputFd, said, error) != said.size()) return fileFailure("standard output did not take the station");
     if (locateDataFile(homeStationFileName) != path) {
-        sayNote("the ZOR_QTH.DAT of this folder still comes first here; the kept one serves every other folder");
+        sayNote("the ZOR_QTH.DAT of this folder still comes first here (rename or remove it to use yours here); the kept one serves every other folder");
     }
     return std::nullopt;
 }
