@@ -1,0 +1,271 @@
+#include "ionosphere/ccir_ionosphere.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace zorcast {
+namespace {
+
+constexpr double radiansPerDegree = std::numbers::pi / 180;
+
+// P.1239 §2: the field model's coefficients (gauss), Gauss-normalised,
+// gaussG[m][n] and gaussH[m][n] for degree n and order m, and the reference
+// radius of the model (km).
+constexpr double gaussG[7][7] = {
+    {0.000000, 0.304112, 0.024035, -0.031518, -0.041794, 0.016256, -0.019523},
+    {0.000000, 0.021474, -0.051253, 0.062130, -0.045298, -0.034407, -0.004853},
+    {0.000000, 0.000000, -0.013381, -0.024898, -0.021795, -0.019447, 0.003212},
+    {0.000000, 0.000000, 0.000000, -0.006496, 0.007008, -0.000608, 0.021413},
+    {0.000000, 0.000000, 0.000000, 0.000000, -0.002044, 0.002775, 0.001051},
+    {0.000000, 0.000000, 0.000000, 0.000000, 0.000000, 0.000697, 0.000227},
+    {0.000000, 0.000000, 0.000000, 0.000000, 0.000000, 0.000000, 0.001115}};
+constexpr double gaussH[7][7] = {
+    {0.000000, 0.000000, 0.000000, 0.000000, 0.000000, 0.000000, 0.000000},
+    {0.000000, -0.057989, 0.033124, 0.014870, -0.011825, -0.000796, -0.005758},
+    {0.000000, 0.000000, -0.001579, -0.004075, 0.010006, -0.002000, -0.008735},
+    {0.000000, 0.000000, 0.000000, 0.000210, 0.000430, 0.004597, -0.003406},
+    {0.000000, 0.000000, 0.000000, 0.000000, 0.001385, 0.002421, -0.000118},
+    {0.000000, 0.000000, 0.000000, 0.000000, 0.000000, -0.001218, -0.001116},
+    {0.000000, 0.000000, 0.000000, 0.000000, 0.000000, 0.000000, -0.000325}};
+constexpr double fieldModelRadiusKm = 6371.2;
+// P.1239 §2: the electron gyrofrequency per gauss of the field (MHz).
+constexpr double gyrofrequencyMhzPerGauss = 2.8;
+
+// The maps are made for sunspot numbers up to 160 and held there above it (P.1239 §1).
+constexpr double mapSunspotLimit = 160;
+
+// The weight of the map's second solar level (sunspot number 100) against
+// its first (0): linear in the sunspot number (P.1239 §1).
+double solarWeight(double sunspotNumber) { return std::clamp(sunspotNumber, 0.0, mapSunspotLimit) / 100; }
+
+// P.1239 §1: a numerical map, a Fourier series in universal time whose
+// coefficients are series in the geographic functions of the modified dip
+// (or latitude), the latitude and the east longitude.
+template <int Terms, int TimeTerms>
+double evaluateMap(const float (&coefficients)[2][Terms][TimeTerms], const MapTermLayout& layout,
+                   double sunspotNumber, double hourUtc, double xRad, double latitudeRad, double longitudeRad) {
+    const double weight = solarWeight(sunspotNumber);
+    const int harmonics = std::min(layout.harmonicCount, (TimeTerms - 1) / 2);
+    // The time terms: 1, then the sine and cosine of each harmonic of the
+    // hour angle of universal time counted from midnight, T = 15 UT - 180.
+    double timeBasis[TimeTerms] = {1};
+    const double timeAngleRad = (15 * hourUtc - 180) * radiansPerDegree;
+    for (int j = 1; j <= harmonics; ++j) {
+        timeBasis[2 * j - 1] = std::sin(j * timeAngleRad);
+        timeBasis[2 * j] = std::cos(j * timeAngleRad);
+    }
+    // The geographic functions: sin^k X for the order 0, then for each order
+    // m of longitude the pairs cos^m(lat) cos(m lon) and cos^m(lat) sin(m
+    // lon), each times sin^k X.
+    double geographic[Terms] = {1};
+    const double sinX = std::sin(xRad);
+    const int lastTerm = std::min(layout.lastTerm, Terms - 1);
+    for (int k = 1; k <= std::min(layout.lastTermOfOrder[0], lastTerm); ++k) geographic[k] = sinX * geographic[k - 1];
+    double cosLatitudePower = 1;
+    for (int order = 1; order < 9; ++order) {
+        const int first = layout.lastTermOfOrder[order - 1] + 1;
+        const int last = std::min(layout.lastTermOfOrder[order], lastTerm);
+        if (last < first + 1) break;
+        cosLatitudePower *= std::cos(latitudeRad);
+        geographic[first] = cosLatitudePower * std::cos(order * longitudeRad);
+        geographic[first + 1] = cosLatitudePower * std::sin(order * longitudeRad);
+        for (int k = first + 2; k + 1 <= last; k += 2) {
+            geographic[k] = sinX * geographic[k - 2];
+            geographic[k + 1] = sinX * geographic[k - 1];
+        }
+    }
+    double value = 0;
+    for (int k = 0; k <= lastTerm; ++k) {
+        double termValue = 0;
+        for (int t = 0; t <= 2 * harmonics; ++t) {
+            const double low = coefficients[0][k][t];
+            const double high = coefficients[1][k][t];
+            termValue += timeBasis[t] * (low + weight * (high - low));
+        }
+        value += termValue * geographic[k];
+    }
+    return value;
+}
+
+double eastLongitudeRad(double longitudeDeg) {
+    double east = std::fmod(longitudeDeg, 360.0);
+    if (east < 0) east += 360;
+    return east * radiansPerDegree;
+}
+
+// P.1239 §3: foE from the sun's zenith angle, the latitude and the
+// 12-month smoothed solar flux.
+double foEMhz(double latitudeDeg, double declinationDeg, double zenithDeg, double solarFlux) {
+    const double cosLatitude = std::cos(latitudeDeg * radiansPerDegree);
+    const bool lowLatitude = std::abs(latitudeDeg) < 32;
+    const double activity = 1 + 0.0094 * (solarFlux - 66);
+    const double noonDeg = std::min(std::abs(latitudeDeg - declinationDeg), 80.0);
+    const double seasonExponent = lowLatitude ? -1.93 + 1.92 * cosLatitude : 0.11 - 0.49 * cosLatitude;
+    const double season = std::pow(std::cos(noonDeg * radiansPerDegree), seasonExponent);
+    const double latitudeFactor = lowLatitude ? 23 + 116 * cosLatitude : 92 + 35 * cosLatitude;
+    const double p = std::abs(latitudeDeg) <= 12 ? 1.31 : 1.20;
+    double timeOfDay;
+    if (zenithDeg <= 73) {
+        timeOfDay = std::pow(std::cos(zenithDeg * radiansPerDegree), p);
+    } else if (zenithDeg < 90) {
+        const double correctionDeg = 6.27e-13 * std::pow(zenithDeg - 50, 8);
+        timeOfDay = std::pow(std::cos((zenithDeg - correctionDeg) * radiansPerDegree), p);
+    } else {
+        timeOfDay = std::pow(0.072, p) * std::exp(25.2 - 0.28 * zenithDeg);
+    }
+    const double foE4 = activity * season * latitudeFactor * timeOfDay;
+    // P.1239 §3: the night's floor.
+    const double nightFoE4 = 0.004 * std::pow(1 + 0.021 * solarFlux, 2);
+    return std::pow(std::max(foE4, nightFoE4), 0.25);
+}
+
+// P.1239 §4: foF1 in daytime; the method has an F1 layer only while the
+// sun stands higher than 10 degrees above the horizon.
+constexpr double f1HighestZenithDeg = 80;
+double foF1Mhz(double latitudeDeg, double zenithDeg, double sunspotNumber) {
+    if (zenithDeg >= f1HighestZenithDeg) return 0;
+    const double absLatitude = std::abs(latitudeDeg);
+    const double lowSun = 4.35 + 0.0058 * absLatitude - 0.00012 * latitudeDeg * latitudeDeg;
+    const double highSun = 5.348 + 0.011 * absLatitude - 0.00023 * latitudeDeg * latitudeDeg;
+    const double overhead = lowSun + 0.01 * (highSun - lowSun) * sunspotNumber;
+    const double exponent = 0.093 + 0.0046 * absLatitude - 0.000054 * latitudeDeg * latitudeDeg + 0.0003 * sunspotNumber;
+    return overhead * std::pow(std::cos(zenithDeg * radiansPerDegree), exponent);
+}
+
+// The heights of the layers' peaks: E at 110 km, F1 at 180 km (the
+// method's fixed heights), F2 from M(3000)F2 by Bradley and Dudeney's
+// relation with Dudeney's correction for foF2/foE (P.533 §3.5).
+constexpr double hmEKm = 110;
+constexpr double hmF1Km = 180;
+double hmF2Km(double m3000F2, double foF2, double foE, double sunspotNumber) {
+    const double ratio = std::max(foF2 / foE, 1.7);
+    const double deltaM = 0.18 / (ratio - 1.4) + 0.096 * (sunspotNumber - 25) / 150;
+    return 1490 / (m3000F2 + deltaM) - 176;
+}
+
+double declinationDeg(int month) {
+    // The sun's declination on the 15th of the month (a plain
+    // astronomical formula; the maps are monthly medians).
+    static constexpr int dayBeforeMonth[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const int dayOfYear = dayBeforeMonth[((month - 1) % 12 + 12) % 12] + 15;
+    return -23.44 * std::cos(2 * std::numbers::pi / 365 * (dayOfYear + 10));
+}
+
+}  // namespace
+
+MagneticField magneticFieldAt(double latitudeDeg, double longitudeDeg, double heightKm) {
+    // P.1239 §2: Gauss-normalised Legendre functions of the colatitude and
+    // their derivatives, by the recursion in degree n.
+    const double sinLatitude = std::sin(latitudeDeg * radiansPerDegree);
+    const double cosLatitude = std::max(std::cos(latitudeDeg * radiansPerDegree), 1e-9);
+    const double longitudeRad = longitudeDeg * radiansPerDegree;
+    double p[7][7] = {{1}};
+    double dp[7][7] = {};
+    const double ratio = fieldModelRadiusKm / (fieldModelRadiusKm + heightKm);
+    double down = 0, north = 0, east = 0;
+    for (int n = 1; n <= 6; ++n) {
+        double sumDown = 0, sumNorth = 0, sumEast = 0;
+        for (int m = 0; m <= n; ++m) {
+            if (m == n) {
+                p[m][n] = cosLatitude * p[m - 1][n - 1];
+                dp[m][n] = cosLatitude * dp[m - 1][n - 1] + sinLatitude * p[m - 1][n - 1];
+            } else {
+                const double k = n < 2 ? 0 : double((n - 1) * (n - 1) - m * m) / ((2 * n - 1) * (2 * n - 3));
+                const double p2 = n < 2 ? 0 : p[m][n - 2];
+                const double dp2 = n < 2 ? 0 : dp[m][n - 2];
+                p[m][n] = sinLatitude * p[m][n - 1] - k * p2;
+                dp[m][n] = sinLatitude * dp[m][n - 1] - cosLatitude * p[m][n - 1] - k * dp2;
+            }
+            const double c = std::cos(m * longitudeRad), s = std::sin(m * longitudeRad);
+            sumDown += p[m][n] * (gaussG[m][n] * c + gaussH[m][n] * s);
+            sumNorth += dp[m][n] * (gaussG[m][n] * c + gaussH[m][n] * s);
+            sumEast += m * p[m][n] * (gaussG[m][n] * s - gaussH[m][n] * c);
+        }
+        const double scale = std::pow(ratio, n + 2);
+        down += scale * (n + 1) * sumDown;
+        north -= scale * sumNorth;
+        east += scale * sumEast;
+    }
+    east /= cosLatitude;
+    const double horizontal = std::hypot(north, east);
+    const double dipRad = std::atan2(down, horizontal);
+    // P.1239 §2: tan(modip) = dip / sqrt(cos(latitude)), the dip in radians.
+    const double modipRad = std::atan(dipRad / std::sqrt(cosLatitude));
+    return {dipRad / radiansPerDegree, modipRad / radiansPerDegree,
+            gyrofrequencyMhzPerGauss * std::hypot(horizontal, down)};
+}
+
+double localMeanTimeHours(double longitudeDeg, double hourUtc) {
+    double local = std::fmod(hourUtc + longitudeDeg / 15, 24.0);
+    if (local < 0) local += 24;
+    return local;
+}
+
+double sunZenithDeg(int month, double latitudeDeg, double longitudeDeg, double hourUtc) {
+    const double declinationRad = declinationDeg(month) * radiansPerDegree;
+    const double latitudeRad = latitudeDeg * radiansPerDegree;
+    const double hourAngleRad = (localMeanTimeHours(longitudeDeg, hourUtc) - 12) * 15 * radiansPerDegree;
+    const double cosZenith = std::sin(latitudeRad) * std::sin(declinationRad) +
+                             std::cos(latitudeRad) * std::cos(declinationRad) * std::cos(hourAngleRad);
+    return std::acos(std::clamp(cosZenith, -1.0, 1.0)) / radiansPerDegree;
+}
+
+double solarFluxOfSunspotNumber(double sunspotNumber) {
+    return 63.7 + 0.728 * sunspotNumber + 0.00089 * sunspotNumber * sunspotNumber;
+}
+
+double mapFoF2Mhz(const CcirMonthCoefficients& month, FoF2Map map, double latitudeDeg, double longitudeDeg,
+                  double hourUtc, double sunspotNumber) {
+    const MagneticField field = magneticFieldAt(latitudeDeg, longitudeDeg, 300);
+    return evaluateMap(map == FoF2Map::Ccir ? month.foF2CcirMhz : month.foF2UrsiMhz,
+                       month.layout[int(MapKind::F2)], sunspotNumber, hourUtc, field.modipDeg * radiansPerDegree,
+                       latitudeDeg * radiansPerDegree, eastLongitudeRad(longitudeDeg));
+}
+
+double mapM3000F2(const CcirMonthCoefficients& month, double latitudeDeg, double longitudeDeg, double hourUtc,
+                  double sunspotNumber) {
+    const MagneticField field = magneticFieldAt(latitudeDeg, longitudeDeg, 300);
+    return evaluateMap(month.m3000F2, month.layout[int(MapKind::M3000F2)], sunspotNumber, hourUtc,
+                       field.modipDeg * radiansPerDegree, latitudeDeg * radiansPerDegree,
+                       eastLongitudeRad(longitudeDeg));
+}
+
+PointIonosphere ionosphereAt(const CcirMonthCoefficients& month, FoF2Map map, double latitudeDeg,
+                             double longitudeDeg, double hourUtc, double sunspotNumber) {
+    PointIonosphere point{};
+    const MagneticField field = magneticFieldAt(latitudeDeg, longitudeDeg, 300);
+    const double xRad = field.modipDeg * radiansPerDegree;
+    const double latitudeRad = latitudeDeg * radiansPerDegree;
+    const double longitudeRad = eastLongitudeRad(longitudeDeg);
+    point.modipDeg = field.modipDeg;
+    point.gyrofrequencyMhz = field.gyrofrequencyMhz;
+    point.sunZenithDeg = sunZenithDeg(month.month, latitudeDeg, longitudeDeg, hourUtc);
+    point.foF2Mhz = evaluateMap(map == FoF2Map::Ccir ? month.foF2CcirMhz : month.foF2UrsiMhz,
+                                month.layout[int(MapKind::F2)], sunspotNumber, hourUtc, xRad, latitudeRad,
+                                longitudeRad);
+    point.m3000F2 = evaluateMap(month.m3000F2, month.layout[int(MapKind::M3000F2)], sunspotNumber, hourUtc, xRad,
+                                latitudeRad, longitudeRad);
+    point.foEsMedianMhz = evaluateMap(month.foEsMedianMhz, month.layout[int(MapKind::SporadicEMedian)],
+                                      sunspotNumber, hourUtc, xRad, latitudeRad, longitudeRad);
+    // The two decile maps of sporadic E: the files' "L" map mostly gives the
+    // higher value, so the deciles are taken in order of value.
+    const double esL = evaluateMap(month.foEsLowerMhz, month.layout[int(MapKind::SporadicELower)], sunspotNumber,
+                                   hourUtc, xRad, latitudeRad, longitudeRad);
+    const double esU = evaluateMap(month.foEsUpperMhz, month.layout[int(MapKind::SporadicEUpper)], sunspotNumber,
+                                   hourUtc, xRad, latitudeRad, longitudeRad);
+    point.foEsLowerMhz = std::max(std::min(esL, esU), 0.0);
+    point.foEsUpperMhz = std::max(std::max(esL, esU), 0.0);
+    point.foEsMedianMhz = std::max(point.foEsMedianMhz, 0.0);
+    const double flux = solarFluxOfSunspotNumber(std::max(sunspotNumber, 0.0));
+    point.foEMhz = foEMhz(latitudeDeg, declinationDeg(month.month), point.sunZenithDeg, flux);
+    point.foF1Mhz = foF1Mhz(latitudeDeg, point.sunZenithDeg, std::clamp(sunspotNumber, 0.0, mapSunspotLimit));
+    // The method's F1 layer lies between E and F2 by at least 0.2 MHz each way.
+    if (point.foF1Mhz < point.foEMhz + 0.2 || point.foF1Mhz > point.foF2Mhz - 0.2) point.foF1Mhz = 0;
+    point.hmEKm = hmEKm;
+    point.hmF1Km = point.foF1Mhz > 0 ? hmF1Km : 0;
+    point.hmF2Km = hmF2Km(point.m3000F2, point.foF2Mhz, point.foEMhz, std::clamp(sunspotNumber, 0.0, mapSunspotLimit));
+    return point;
+}
+
+}  // namespace zorcast

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ionosphere/ccir_coefficients.h"
+
+namespace zorcast {
+
+// The ionosphere above one place at one hour of a month, from the maps of
+// the CCIR (ITU-R P.1239) and the formulas that go with them. Latitudes in
+// degrees north, longitudes in degrees east, heights in kilometres above the
+// ground, frequencies in MHz.
+
+enum class FoF2Map { Ccir, Ursi88 };
+
+// The earth's field at a height, from the spherical-harmonic model of sixth
+// degree that ITU-R P.1239 §2 gives for its maps, as the IONCAP and VOACAP
+// method evaluates it at 300 km for each control point.
+struct MagneticField {
+    double dipDeg;    // positive where the field points down (north)
+    double modipDeg;  // Rawer's modified dip, the maps' latitude-like coordinate
+    double gyrofrequencyMhz;
+};
+MagneticField magneticFieldAt(double latitudeDeg, double longitudeDeg, double heightKm);
+
+// The sun's zenith angle (degrees) at a place for the middle of a month at
+// an hour of universal time, and the local mean time there (hours, 0 to 24).
+double sunZenithDeg(int month, double latitudeDeg, double longitudeDeg, double hourUtc);
+double localMeanTimeHours(double longitudeDeg, double hourUtc);
+
+struct PointIonosphere {
+    double foEMhz;
+    double foF1Mhz;  // 0 where the method has no F1 layer
+    double foF2Mhz;
+    double m3000F2;
+    double foEsLowerMhz, foEsMedianMhz, foEsUpperMhz;
+    double hmEKm, hmF1Km, hmF2Km;  // heights of the layers' peaks
+    double sunZenithDeg;
+    double modipDeg;
+    double gyrofrequencyMhz;
+};
+
+// Everything the method takes from the maps and formulas at one place and
+// hour, for a 12-month smoothed sunspot number.
+PointIonosphere ionosphereAt(const CcirMonthCoefficients& month, FoF2Map map, double latitudeDeg,
+                             double longitudeDeg, double hourUtc, double sunspotNumber);
+
+// One numerical map evaluated at a place and hour (P.1239 §1): foF2 (MHz)
+// and M(3000)F2 as the maps give them, the sunspot number held at 160 above
+// that.
+double mapFoF2Mhz(const CcirMonthCoefficients& month, FoF2Map map, double latitudeDeg, double longitudeDeg,
+                  double hourUtc, double sunspotNumber);
+double mapM3000F2(const CcirMonthCoefficients& month, double latitudeDeg, double longitudeDeg, double hourUtc,
+                  double sunspotNumber);
+
+// The 10.7 cm solar flux (solar flux units) that goes with a 12-month
+// smoothed sunspot number (ITU-R P.1239 §3, from P.371).
+double solarFluxOfSunspotNumber(double sunspotNumber);
+
+}  // namespace zorcast

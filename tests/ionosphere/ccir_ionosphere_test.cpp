@@ -1,0 +1,88 @@
+#include "ionosphere/ccir_ionosphere.h"
+
+#include "ionosphere/ccir_map_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace zorcast {
+namespace {
+
+// The check value that goes with the field model of P.1239 §2: at 41.979 N
+// 87.905 W and 1800 km the dip is 1.241669 rad and the gyrofrequency
+// 0.733686 MHz.
+TEST(MagneticField, GivesTheModelsCheckValue) {
+    const MagneticField field = magneticFieldAt(41 + 58 / 60.0 + 43 / 3600.0, -(87 + 54 / 60.0 + 17 / 3600.0), 1800);
+    EXPECT_NEAR(field.dipDeg * std::numbers::pi / 180, 1.241669, 0.0001);
+    EXPECT_NEAR(field.gyrofrequencyMhz, 0.733686, 0.0001);
+}
+
+TEST(MagneticField, DipsDownInTheNorthAndUpInTheSouth) {
+    EXPECT_GT(magneticFieldAt(60, 10, 300).dipDeg, 60);
+    EXPECT_LT(magneticFieldAt(-60, 140, 300).dipDeg, -60);
+    // The modified dip lies between the dip and the latitude's sign.
+    const MagneticField equatorial = magneticFieldAt(-12, -77, 300);
+    EXPECT_LT(std::abs(equatorial.modipDeg), 10);
+}
+
+TEST(CoefficientReader, ReadsEveryMonthOfTheBuiltInMaps) {
+    for (int month = 1; month <= 12; ++month) {
+        EXPECT_TRUE(readCcirMonth(ccirMonthText[month - 1], ccirFoF2Text, ursiFoF2Text, month).has_value())
+            << "month " << month;
+    }
+}
+
+TEST(CoefficientReader, RefusesAShortOrBrokenText) {
+    const std::string month(ccirMonthText[0]);
+    const std::string foF2(ccirFoF2Text);
+    // The file cut inside the last array it is read for.
+    EXPECT_FALSE(readCcirMonth(month.substr(0, month.find("XESUCF(5,55,2)") + 300), foF2, ursiFoF2Text, 1));
+    // A month the foF2 file does not have.
+    EXPECT_FALSE(readCcirMonth(month, foF2, ursiFoF2Text, 13).has_value());
+    // A value that is not a number, in the first array read.
+    std::string broken = month;
+    broken[broken.find('.', broken.find("XFM3CF(9,49,2)"))] = 'x';
+    EXPECT_FALSE(readCcirMonth(broken, foF2, ursiFoF2Text, 1).has_value());
+}
+
+// The maps hold values for sunspot numbers 0 and 100; between and beyond
+// them foF2 and M(3000)F2 follow the sunspot number linearly, up to 160.
+TEST(NumericalMaps, FollowTheSunspotNumberLinearlyUpTo160) {
+    const CcirMonthCoefficients& june = ccirMonthCoefficients(6);
+    for (const FoF2Map map : {FoF2Map::Ccir, FoF2Map::Ursi88}) {
+        const auto foF2 = [&](double ssn) { return mapFoF2Mhz(june, map, 35, 139, 3, ssn); };
+        EXPECT_NEAR(foF2(50), (foF2(0) + foF2(100)) / 2, 1e-9);
+        EXPECT_NEAR(foF2(130) - foF2(100), 0.3 * (foF2(100) - foF2(0)), 1e-9);
+        EXPECT_DOUBLE_EQ(foF2(250), foF2(160));
+        EXPECT_GT(foF2(100), foF2(0));
+    }
+    const auto m3000 = [&](double ssn) { return mapM3000F2(june, -30, -60, 15, ssn); };
+    EXPECT_NEAR(m3000(25), 0.75 * m3000(0) + 0.25 * m3000(100), 1e-9);
+    EXPECT_DOUBLE_EQ(m3000(200), m3000(160));
+}
+
+// A mid-latitude day and night as the maps have them: foF2 by day well
+// above the night's, M(3000)F2 in its usual range, foE by day only.
+TEST(NumericalMaps, GiveADayAndANightAtMidLatitude) {
+    const CcirMonthCoefficients& january = ccirMonthCoefficients(1);
+    const PointIonosphere noon = ionosphereAt(january, FoF2Map::Ccir, 40, -105, 19, 100);
+    const PointIonosphere night = ionosphereAt(january, FoF2Map::Ccir, 40, -105, 7, 100);
+    EXPECT_GT(noon.foF2Mhz, 2 * night.foF2Mhz);
+    EXPECT_GT(noon.foEMhz, 2.5);
+    EXPECT_LT(night.foEMhz, 1);
+    EXPECT_GT(noon.foF1Mhz, noon.foEMhz);
+    EXPECT_EQ(night.foF1Mhz, 0);
+    for (const PointIonosphere& p : {noon, night}) {
+        EXPECT_GT(p.m3000F2, 2.5);
+        EXPECT_LT(p.m3000F2, 3.8);
+        EXPECT_GT(p.hmF2Km, 200);
+        EXPECT_LT(p.hmF2Km, 450);
+        EXPECT_LE(p.foEsLowerMhz, p.foEsMedianMhz + 1e-9);
+    }
+}
+
+}  // namespace
+}  // namespace zorcast
