@@ -32,12 +32,10 @@ constexpr double fieldModelRadiusKm = 6371.2;
 // P.1239 §2: the electron gyrofrequency per gauss of the field (MHz).
 constexpr double gyrofrequencyMhzPerGauss = 2.8;
 
-// The maps are made for sunspot numbers up to 160 and held there above it (P.1239 §1).
-constexpr double mapSunspotLimit = 160;
-
 // The weight of the map's second solar level (sunspot number 100) against
-// its first (0): linear in the sunspot number (P.1239 §1).
-double solarWeight(double sunspotNumber) { return std::clamp(sunspotNumber, 0.0, mapSunspotLimit) / 100; }
+// its first (0): linear in the sunspot number (P.1239 §1), and carried on
+// above 100 without a ceiling, as the IONCAP and VOACAP method does.
+double solarWeight(double sunspotNumber) { return std::max(sunspotNumber, 0.0) / 100; }
 
 // P.1239 §1: a numerical map, a Fourier series in universal time whose
 // coefficients are series in the geographic functions of the modified dip
@@ -259,12 +257,12 @@ PointIonosphere ionosphereAt(const CcirMonthCoefficients& month, FoF2Map map, do
     point.foEsMedianMhz = std::max(point.foEsMedianMhz, 0.0);
     const double flux = solarFluxOfSunspotNumber(std::max(sunspotNumber, 0.0));
     point.foEMhz = foEMhz(latitudeDeg, declinationDeg(month.month), point.sunZenithDeg, flux);
-    point.foF1Mhz = foF1Mhz(latitudeDeg, point.sunZenithDeg, std::clamp(sunspotNumber, 0.0, mapSunspotLimit));
+    point.foF1Mhz = foF1Mhz(latitudeDeg, point.sunZenithDeg, std::max(sunspotNumber, 0.0));
     // The method's F1 layer lies between E and F2 by at least 0.2 MHz each way.
     if (point.foF1Mhz < point.foEMhz + 0.2 || point.foF1Mhz > point.foF2Mhz - 0.2) point.foF1Mhz = 0;
     point.hmEKm = hmEKm;
     point.hmF1Km = point.foF1Mhz > 0 ? hmF1Km : 0;
-    point.hmF2Km = hmF2Km(point.m3000F2, point.foF2Mhz, point.foEMhz, std::clamp(sunspotNumber, 0.0, mapSunspotLimit));
+    point.hmF2Km = hmF2Km(point.m3000F2, point.foF2Mhz, point.foEMhz, std::max(sunspotNumber, 0.0));
     return point;
 }
 

@@ -44,8 +44,7 @@ PointIonosphere ionosphereAt(const CcirMonthCoefficients& month, FoF2Map map, do
                              double longitudeDeg, double hourUtc, double sunspotNumber);
 
 // One numerical map evaluated at a place and hour (P.1239 §1): foF2 (MHz)
-// and M(3000)F2 as the maps give them, the sunspot number held at 160 above
-// that.
+// and M(3000)F2 as the maps give them.
 double mapFoF2Mhz(const CcirMonthCoefficients& month, FoF2Map map, double latitudeDeg, double longitudeDeg,
                   double hourUtc, double sunspotNumber);
 double mapM3000F2(const CcirMonthCoefficients& month, double latitudeDeg, double longitudeDeg, double hourUtc,

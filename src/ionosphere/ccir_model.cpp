@@ -19,9 +19,6 @@ constexpr double singleAreaLimitKm = 2000;
 constexpr double twoAreaLimitKm = 4000;
 constexpr double eAreaFromEndKm = 1000;
 constexpr double f2AreaFromEndKm = 2000;
-// Beyond this length the method's long-path rule holds: the MUF is the
-// lower of the two areas near the ends (P.533 §3.5.2).
-constexpr double endAreasOnlyKm = 10000;
 // E and F1 modes are considered up to this length (P.533 §3.5.1).
 constexpr double eModeLimitKm = 4000;
 // Each layer's modes: its lowest hop count and the next ones, this many in all.
@@ -32,8 +29,17 @@ constexpr double eLowerDecileFactor = 0.95;
 constexpr double eUpperDecileFactor = 1.05;
 // A normal spread's decile lies 1.2816 standard deviations from its median.
 constexpr double decileDeviations = 1.2816;
-// The F2 mirror height's ceiling (km, P.533 §3.5.2).
-constexpr double highestF2MirrorKm = 500;
+// The F2 hop's mirror: the ray at the MUF turns above the layer's peak, so
+// the mirror stands 15 % above hmF2 (the reference engine's virtual
+// heights of the MUF ray lie 15 to 35 % above its hmF2), and at most at 600 km.
+constexpr double f2MirrorOverPeak = 1.15;
+constexpr double highestF2MirrorKm = 600;
+// The gyrofrequency's share in the F2 MUF: P.533 §3.5.2 adds fH/2 falling
+// to nothing at dmax; for long hops IONCAP's MUF rides on foF2 + fH/2, the
+// extraordinary critical frequency. The hop lengths between which the one
+// gives way to the other (km).
+constexpr double gyroBlendStartKm = 1500;
+constexpr double gyroBlendEndKm = 3000;
 
 struct Direction {
     double latitudeRad, longitudeRad, azimuthRad;
@@ -79,8 +85,9 @@ int lowestHopCount(double distanceKm, double heightKm, double minimumTakeoffDeg)
     return std::max(1, int(std::ceil(distanceKm / longestHopKm(heightKm, minimumTakeoffDeg) - 1e-9)));
 }
 
-// The F2 mirror height (P.533 §3.5.2: hmF2 from M(3000)F2, at most 500 km).
-double f2MirrorKm(const PointIonosphere& point) { return std::min(point.hmF2Km, highestF2MirrorKm); }
+double f2MirrorKm(const PointIonosphere& point) {
+    return std::min(f2MirrorOverPeak * point.hmF2Km, highestF2MirrorKm);
+}
 
 // P.533 §3.5.2: the F2 basic MUF of a hop from foF2, M(3000)F2, foE and
 // the gyrofrequency at its control point.
@@ -97,7 +104,10 @@ double f2MufMhz(const PointIonosphere& point, double hopKm) {
     };
     const double d = std::min(hopKm, longestKm);
     const double ratio = distanceFactor(d) / distanceFactor(3000);
-    return (1 + ratio * (b - 1)) * point.foF2Mhz + point.gyrofrequencyMhz / 2 * (1 - d / longestKm);
+    const double blend = std::clamp((d - gyroBlendStartKm) / (gyroBlendEndKm - gyroBlendStartKm), 0.0, 1.0);
+    const double halfGyroMhz = point.gyrofrequencyMhz / 2;
+    return (1 + ratio * (b - 1)) * (point.foF2Mhz + blend * halfGyroMhz) +
+           (1 - blend) * halfGyroMhz * (1 - d / longestKm);
 }
 
 struct LayerAtArea {
@@ -193,22 +203,19 @@ CcirPath ccirPathOf(const CcirPathRequest& request) {
 namespace {
 
 // A mode's MUF is the lowest of its sample areas'; the area that sets it
-// gives the deciles.
+// gives the deciles. Of three areas the method takes the two near the ends
+// to control the MUF, the middle one only for the signal.
 CcirMode modeOf(Layer layer, int hopCount, const CcirPath& path, const CcirHour& hour,
                 const CcirMonthCoefficients& month, const CcirPathRequest& request) {
     CcirMode mode{layer, hopCount, path.distanceKm / hopCount, 0, 0, 0, eLowerDecileFactor, eUpperDecileFactor};
-    const bool endsOnly = path.distanceKm > endAreasOnlyKm && path.areaCount == 3;
-    // P.533 §3.5.2: beyond 4000 km the F2 MUF of the lowest-order mode is
-    // that of the longest hop, F2(dmax)MUF, at the areas near the ends.
-    const bool longestHop = layer == Layer::F2 && path.distanceKm > twoAreaLimitKm;
     double heightSumKm = 0;
     int heightCount = 0;
     int settingArea = -1;
     for (int a = 0; a < path.areaCount; ++a) {
-        if ((endsOnly || longestHop) && a == 1) continue;
+        if (path.areaCount == 3 && a == 1) continue;
         const SampleArea area = path.areas[a];
-        const LayerAtArea at = layerAt(layer, hour.ionosphere[area.eControlPoint], hour.ionosphere[area.f2ControlPoint],
-                                       longestHop ? twoAreaLimitKm : mode.hopKm);
+        const LayerAtArea at =
+            layerAt(layer, hour.ionosphere[area.eControlPoint], hour.ionosphere[area.f2ControlPoint], mode.hopKm);
         if (at.mufMhz <= 0) return {layer, hopCount, mode.hopKm, 0, 0, 0, 1, 1};
         heightSumKm += at.heightKm;
         ++heightCount;

@@ -49,20 +49,49 @@ TEST(CoefficientReader, RefusesAShortOrBrokenText) {
 }
 
 // The maps hold values for sunspot numbers 0 and 100; between and beyond
-// them foF2 and M(3000)F2 follow the sunspot number linearly, up to 160.
-TEST(NumericalMaps, FollowTheSunspotNumberLinearlyUpTo160) {
+// them foF2 and M(3000)F2 follow the sunspot number linearly.
+TEST(NumericalMaps, FollowTheSunspotNumberLinearly) {
     const CcirMonthCoefficients& june = ccirMonthCoefficients(6);
     for (const FoF2Map map : {FoF2Map::Ccir, FoF2Map::Ursi88}) {
         const auto foF2 = [&](double ssn) { return mapFoF2Mhz(june, map, 35, 139, 3, ssn); };
         EXPECT_NEAR(foF2(50), (foF2(0) + foF2(100)) / 2, 1e-9);
-        EXPECT_NEAR(foF2(130) - foF2(100), 0.3 * (foF2(100) - foF2(0)), 1e-9);
-        EXPECT_DOUBLE_EQ(foF2(250), foF2(160));
+        EXPECT_NEAR(foF2(250) - foF2(100), 1.5 * (foF2(100) - foF2(0)), 1e-9);
+        EXPECT_DOUBLE_EQ(foF2(-10), foF2(0));
         EXPECT_GT(foF2(100), foF2(0));
     }
     const auto m3000 = [&](double ssn) { return mapM3000F2(june, -30, -60, 15, ssn); };
     EXPECT_NEAR(m3000(25), 0.75 * m3000(0) + 0.25 * m3000(100), 1e-9);
-    EXPECT_DOUBLE_EQ(m3000(200), m3000(160));
+    // The two foF2 maps are different maps.
+    EXPECT_GT(std::abs(mapFoF2Mhz(june, FoF2Map::Ccir, 35, 139, 3, 100) - mapFoF2Mhz(june, FoF2Map::Ursi88, 35, 139, 3, 100)),
+              0.01);
 }
+
+// The maps against the reference engine (VOACAP), which prints at each
+// control point M(3000)F2 to 0.01 and foF2 + fH/2 (its "F2Z") to 0.1 MHz;
+// the points' coordinates are printed to 0.1 degree.
+struct MapPoint {
+    int month;
+    double latitudeDeg, longitudeDeg, hourUtc, sunspotNumber;
+    double foF2PlusHalfGyroMhz, m3000F2;
+};
+
+class MapPointTest : public ::testing::TestWithParam<MapPoint> {};
+
+TEST_P(MapPointTest, GivesTheReferenceEnginesValues) {
+    const MapPoint& c = GetParam();
+    const PointIonosphere p =
+        ionosphereAt(ccirMonthCoefficients(c.month), FoF2Map::Ccir, c.latitudeDeg, c.longitudeDeg, c.hourUtc,
+                     c.sunspotNumber);
+    EXPECT_NEAR(p.foF2Mhz + p.gyrofrequencyMhz / 2, c.foF2PlusHalfGyroMhz, 0.06);
+    EXPECT_NEAR(p.m3000F2, c.m3000F2, 0.006);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PolarAndEquatorial, MapPointTest,
+    ::testing::Values(MapPoint{12, 70.0, -144.8, 1, 30, 5.1, 3.25}, MapPoint{12, 84.5, -62.8, 1, 30, 4.6, 2.98},
+                      MapPoint{12, 68.7, 6.1, 13, 30, 5.0, 3.39}, MapPoint{12, 77.2, -4.4, 13, 30, 3.9, 3.27},
+                      MapPoint{9, 0.8, 28.1, 1, 150, 10.4, 2.82}, MapPoint{9, 4.6, 12.2, 13, 150, 13.0, 2.14},
+                      MapPoint{9, 0.8, 28.1, 19, 150, 15.8, 2.47}, MapPoint{9, 2.7, 20.2, 7, 150, 13.2, 2.73}));
 
 // A mid-latitude day and night as the maps have them: foF2 by day well
 // above the night's, M(3000)F2 in its usual range, foE by day only.

@@ -47,9 +47,12 @@ const CcirPathRequest munichStuttgart = requestOf(48.14, 11.58, 48.78, 9.18, 1, 
 const CcirPathRequest madridRome = requestOf(40.42, -3.70, 41.90, 12.50, 3, 0);
 const CcirPathRequest mcMurdoSouthPole = requestOf(-77.85, 166.67, -89.99, 0, 8, 60);
 const CcirPathRequest londonNewYork = requestOf(51.51, -0.13, 40.71, -74.01, 5, 100);
+const CcirPathRequest anchorageOslo = requestOf(61.22, -149.90, 59.91, 10.75, 12, 30);
+const CcirPathRequest losAngelesTokyo = requestOf(34.05, -118.24, 35.68, 139.69, 2, 90);
+const CcirPathRequest tokyoBuenosAiresLong = requestOf(35.68, 139.69, -34.60, -58.38, 5, 60, PathKind::Long);
 
 INSTANTIATE_TEST_SUITE_P(
-    ShortAndPolarPaths, ReferenceMufTest,
+    ShortLongAndPolarPaths, ReferenceMufTest,
     ::testing::Values(ReferenceMuf{"Munich-Stuttgart", munichStuttgart, 0, 3.6, 0.05},
                       ReferenceMuf{"Munich-Stuttgart", munichStuttgart, 12, 6.7, 0.05},
                       ReferenceMuf{"Madrid-Rome", madridRome, 0, 6.8, 0.05},
@@ -58,11 +61,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ReferenceMuf{"Madrid-Rome", madridRome, 18, 12.4, 0.05},
                       ReferenceMuf{"McMurdo-South Pole", mcMurdoSouthPole, 0, 8.8, 0.05},
                       ReferenceMuf{"McMurdo-South Pole", mcMurdoSouthPole, 12, 7.9, 0.05},
-                      // Over 4000 km the method's control points differ from
-                      // the engine's profile-traced MUF by a few per cent more.
                       ReferenceMuf{"London-New York", londonNewYork, 0, 17.4, 0.05},
-                      ReferenceMuf{"London-New York", londonNewYork, 6, 13.0, 0.07},
-                      ReferenceMuf{"London-New York", londonNewYork, 18, 20.1, 0.05}));
+                      ReferenceMuf{"London-New York", londonNewYork, 6, 13.0, 0.05},
+                      ReferenceMuf{"London-New York", londonNewYork, 18, 20.1, 0.05},
+                      ReferenceMuf{"Anchorage-Oslo", anchorageOslo, 0, 11.0, 0.05},
+                      ReferenceMuf{"Anchorage-Oslo", anchorageOslo, 12, 12.4, 0.05},
+                      ReferenceMuf{"Los Angeles-Tokyo", losAngelesTokyo, 0, 30.3, 0.05},
+                      ReferenceMuf{"Los Angeles-Tokyo", losAngelesTokyo, 12, 11.1, 0.05},
+                      ReferenceMuf{"Tokyo-Buenos Aires, long path", tokyoBuenosAiresLong, 12, 28.4, 0.05},
+                      ReferenceMuf{"Tokyo-Buenos Aires, long path", tokyoBuenosAiresLong, 18, 20.5, 0.05}));
 
 TEST(CcirPath, LongPathIsTheRestOfTheGreatCircle) {
     const CcirPath shortPath = ccirPathOf(londonNewYork);
