@@ -91,7 +91,17 @@ std::optional<CcirMonthCoefficients> readCcirMonth(std::string_view monthText, s
                       readArray(monthText, "XESLCF(5,55,2)", c.foEsLowerMhz) &&
                       readArray(monthText, "XESUCF(5,55,2)", c.foEsUpperMhz) &&
                       readFoF2Month(ccirFoF2, month, c.foF2CcirMhz) && readFoF2Month(ursiFoF2, month, c.foF2UrsiMhz);
-    if (!read) return std::nullopt;
+    float f1[10];
+    const std::optional<std::string_view> f1Values = afterLineStarting(monthText, "ANEW(3),BNEW(3),ACHI(2),BCHI(2)");
+    if (!read || !f1Values || !readNumbers(*f1Values, f1, 10)) return std::nullopt;
+    for (int k = 0; k < 3; ++k) {
+        c.f1CriticalMhz[k] = f1[k];
+        c.f1CriticalPerSunspot[k] = f1[3 + k];
+    }
+    for (int k = 0; k < 2; ++k) {
+        c.f1HighestZenithDeg[k] = f1[6 + k];
+        c.f1HighestZenithPerSunspot[k] = f1[8 + k];
+    }
     return c;
 }
 

@@ -20,7 +20,8 @@ struct MapTermLayout {
     int harmonicCount;
 };
 
-// The kinds of map, in the order of the files' IKIM rows.
+// The kinds of map, in the order of the files' IKIM rows. The sporadic-E
+// and regular-E maps have their solar levels at sunspot numbers 10 and 150.
 enum class MapKind { SporadicELower, SporadicEMedian, SporadicEUpper, F2, M3000F2, RegularE };
 
 struct CcirMonthCoefficients {
@@ -32,6 +33,14 @@ struct CcirMonthCoefficients {
     float foEsLowerMhz[2][55][5];
     float foEsMedianMhz[2][61][7];
     float foEsUpperMhz[2][55][5];
+    // The F1 layer of the month (ANEW, BNEW, ACHI, BCHI): foF1 = sum over k
+    // of (f1CriticalMhz[k] + f1CriticalPerSunspot[k] R) cos^k(zenith), for
+    // zenith angles up to f1HighestZenithDeg[0] + f1HighestZenithPerSunspot[0] R
+    // + (f1HighestZenithDeg[1] + f1HighestZenithPerSunspot[1] R) cos(modip).
+    float f1CriticalMhz[3];
+    float f1CriticalPerSunspot[3];
+    float f1HighestZenithDeg[2];
+    float f1HighestZenithPerSunspot[2];
     // The day-to-day spread of the F2 MUF (F2D): the factor by which the
     // MUF of the upper decile (bands 0 to 7) and of the lower decile (8 to
     // 15) stands to the month's median, by band of geographic latitude (0

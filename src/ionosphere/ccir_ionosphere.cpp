@@ -32,18 +32,27 @@ constexpr double fieldModelRadiusKm = 6371.2;
 // P.1239 §2: the electron gyrofrequency per gauss of the field (MHz).
 constexpr double gyrofrequencyMhzPerGauss = 2.8;
 
-// The weight of the map's second solar level (sunspot number 100) against
-// its first (0): linear in the sunspot number (P.1239 §1), and carried on
-// above 100 without a ceiling, as the IONCAP and VOACAP method does.
-double solarWeight(double sunspotNumber) { return std::max(sunspotNumber, 0.0) / 100; }
+// The weight of a map's second solar level against its first: linear in
+// the sunspot number (P.1239 §1) and carried on beyond the levels without a
+// ceiling, as the IONCAP and VOACAP method does. The foF2 and M(3000)F2 maps
+// have their levels at sunspot numbers 0 and 100, the sporadic-E maps at 10
+// and 150.
+struct SolarLevels {
+    double lowSunspotNumber, highSunspotNumber;
+};
+constexpr SolarLevels f2Levels{0, 100};
+constexpr SolarLevels sporadicELevels{10, 150};
+double solarWeight(double sunspotNumber, SolarLevels levels) {
+    return (std::max(sunspotNumber, 0.0) - levels.lowSunspotNumber) /
+           (levels.highSunspotNumber - levels.lowSunspotNumber);
+}
 
 // P.1239 §1: a numerical map, a Fourier series in universal time whose
 // coefficients are series in the geographic functions of the modified dip
 // (or latitude), the latitude and the east longitude.
 template <int Terms, int TimeTerms>
 double evaluateMap(const float (&coefficients)[2][Terms][TimeTerms], const MapTermLayout& layout,
-                   double sunspotNumber, double hourUtc, double xRad, double latitudeRad, double longitudeRad) {
-    const double weight = solarWeight(sunspotNumber);
+                   double weight, double hourUtc, double xRad, double latitudeRad, double longitudeRad) {
     const int harmonics = std::min(layout.harmonicCount, (TimeTerms - 1) / 2);
     // The time terms: 1, then the sine and cosine of each harmonic of the
     // hour angle of universal time counted from midnight, T = 15 UT - 180.
@@ -118,24 +127,26 @@ double foEMhz(double latitudeDeg, double declinationDeg, double zenithDeg, doubl
     return std::pow(std::max(foE4, nightFoE4), 0.25);
 }
 
-// P.1239 §4: foF1 in daytime; the method has an F1 layer only while the
-// sun stands higher than 10 degrees above the horizon.
-constexpr double f1HighestZenithDeg = 80;
-double foF1Mhz(double latitudeDeg, double zenithDeg, double sunspotNumber) {
-    if (zenithDeg >= f1HighestZenithDeg) return 0;
-    const double absLatitude = std::abs(latitudeDeg);
-    const double lowSun = 4.35 + 0.0058 * absLatitude - 0.00012 * latitudeDeg * latitudeDeg;
-    const double highSun = 5.348 + 0.011 * absLatitude - 0.00023 * latitudeDeg * latitudeDeg;
-    const double overhead = lowSun + 0.01 * (highSun - lowSun) * sunspotNumber;
-    const double exponent = 0.093 + 0.0046 * absLatitude - 0.000054 * latitudeDeg * latitudeDeg + 0.0003 * sunspotNumber;
-    return overhead * std::pow(std::cos(zenithDeg * radiansPerDegree), exponent);
+// IONCAP's F1 layer, from the month's coefficients: it stands while the
+// sun's zenith angle is below a limit that grows with the modified dip.
+double foF1Mhz(const CcirMonthCoefficients& month, double zenithDeg, double modipDeg, double sunspotNumber) {
+    const double highestZenithDeg =
+        month.f1HighestZenithDeg[0] + month.f1HighestZenithPerSunspot[0] * sunspotNumber +
+        (month.f1HighestZenithDeg[1] + month.f1HighestZenithPerSunspot[1] * sunspotNumber) *
+            std::cos(modipDeg * radiansPerDegree);
+    if (zenithDeg > highestZenithDeg) return 0;
+    const double cosZenith = std::cos(zenithDeg * radiansPerDegree);
+    double foF1 = 0, power = 1;
+    for (int k = 0; k < 3; ++k, power *= cosZenith)
+        foF1 += (month.f1CriticalMhz[k] + month.f1CriticalPerSunspot[k] * sunspotNumber) * power;
+    return foF1;
 }
 
-// The heights of the layers' peaks: E at 110 km, F1 at 180 km (the
-// method's fixed heights), F2 from M(3000)F2 by Bradley and Dudeney's
+// The heights of the layers' peaks: E at 110 km and F1 rising with the
+// sun's zenith angle (IONCAP's), F2 from M(3000)F2 by Bradley and Dudeney's
 // relation with Dudeney's correction for foF2/foE (P.533 §3.5).
 constexpr double hmEKm = 110;
-constexpr double hmF1Km = 180;
+double hmF1Km(double zenithDeg) { return 165 + 0.6428 * zenithDeg; }
 double hmF2Km(double m3000F2, double foF2, double foE, double sunspotNumber) {
     const double ratio = std::max(foF2 / foE, 1.7);
     const double deltaM = 0.18 / (ratio - 1.4) + 0.096 * (sunspotNumber - 25) / 150;
@@ -217,15 +228,16 @@ double mapFoF2Mhz(const CcirMonthCoefficients& month, FoF2Map map, double latitu
                   double hourUtc, double sunspotNumber) {
     const MagneticField field = magneticFieldAt(latitudeDeg, longitudeDeg, 300);
     return evaluateMap(map == FoF2Map::Ccir ? month.foF2CcirMhz : month.foF2UrsiMhz,
-                       month.layout[int(MapKind::F2)], sunspotNumber, hourUtc, field.modipDeg * radiansPerDegree,
-                       latitudeDeg * radiansPerDegree, eastLongitudeRad(longitudeDeg));
+                       month.layout[int(MapKind::F2)], solarWeight(sunspotNumber, f2Levels), hourUtc,
+                       field.modipDeg * radiansPerDegree, latitudeDeg * radiansPerDegree,
+                       eastLongitudeRad(longitudeDeg));
 }
 
 double mapM3000F2(const CcirMonthCoefficients& month, double latitudeDeg, double longitudeDeg, double hourUtc,
                   double sunspotNumber) {
     const MagneticField field = magneticFieldAt(latitudeDeg, longitudeDeg, 300);
-    return evaluateMap(month.m3000F2, month.layout[int(MapKind::M3000F2)], sunspotNumber, hourUtc,
-                       field.modipDeg * radiansPerDegree, latitudeDeg * radiansPerDegree,
+    return evaluateMap(month.m3000F2, month.layout[int(MapKind::M3000F2)], solarWeight(sunspotNumber, f2Levels),
+                       hourUtc, field.modipDeg * radiansPerDegree, latitudeDeg * radiansPerDegree,
                        eastLongitudeRad(longitudeDeg));
 }
 
@@ -236,32 +248,34 @@ PointIonosphere ionosphereAt(const CcirMonthCoefficients& month, FoF2Map map, do
     const double xRad = field.modipDeg * radiansPerDegree;
     const double latitudeRad = latitudeDeg * radiansPerDegree;
     const double longitudeRad = eastLongitudeRad(longitudeDeg);
+    const double f2Weight = solarWeight(sunspotNumber, f2Levels);
+    const double esWeight = solarWeight(sunspotNumber, sporadicELevels);
     point.modipDeg = field.modipDeg;
     point.gyrofrequencyMhz = field.gyrofrequencyMhz;
     point.sunZenithDeg = sunZenithDeg(month.month, latitudeDeg, longitudeDeg, hourUtc);
     point.foF2Mhz = evaluateMap(map == FoF2Map::Ccir ? month.foF2CcirMhz : month.foF2UrsiMhz,
-                                month.layout[int(MapKind::F2)], sunspotNumber, hourUtc, xRad, latitudeRad,
+                                month.layout[int(MapKind::F2)], f2Weight, hourUtc, xRad, latitudeRad,
                                 longitudeRad);
-    point.m3000F2 = evaluateMap(month.m3000F2, month.layout[int(MapKind::M3000F2)], sunspotNumber, hourUtc, xRad,
+    point.m3000F2 = evaluateMap(month.m3000F2, month.layout[int(MapKind::M3000F2)], f2Weight, hourUtc, xRad,
                                 latitudeRad, longitudeRad);
     point.foEsMedianMhz = evaluateMap(month.foEsMedianMhz, month.layout[int(MapKind::SporadicEMedian)],
-                                      sunspotNumber, hourUtc, xRad, latitudeRad, longitudeRad);
+                                      esWeight, hourUtc, xRad, latitudeRad, longitudeRad);
     // The two decile maps of sporadic E: the files' "L" map mostly gives the
     // higher value, so the deciles are taken in order of value.
-    const double esL = evaluateMap(month.foEsLowerMhz, month.layout[int(MapKind::SporadicELower)], sunspotNumber,
+    const double esL = evaluateMap(month.foEsLowerMhz, month.layout[int(MapKind::SporadicELower)], esWeight,
                                    hourUtc, xRad, latitudeRad, longitudeRad);
-    const double esU = evaluateMap(month.foEsUpperMhz, month.layout[int(MapKind::SporadicEUpper)], sunspotNumber,
+    const double esU = evaluateMap(month.foEsUpperMhz, month.layout[int(MapKind::SporadicEUpper)], esWeight,
                                    hourUtc, xRad, latitudeRad, longitudeRad);
     point.foEsLowerMhz = std::max(std::min(esL, esU), 0.0);
     point.foEsUpperMhz = std::max(std::max(esL, esU), 0.0);
     point.foEsMedianMhz = std::max(point.foEsMedianMhz, 0.0);
     const double flux = solarFluxOfSunspotNumber(std::max(sunspotNumber, 0.0));
     point.foEMhz = foEMhz(latitudeDeg, declinationDeg(month.month), point.sunZenithDeg, flux);
-    point.foF1Mhz = foF1Mhz(latitudeDeg, point.sunZenithDeg, std::max(sunspotNumber, 0.0));
+    point.foF1Mhz = foF1Mhz(month, point.sunZenithDeg, point.modipDeg, std::max(sunspotNumber, 0.0));
     // The method's F1 layer lies between E and F2 by at least 0.2 MHz each way.
     if (point.foF1Mhz < point.foEMhz + 0.2 || point.foF1Mhz > point.foF2Mhz - 0.2) point.foF1Mhz = 0;
     point.hmEKm = hmEKm;
-    point.hmF1Km = point.foF1Mhz > 0 ? hmF1Km : 0;
+    point.hmF1Km = point.foF1Mhz > 0 ? hmF1Km(point.sunZenithDeg) : 0;
     point.hmF2Km = hmF2Km(point.m3000F2, point.foF2Mhz, point.foEMhz, std::max(sunspotNumber, 0.0));
     return point;
 }

@@ -235,8 +235,11 @@ CcirMode modeOf(Layer layer, int hopCount, const CcirPath& path, const CcirHour&
 void addLayerModes(Layer layer, const CcirPath& path, CcirHour& hour, const CcirMonthCoefficients& month,
                    const CcirPathRequest& request, double& bestMufMhz) {
     // The hop count follows from the mirror's height at the path's middle.
-    const PointIonosphere& middle = hour.ionosphere[path.areas[path.areaCount / 2].f2ControlPoint];
-    const double heightKm = layer == Layer::E ? middle.hmEKm : layer == Layer::F1 ? 180 : f2MirrorKm(middle);
+    const SampleArea middleArea = path.areas[path.areaCount / 2];
+    const PointIonosphere& middleE = hour.ionosphere[middleArea.eControlPoint];
+    const double heightKm = layer == Layer::E    ? middleE.hmEKm
+                            : layer == Layer::F1 ? std::max(middleE.hmF1Km, middleE.hmEKm)
+                                                 : f2MirrorKm(hour.ionosphere[middleArea.f2ControlPoint]);
     const int lowest = lowestHopCount(path.distanceKm, heightKm, request.minimumTakeoffDeg);
     for (int hops = lowest; hops < lowest + modesPerLayer; ++hops) {
         const CcirMode mode = modeOf(layer, hops, path, hour, month, request);
@@ -253,8 +256,8 @@ void addLayerModes(Layer layer, const CcirPath& path, CcirHour& hour, const Ccir
 }
 
 // The most likely mode at a frequency: the one open on most days; of
-// modes open alike, the one of fewest hops, then the lower layer, which
-// screens the higher.
+// modes open alike, the one of fewest hops; above every mode's MUF, the
+// mode whose MUF comes nearest.
 int likeliestMode(const CcirHour& hour, double frequencyMhz) {
     int best = -1;
     double bestShare = -1;
@@ -262,13 +265,15 @@ int likeliestMode(const CcirHour& hour, double frequencyMhz) {
         const CcirMode& mode = hour.modes[i];
         const double share = std::round(100 * mufDayOf(frequencyMhz, mode.mufMhz, mode.lowerDecileFactor,
                                                        mode.upperDecileFactor)) / 100;
-        if (best < 0 || share > bestShare ||
-            (share == bestShare && mode.hopCount < hour.modes[best].hopCount)) {
+        const bool better = best < 0 || share > bestShare ||
+                            (share == bestShare && (share > 0 ? mode.hopCount < hour.modes[best].hopCount
+                                                              : mode.mufMhz > hour.modes[best].mufMhz));
+        if (better) {
             best = i;
             bestShare = share;
         }
     }
-    return bestShare > 0 ? best : -1;
+    return best;
 }
 
 }  // namespace

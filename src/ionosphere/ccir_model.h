@@ -64,7 +64,7 @@ struct CcirMode {
 struct CcirFrequency {
     double frequencyMhz;
     double mufDay;   // share of the month's days the circuit MUF lies above the frequency
-    int modeIndex;   // the most likely mode, into CcirHour::modes; -1 if none
+    int modeIndex;   // the most likely mode, into CcirHour::modes; -1 if the hour has none
 };
 
 struct CcirHour {

@@ -62,8 +62,8 @@ TEST(NumericalMaps, FollowTheSunspotNumberLinearly) {
     const auto m3000 = [&](double ssn) { return mapM3000F2(june, -30, -60, 15, ssn); };
     EXPECT_NEAR(m3000(25), 0.75 * m3000(0) + 0.25 * m3000(100), 1e-9);
     // The two foF2 maps are different maps.
-    EXPECT_GT(std::abs(mapFoF2Mhz(june, FoF2Map::Ccir, 35, 139, 3, 100) - mapFoF2Mhz(june, FoF2Map::Ursi88, 35, 139, 3, 100)),
-              0.01);
+    const double ccir = mapFoF2Mhz(june, FoF2Map::Ccir, 35, 139, 3, 100);
+    EXPECT_GT(std::abs(ccir - mapFoF2Mhz(june, FoF2Map::Ursi88, 35, 139, 3, 100)), 0.01);
 }
 
 // The maps against the reference engine (VOACAP), which prints at each

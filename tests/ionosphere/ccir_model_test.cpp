@@ -166,9 +166,14 @@ TEST(CcirForecast, ShortPathsUseTheELayerByDay) {
     EXPECT_TRUE(hasE);
     EXPECT_TRUE(hasF1);
     EXPECT_GT(noon.sporadicEMufMhz, 0);
-    // 1.9 MHz at noon over 1364 km rides a mode; 50 MHz has none.
-    EXPECT_GE(noon.frequencies.front().modeIndex, 0);
-    EXPECT_EQ(noon.frequencies.back().modeIndex, -1);
+    // 1.9 MHz at noon over 1364 km rides the one-hop E mode, under the E
+    // layer's MUF; 50 MHz, above every mode's MUF, is given the mode that
+    // comes nearest: the one of the highest MUF.
+    const CcirMode& low = noon.modes[noon.frequencies.front().modeIndex];
+    EXPECT_EQ(low.layer, Layer::E);
+    EXPECT_EQ(low.hopCount, 1);
+    const CcirMode& high = noon.modes[noon.frequencies.back().modeIndex];
+    EXPECT_DOUBLE_EQ(high.mufMhz, noon.mufMhz);
 }
 
 }  // namespace
