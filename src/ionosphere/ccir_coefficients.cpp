@@ -90,7 +90,14 @@ std::optional<CcirMonthCoefficients> readCcirMonth(std::string_view monthText, s
                       readArray(monthText, "XESMCF(7,61,2)", c.foEsMedianMhz) &&
                       readArray(monthText, "XESLCF(5,55,2)", c.foEsLowerMhz) &&
                       readArray(monthText, "XESUCF(5,55,2)", c.foEsUpperMhz) &&
+                      readArray(monthText, "XPMAP(29,16,2)", c.hmYmRatio) &&
+                      readArray(monthText, "XERCOF(9,22,2)", c.foEMhz) &&
                       readFoF2Month(ccirFoF2, month, c.foF2CcirMhz) && readFoF2Month(ursiFoF2, month, c.foF2UrsiMhz);
+    float ab[6];
+    const std::optional<std::string_view> abValues = afterLineStarting(monthText, "ABMAP(2,3)");
+    if (!abValues || !readNumbers(*abValues, ab, 6)) return std::nullopt;
+    c.hmYmOffset = ab[2];
+    c.hmYmSlope = ab[3];
     float f1[10];
     const std::optional<std::string_view> f1Values = afterLineStarting(monthText, "ANEW(3),BNEW(3),ACHI(2),BCHI(2)");
     if (!read || !f1Values || !readNumbers(*f1Values, f1, 10)) return std::nullopt;

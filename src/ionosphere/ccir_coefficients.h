@@ -30,9 +30,16 @@ struct CcirMonthCoefficients {
     float foF2CcirMhz[2][76][13];
     float foF2UrsiMhz[2][76][13];
     float m3000F2[2][49][9];
+    // Sporadic E: the files' XESLCF, XESMCF and XESUCF maps.
     float foEsLowerMhz[2][55][5];
     float foEsMedianMhz[2][61][7];
     float foEsUpperMhz[2][55][5];
+    float foEMhz[2][22][9];  // the regular E layer (XERCOF), in geographic latitude
+    // The ratio of hmF2 to the F2 layer's semi-thickness (XPMAP) as a double
+    // sine series, its levels at sunspot numbers 25 and 125, and the offset
+    // and slope the series rides on (ABMAP's second column).
+    float hmYmRatio[2][16][29];
+    float hmYmOffset, hmYmSlope;
     // The F1 layer of the month (ANEW, BNEW, ACHI, BCHI): foF1 = sum over k
     // of (f1CriticalMhz[k] + f1CriticalPerSunspot[k] R) cos^k(zenith), for
     // zenith angles up to f1HighestZenithDeg[0] + f1HighestZenithPerSunspot[0] R

@@ -35,13 +35,14 @@ constexpr double gyrofrequencyMhzPerGauss = 2.8;
 // The weight of a map's second solar level against its first: linear in
 // the sunspot number (P.1239 §1) and carried on beyond the levels without a
 // ceiling, as the IONCAP and VOACAP method does. The foF2 and M(3000)F2 maps
-// have their levels at sunspot numbers 0 and 100, the sporadic-E maps at 10
-// and 150.
+// have their levels at sunspot numbers 0 and 100, the maps of the E layer
+// and of sporadic E at 10 and 150, that of hmF2/ymF2 at 25 and 125.
 struct SolarLevels {
     double lowSunspotNumber, highSunspotNumber;
 };
 constexpr SolarLevels f2Levels{0, 100};
-constexpr SolarLevels sporadicELevels{10, 150};
+constexpr SolarLevels eLevels{10, 150};
+constexpr SolarLevels hmYmLevels{25, 125};
 double solarWeight(double sunspotNumber, SolarLevels levels) {
     return (std::max(sunspotNumber, 0.0) - levels.lowSunspotNumber) /
            (levels.highSunspotNumber - levels.lowSunspotNumber);
@@ -101,31 +102,10 @@ double eastLongitudeRad(double longitudeDeg) {
     return east * radiansPerDegree;
 }
 
-// P.1239 §3: foE from the sun's zenith angle, the latitude and the
-// 12-month smoothed solar flux.
-double foEMhz(double latitudeDeg, double declinationDeg, double zenithDeg, double solarFlux) {
-    const double cosLatitude = std::cos(latitudeDeg * radiansPerDegree);
-    const bool lowLatitude = std::abs(latitudeDeg) < 32;
-    const double activity = 1 + 0.0094 * (solarFlux - 66);
-    const double noonDeg = std::min(std::abs(latitudeDeg - declinationDeg), 80.0);
-    const double seasonExponent = lowLatitude ? -1.93 + 1.92 * cosLatitude : 0.11 - 0.49 * cosLatitude;
-    const double season = std::pow(std::cos(noonDeg * radiansPerDegree), seasonExponent);
-    const double latitudeFactor = lowLatitude ? 23 + 116 * cosLatitude : 92 + 35 * cosLatitude;
-    const double p = std::abs(latitudeDeg) <= 12 ? 1.31 : 1.20;
-    double timeOfDay;
-    if (zenithDeg <= 73) {
-        timeOfDay = std::pow(std::cos(zenithDeg * radiansPerDegree), p);
-    } else if (zenithDeg < 90) {
-        const double correctionDeg = 6.27e-13 * std::pow(zenithDeg - 50, 8);
-        timeOfDay = std::pow(std::cos((zenithDeg - correctionDeg) * radiansPerDegree), p);
-    } else {
-        timeOfDay = std::pow(0.072, p) * std::exp(25.2 - 0.28 * zenithDeg);
-    }
-    const double foE4 = activity * season * latitudeFactor * timeOfDay;
-    // P.1239 §3: the night's floor.
-    const double nightFoE4 = 0.004 * std::pow(1 + 0.021 * solarFlux, 2);
-    return std::pow(std::max(foE4, nightFoE4), 0.25);
-}
+// The method's regular E layer: its numerical map, in geographic latitude
+// rather than the modified dip, and below it IONCAP's floor of the night.
+double foEFloorMhz(double sunspotNumber) { return 0.36 * std::sqrt(1 + 0.0098 * sunspotNumber); }
+constexpr double lowestMappedFoEMhz = 0.36;
 
 // IONCAP's F1 layer, from the month's coefficients: it stands while the
 // sun's zenith angle is below a limit that grows with the modified dip.
@@ -142,15 +122,47 @@ double foF1Mhz(const CcirMonthCoefficients& month, double zenithDeg, double modi
     return foF1;
 }
 
-// The heights of the layers' peaks: E at 110 km and F1 rising with the
-// sun's zenith angle (IONCAP's), F2 from M(3000)F2 by Bradley and Dudeney's
-// relation with Dudeney's correction for foF2/foE (P.533 §3.5).
+// The heights of the layers' peaks (IONCAP's): E at 110 km; F1 rising
+// as the sun sinks; F2 from M(3000)F2 by Shimazaki's relation, with the
+// layer's semi-thickness from the map of hmF2/ymF2, at least 2.
 constexpr double hmEKm = 110;
 double hmF1Km(double zenithDeg) { return 165 + 0.6428 * zenithDeg; }
-double hmF2Km(double m3000F2, double foF2, double foE, double sunspotNumber) {
-    const double ratio = std::max(foF2 / foE, 1.7);
-    const double deltaM = 0.18 / (ratio - 1.4) + 0.096 * (sunspotNumber - 25) / 150;
-    return 1490 / (m3000F2 + deltaM) - 176;
+double hmF2Km(double m3000F2) { return 1490 / m3000F2 - 176; }
+constexpr double lowestHmYmRatio = 2;
+
+// IONCAP's map of hmF2/ymF2 (XPMAP), a double sine series in an angle of
+// latitude kind (the geomagnetic latitude's size less 45 degrees, plus 90)
+// and, halved, one of longitude kind (the sun's zenith angle, negative
+// before local noon, plus 180), on an offset and a slope in the first.
+double hmYmRatio(const CcirMonthCoefficients& month, double sunspotNumber, double geomagneticLatitudeDeg,
+                 double zenithDeg, bool morning) {
+    const double weight = solarWeight(sunspotNumber, hmYmLevels);
+    const double latitudeArgRad = (std::abs(geomagneticLatitudeDeg) - 45 + 90) * radiansPerDegree;
+    const double halfLongitudeArgRad = ((morning ? -zenithDeg : zenithDeg) + 180) * radiansPerDegree / 2;
+    double longitudeSine[10];
+    for (int k = 0; k < 10; ++k) longitudeSine[k] = std::sin((k + 1) * halfLongitudeArgRad);
+    double value = 0;
+    for (int j = 0; j < 15; ++j) {
+        const auto term = [&](int k) {
+            const double low = month.hmYmRatio[0][k][j];
+            return low + weight * (month.hmYmRatio[1][k][j] - low);
+        };
+        double latitudeTerm = term(15);
+        for (int k = 0; k < 10; ++k) latitudeTerm += longitudeSine[k] * term(k);
+        value += std::sin((j + 1) * latitudeArgRad) * latitudeTerm;
+    }
+    return value + month.hmYmOffset + month.hmYmSlope * latitudeArgRad;
+}
+
+// The geomagnetic latitude of a centred dipole whose north pole IONCAP puts
+// at 78.5 N 69 W.
+double geomagneticLatitudeDeg(double latitudeDeg, double longitudeDeg) {
+    constexpr double poleLatitudeRad = 78.5 * radiansPerDegree, poleLongitudeRad = -69.0 * radiansPerDegree;
+    const double latitudeRad = latitudeDeg * radiansPerDegree, longitudeRad = longitudeDeg * radiansPerDegree;
+    const double cosPoleDistance = std::sin(poleLatitudeRad) * std::sin(latitudeRad) +
+                                   std::cos(poleLatitudeRad) * std::cos(latitudeRad) *
+                                       std::cos(longitudeRad - poleLongitudeRad);
+    return 90 - std::acos(std::clamp(cosPoleDistance, -1.0, 1.0)) / radiansPerDegree;
 }
 
 double declinationDeg(int month) {
@@ -220,10 +232,6 @@ double sunZenithDeg(int month, double latitudeDeg, double longitudeDeg, double h
     return std::acos(std::clamp(cosZenith, -1.0, 1.0)) / radiansPerDegree;
 }
 
-double solarFluxOfSunspotNumber(double sunspotNumber) {
-    return 63.7 + 0.728 * sunspotNumber + 0.00089 * sunspotNumber * sunspotNumber;
-}
-
 double mapFoF2Mhz(const CcirMonthCoefficients& month, FoF2Map map, double latitudeDeg, double longitudeDeg,
                   double hourUtc, double sunspotNumber) {
     const MagneticField field = magneticFieldAt(latitudeDeg, longitudeDeg, 300);
@@ -243,13 +251,18 @@ double mapM3000F2(const CcirMonthCoefficients& month, double latitudeDeg, double
 
 PointIonosphere ionosphereAt(const CcirMonthCoefficients& month, FoF2Map map, double latitudeDeg,
                              double longitudeDeg, double hourUtc, double sunspotNumber) {
+    return ionosphereAt(month, map, latitudeDeg, longitudeDeg, hourUtc, sunspotNumber,
+                        magneticFieldAt(latitudeDeg, longitudeDeg, 300));
+}
+
+PointIonosphere ionosphereAt(const CcirMonthCoefficients& month, FoF2Map map, double latitudeDeg,
+                             double longitudeDeg, double hourUtc, double sunspotNumber, const MagneticField& field) {
     PointIonosphere point{};
-    const MagneticField field = magneticFieldAt(latitudeDeg, longitudeDeg, 300);
     const double xRad = field.modipDeg * radiansPerDegree;
     const double latitudeRad = latitudeDeg * radiansPerDegree;
     const double longitudeRad = eastLongitudeRad(longitudeDeg);
     const double f2Weight = solarWeight(sunspotNumber, f2Levels);
-    const double esWeight = solarWeight(sunspotNumber, sporadicELevels);
+    const double eWeight = solarWeight(sunspotNumber, eLevels);
     point.modipDeg = field.modipDeg;
     point.gyrofrequencyMhz = field.gyrofrequencyMhz;
     point.sunZenithDeg = sunZenithDeg(month.month, latitudeDeg, longitudeDeg, hourUtc);
@@ -259,24 +272,29 @@ PointIonosphere ionosphereAt(const CcirMonthCoefficients& month, FoF2Map map, do
     point.m3000F2 = evaluateMap(month.m3000F2, month.layout[int(MapKind::M3000F2)], f2Weight, hourUtc, xRad,
                                 latitudeRad, longitudeRad);
     point.foEsMedianMhz = evaluateMap(month.foEsMedianMhz, month.layout[int(MapKind::SporadicEMedian)],
-                                      esWeight, hourUtc, xRad, latitudeRad, longitudeRad);
+                                      eWeight, hourUtc, xRad, latitudeRad, longitudeRad);
     // The two decile maps of sporadic E: the files' "L" map mostly gives the
     // higher value, so the deciles are taken in order of value.
-    const double esL = evaluateMap(month.foEsLowerMhz, month.layout[int(MapKind::SporadicELower)], esWeight,
+    const double esL = evaluateMap(month.foEsLowerMhz, month.layout[int(MapKind::SporadicELower)], eWeight,
                                    hourUtc, xRad, latitudeRad, longitudeRad);
-    const double esU = evaluateMap(month.foEsUpperMhz, month.layout[int(MapKind::SporadicEUpper)], esWeight,
+    const double esU = evaluateMap(month.foEsUpperMhz, month.layout[int(MapKind::SporadicEUpper)], eWeight,
                                    hourUtc, xRad, latitudeRad, longitudeRad);
     point.foEsLowerMhz = std::max(std::min(esL, esU), 0.0);
     point.foEsUpperMhz = std::max(std::max(esL, esU), 0.0);
     point.foEsMedianMhz = std::max(point.foEsMedianMhz, 0.0);
-    const double flux = solarFluxOfSunspotNumber(std::max(sunspotNumber, 0.0));
-    point.foEMhz = foEMhz(latitudeDeg, declinationDeg(month.month), point.sunZenithDeg, flux);
+    point.foEMhz = evaluateMap(month.foEMhz, month.layout[int(MapKind::RegularE)], eWeight, hourUtc, latitudeRad,
+                               latitudeRad, longitudeRad);
+    if (point.foEMhz < lowestMappedFoEMhz) point.foEMhz = foEFloorMhz(std::max(sunspotNumber, 0.0));
     point.foF1Mhz = foF1Mhz(month, point.sunZenithDeg, point.modipDeg, std::max(sunspotNumber, 0.0));
     // The method's F1 layer lies between E and F2 by at least 0.2 MHz each way.
     if (point.foF1Mhz < point.foEMhz + 0.2 || point.foF1Mhz > point.foF2Mhz - 0.2) point.foF1Mhz = 0;
     point.hmEKm = hmEKm;
     point.hmF1Km = point.foF1Mhz > 0 ? hmF1Km(point.sunZenithDeg) : 0;
-    point.hmF2Km = hmF2Km(point.m3000F2, point.foF2Mhz, point.foEMhz, std::max(sunspotNumber, 0.0));
+    point.hmF2Km = hmF2Km(point.m3000F2);
+    const bool morning = localMeanTimeHours(longitudeDeg, hourUtc) < 12;
+    const double ratio = hmYmRatio(month, sunspotNumber, geomagneticLatitudeDeg(latitudeDeg, longitudeDeg),
+                                   point.sunZenithDeg, morning);
+    point.ymF2Km = point.hmF2Km / std::max(ratio, lowestHmYmRatio);
     return point;
 }
 

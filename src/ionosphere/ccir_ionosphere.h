@@ -27,12 +27,13 @@ double sunZenithDeg(int month, double latitudeDeg, double longitudeDeg, double h
 double localMeanTimeHours(double longitudeDeg, double hourUtc);
 
 struct PointIonosphere {
-    double foEMhz;
+    double foEMhz;   // from the method's map of the regular E layer
     double foF1Mhz;  // 0 where the method has no F1 layer
     double foF2Mhz;
     double m3000F2;
     double foEsLowerMhz, foEsMedianMhz, foEsUpperMhz;
     double hmEKm, hmF1Km, hmF2Km;  // heights of the layers' peaks
+    double ymF2Km;                 // the F2 layer's semi-thickness
     double sunZenithDeg;
     double modipDeg;
     double gyrofrequencyMhz;
@@ -42,6 +43,10 @@ struct PointIonosphere {
 // hour, for a 12-month smoothed sunspot number.
 PointIonosphere ionosphereAt(const CcirMonthCoefficients& month, FoF2Map map, double latitudeDeg,
                              double longitudeDeg, double hourUtc, double sunspotNumber);
+// The same with the place's field at 300 km already known, as it is for
+// every hour at a control point.
+PointIonosphere ionosphereAt(const CcirMonthCoefficients& month, FoF2Map map, double latitudeDeg,
+                             double longitudeDeg, double hourUtc, double sunspotNumber, const MagneticField& field);
 
 // One numerical map evaluated at a place and hour (P.1239 §1): foF2 (MHz)
 // and M(3000)F2 as the maps give them.
@@ -49,9 +54,5 @@ double mapFoF2Mhz(const CcirMonthCoefficients& month, FoF2Map map, double latitu
                   double hourUtc, double sunspotNumber);
 double mapM3000F2(const CcirMonthCoefficients& month, double latitudeDeg, double longitudeDeg, double hourUtc,
                   double sunspotNumber);
-
-// The 10.7 cm solar flux (solar flux units) that goes with a 12-month
-// smoothed sunspot number (ITU-R P.1239 §3, from P.371).
-double solarFluxOfSunspotNumber(double sunspotNumber);
 
 }  // namespace zorcast

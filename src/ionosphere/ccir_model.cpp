@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace zorcast {
 namespace {
@@ -23,23 +24,39 @@ constexpr double f2AreaFromEndKm = 2000;
 constexpr double eModeLimitKm = 4000;
 // Each layer's modes: its lowest hop count and the next ones, this many in all.
 constexpr int modesPerLayer = 3;
-// The spread of the E and F1 MUF: the deciles 5 % either side of the
-// median (P.533 §3.7).
-constexpr double eLowerDecileFactor = 0.95;
-constexpr double eUpperDecileFactor = 1.05;
 // A normal spread's decile lies 1.2816 standard deviations from its median.
 constexpr double decileDeviations = 1.2816;
-// The F2 hop's mirror: the ray at the MUF turns above the layer's peak, so
-// the mirror stands 15 % above hmF2 (the reference engine's virtual
-// heights of the MUF ray lie 15 to 35 % above its hmF2), and at most at 600 km.
-constexpr double f2MirrorOverPeak = 1.15;
-constexpr double highestF2MirrorKm = 600;
-// The gyrofrequency's share in the F2 MUF: P.533 §3.5.2 adds fH/2 falling
-// to nothing at dmax; for long hops IONCAP's MUF rides on foF2 + fH/2, the
-// extraordinary critical frequency. The hop lengths between which the one
-// gives way to the other (km).
-constexpr double gyroBlendStartKm = 1500;
-constexpr double gyroBlendEndKm = 3000;
+// The spread of the E and F1 MUF: a standard deviation of 10 % of the
+// median (IONCAP's), so deciles 12.8 % either side.
+constexpr double eMufDeviation = 0.1;
+constexpr double eLowerDecileFactor = 1 - eMufDeviation * decileDeviations;
+constexpr double eUpperDecileFactor = 1 + eMufDeviation * decileDeviations;
+// IONCAP's layers are parabolic. A layer's MUF is carried by the ray of
+// its tangent frequency, xt times the critical frequency with
+// xt = 1/sqrt(1 + tangentWeight ym/hm); that ray turns at a true height and
+// travels as if mirrored at a virtual height.
+constexpr double tangentWeight = 0.5;
+// The F2 layer's critical frequency for the MUF is foF2 + fH/2, and on
+// paths under 2000 km its tangent frequency rises towards it as the path
+// shortens, by exp(-9.5 D / 2000 km), so that the MUF meets the critical
+// frequency at vertical incidence.
+constexpr double verticalBlendKm = 2000;
+constexpr double verticalBlendRate = 9.5;
+// The E layer: peak 110 km, hm/ym 5.5, so its tangent ray turns at
+// 104.25 km and is mirrored at 125.30 km; F1: hm/ym 4.
+constexpr double eHmYmRatio = 5.5;
+constexpr double eTrueHeightKm = 104.25;
+constexpr double eVirtualHeightKm = 125.30;
+constexpr double f1HmYmRatio = 4;
+// The F2 layer's semi-thickness stops 2 km above the E layer's peak.
+constexpr double f2BaseAboveEKm = 2;
+// Martyn's theorem's correction of the virtual height is repeated until
+// the MUF moves by less than this (MHz), at most this often.
+constexpr double martynSettledMhz = 0.1;
+constexpr int martynRounds = 6;
+// A tangent frequency this close to the critical one is held there: the
+// virtual height of a parabolic layer grows without end at the critical.
+constexpr double highestTangentRatio = 0.995;
 
 struct Direction {
     double latitudeRad, longitudeRad, azimuthRad;
@@ -85,47 +102,76 @@ int lowestHopCount(double distanceKm, double heightKm, double minimumTakeoffDeg)
     return std::max(1, int(std::ceil(distanceKm / longestHopKm(heightKm, minimumTakeoffDeg) - 1e-9)));
 }
 
-double f2MirrorKm(const PointIonosphere& point) {
-    return std::min(f2MirrorOverPeak * point.hmF2Km, highestF2MirrorKm);
-}
-
-// P.533 §3.5.2: the F2 basic MUF of a hop from foF2, M(3000)F2, foE and
-// the gyrofrequency at its control point.
-double f2MufMhz(const PointIonosphere& point, double hopKm) {
-    const double m = point.m3000F2;
-    const double x = std::max(point.foF2Mhz / point.foEMhz, 2.0);
-    const double b = m - 0.124 + (m * m - 4) * (0.0215 + 0.005 * std::sin(7.854 / x - 1.9635));
-    const double x2 = x * x;
-    const double longestKm =
-        std::min(4780 + (12610 + 2140 / x2 - 49720 / (x2 * x2) + 688480 / (x2 * x2 * x2)) * (1 / b - 0.303), 4000.0);
-    const auto distanceFactor = [longestKm](double d) {
-        const double z = 1 - 2 * d / longestKm;
-        return 0.74 - z * (0.591 + z * (0.424 + z * (0.090 - z * (0.088 + z * (0.181 + z * 0.096)))));
-    };
-    const double d = std::min(hopKm, longestKm);
-    const double ratio = distanceFactor(d) / distanceFactor(3000);
-    const double blend = std::clamp((d - gyroBlendStartKm) / (gyroBlendEndKm - gyroBlendStartKm), 0.0, 1.0);
-    const double halfGyroMhz = point.gyrofrequencyMhz / 2;
-    return (1 + ratio * (b - 1)) * (point.foF2Mhz + blend * halfGyroMhz) +
-           (1 - blend) * halfGyroMhz * (1 - d / longestKm);
-}
-
-struct LayerAtArea {
-    double mufMhz;
-    double heightKm;
+// The ray that carries a layer's MUF (IONCAP's parabolic layer).
+struct LayerRay {
+    double tangentMhz, trueKm, virtualKm, criticalMhz;
 };
 
-LayerAtArea layerAt(Layer layer, const PointIonosphere& ePoint, const PointIonosphere& f2Point, double hopKm) {
-    switch (layer) {
-    case Layer::E:  // P.533 §3.5.1: foE times the secant at 110 km
-        return {ePoint.foEMhz * incidenceSecant(hopKm, ePoint.hmEKm), ePoint.hmEKm};
-    case Layer::F1:  // the secant law at the F1 peak
-        if (ePoint.foF1Mhz <= 0) return {0, 0};
-        return {ePoint.foF1Mhz * incidenceSecant(hopKm, ePoint.hmF1Km), ePoint.hmF1Km};
-    case Layer::F2:
-        return {f2MufMhz(f2Point, hopKm), f2MirrorKm(f2Point)};
+LayerRay parabolicRay(double criticalMhz, double hmKm, double ymKm, double pathKm, bool towardsVertical) {
+    double ratio = 1 / std::sqrt(1 + tangentWeight * ymKm / hmKm);
+    double tangentMhz = ratio * criticalMhz;
+    if (towardsVertical && pathKm < verticalBlendKm) {
+        const double rise = 1 + (1 / ratio - 1) * std::exp(-verticalBlendRate * pathKm / verticalBlendKm);
+        tangentMhz *= rise;
+        ratio *= rise;
     }
-    return {0, 0};
+    ratio = std::min(ratio, highestTangentRatio);
+    // A parabolic layer: the height where the plasma frequency is ratio
+    // times the critical one, and the group height of that frequency.
+    const double trueKm = hmKm - ymKm * std::sqrt(1 - ratio * ratio);
+    const double virtualKm = hmKm - ymKm + ymKm / 2 * ratio * std::log((1 + ratio) / (1 - ratio));
+    return {tangentMhz, trueKm, virtualKm, criticalMhz};
+}
+
+// The MUF of a hop: the secant law at the true height for the geometry of
+// the virtual mirror, the mirror raised by Martyn's correction for the
+// curved earth until the MUF settles.
+double rayMufMhz(const LayerRay& ray, double hopKm) {
+    const double halfAngle = hopKm / (2 * earthRadiusKm);
+    const double lift = (ray.virtualKm - ray.trueKm) / earthRadiusKm;
+    double mirrorKm = ray.virtualKm, mufMhz = 0;
+    for (int round = 0; round < martynRounds; ++round) {
+        const double incidenceRad =
+            std::atan(std::sin(halfAngle) / (1 - std::cos(halfAngle) + mirrorKm / earthRadiusKm));
+        const double elevationRad = std::numbers::pi / 2 - incidenceRad - halfAngle;
+        const double sinTurning = earthRadiusKm * std::cos(elevationRad) / (earthRadiusKm + ray.trueKm);
+        const double nextMhz = ray.tangentMhz / std::sqrt(1 - sinTurning * sinTurning);
+        const bool settled = std::abs(nextMhz - mufMhz) < martynSettledMhz;
+        mufMhz = nextMhz;
+        if (settled) break;
+        const double frequencyRatio2 = mufMhz * mufMhz / (ray.criticalMhz * ray.criticalMhz);
+        mirrorKm = ray.virtualKm + frequencyRatio2 * sinTurning * sinTurning * lift *
+                                       (ray.trueKm + 2 * (earthRadiusKm + ray.trueKm) * lift);
+    }
+    return mufMhz;
+}
+
+LayerRay f2Ray(const PointIonosphere& point, double pathKm) {
+    const double ymKm = std::min(point.ymF2Km, point.hmF2Km - point.hmEKm - f2BaseAboveEKm);
+    return parabolicRay(point.foF2Mhz + point.gyrofrequencyMhz / 2, point.hmF2Km, ymKm, pathKm, true);
+}
+LayerRay eRay(const PointIonosphere& point) {
+    return {point.foEMhz / std::sqrt(1 + tangentWeight / eHmYmRatio), eTrueHeightKm, eVirtualHeightKm,
+            point.foEMhz};
+}
+LayerRay f1Ray(const PointIonosphere& point, double pathKm) {
+    return parabolicRay(point.foF1Mhz, point.hmF1Km, point.hmF1Km / f1HmYmRatio, pathKm, false);
+}
+
+// A layer's ray at a sample area: E and F1 from its E control point, F2
+// from its F2 control point; none where the area has no F1 layer.
+std::optional<LayerRay> rayAt(Layer layer, const PointIonosphere& ePoint, const PointIonosphere& f2Point,
+                              double pathKm) {
+    switch (layer) {
+    case Layer::E:
+        return eRay(ePoint);
+    case Layer::F1:
+        if (ePoint.foF1Mhz <= 0) return std::nullopt;
+        return f1Ray(ePoint, pathKm);
+    case Layer::F2:
+        return f2Ray(f2Point, pathKm);
+    }
+    return std::nullopt;
 }
 
 // The F2 MUF's deciles at a control point (the F2D table of the maps).
@@ -208,23 +254,24 @@ namespace {
 CcirMode modeOf(Layer layer, int hopCount, const CcirPath& path, const CcirHour& hour,
                 const CcirMonthCoefficients& month, const CcirPathRequest& request) {
     CcirMode mode{layer, hopCount, path.distanceKm / hopCount, 0, 0, 0, eLowerDecileFactor, eUpperDecileFactor};
-    double heightSumKm = 0;
-    int heightCount = 0;
+    double mirrorSumKm = 0;
+    int areasUsed = 0;
     int settingArea = -1;
     for (int a = 0; a < path.areaCount; ++a) {
         if (path.areaCount == 3 && a == 1) continue;
         const SampleArea area = path.areas[a];
-        const LayerAtArea at =
-            layerAt(layer, hour.ionosphere[area.eControlPoint], hour.ionosphere[area.f2ControlPoint], mode.hopKm);
-        if (at.mufMhz <= 0) return {layer, hopCount, mode.hopKm, 0, 0, 0, 1, 1};
-        heightSumKm += at.heightKm;
-        ++heightCount;
-        if (settingArea < 0 || at.mufMhz < mode.mufMhz) {
-            mode.mufMhz = at.mufMhz;
+        const std::optional<LayerRay> ray =
+            rayAt(layer, hour.ionosphere[area.eControlPoint], hour.ionosphere[area.f2ControlPoint], path.distanceKm);
+        if (!ray) return {layer, hopCount, mode.hopKm, 0, 0, 0, 1, 1};
+        const double mufMhz = rayMufMhz(*ray, mode.hopKm);
+        mirrorSumKm += ray->virtualKm;
+        ++areasUsed;
+        if (settingArea < 0 || mufMhz < mode.mufMhz) {
+            mode.mufMhz = mufMhz;
             settingArea = a;
         }
     }
-    mode.reflectionHeightKm = heightSumKm / heightCount;
+    mode.reflectionHeightKm = mirrorSumKm / areasUsed;
     mode.takeoffDeg = elevationDeg(mode.hopKm, mode.reflectionHeightKm);
     if (layer == Layer::F2)
         f2Deciles(month, path.controlPoints[path.areas[settingArea].f2ControlPoint], hour.hourUtc,
@@ -234,13 +281,12 @@ CcirMode modeOf(Layer layer, int hopCount, const CcirPath& path, const CcirHour&
 
 void addLayerModes(Layer layer, const CcirPath& path, CcirHour& hour, const CcirMonthCoefficients& month,
                    const CcirPathRequest& request, double& bestMufMhz) {
-    // The hop count follows from the mirror's height at the path's middle.
-    const SampleArea middleArea = path.areas[path.areaCount / 2];
-    const PointIonosphere& middleE = hour.ionosphere[middleArea.eControlPoint];
-    const double heightKm = layer == Layer::E    ? middleE.hmEKm
-                            : layer == Layer::F1 ? std::max(middleE.hmF1Km, middleE.hmEKm)
-                                                 : f2MirrorKm(hour.ionosphere[middleArea.f2ControlPoint]);
-    const int lowest = lowestHopCount(path.distanceKm, heightKm, request.minimumTakeoffDeg);
+    // The hop count follows from the layer's virtual height at the path's middle.
+    const SampleArea middle = path.areas[path.areaCount / 2];
+    const std::optional<LayerRay> ray =
+        rayAt(layer, hour.ionosphere[middle.eControlPoint], hour.ionosphere[middle.f2ControlPoint], path.distanceKm);
+    if (!ray) return;
+    const int lowest = lowestHopCount(path.distanceKm, ray->virtualKm, request.minimumTakeoffDeg);
     for (int hops = lowest; hops < lowest + modesPerLayer; ++hops) {
         const CcirMode mode = modeOf(layer, hops, path, hour, month, request);
         if (mode.mufMhz <= 0) return;
@@ -283,12 +329,15 @@ CcirForecast computeCcirForecast(const CcirPathRequest& request, std::span<const
     forecast.path = ccirPathOf(request);
     const CcirPath& path = forecast.path;
     const CcirMonthCoefficients& month = ccirMonthCoefficients(request.month);
+    MagneticField fields[5];
+    for (int p = 0; p < path.controlPointCount; ++p)
+        fields[p] = magneticFieldAt(path.controlPoints[p].latitudeDeg, path.controlPoints[p].longitudeDeg, 300);
     for (int h = 0; h < 24; ++h) {
         CcirHour& hour = forecast.hours[h];
         hour.hourUtc = h;
         for (int p = 0; p < path.controlPointCount; ++p)
             hour.ionosphere[p] = ionosphereAt(month, request.map, path.controlPoints[p].latitudeDeg,
-                                              path.controlPoints[p].longitudeDeg, h, request.sunspotNumber);
+                                              path.controlPoints[p].longitudeDeg, h, request.sunspotNumber, fields[p]);
         double mufMhz = 0;
         if (path.distanceKm <= eModeLimitKm) {
             addLayerModes(Layer::E, path, hour, month, request, mufMhz);

@@ -8,9 +8,10 @@
 namespace zorcast {
 
 // The model of the CCIR maps for one radio path: the method of IONCAP and
-// VOACAP with the maps of ITU-R P.1239 and the MUF of ITU-R P.533. Values
-// in, values out: latitudes in degrees north, longitudes in degrees east,
-// distances in km, frequencies in MHz, angles in degrees.
+// VOACAP, with the maps of ITU-R P.1239, IONCAP's sample areas and
+// parabolic layers for the MUF, and the maps' day-to-day spread for its
+// deciles. Values in, values out: latitudes in degrees north, longitudes in
+// degrees east, distances in km, frequencies in MHz, angles in degrees.
 
 enum class PathKind { Short, Long };
 enum class Layer { E, F1, F2 };
@@ -53,7 +54,7 @@ struct CcirMode {
     Layer layer;
     int hopCount;
     double hopKm;
-    double reflectionHeightKm;  // the virtual height the hop geometry uses
+    double reflectionHeightKm;  // the virtual height of the MUF's ray, which the hop geometry uses
     double takeoffDeg;
     double mufMhz;               // the highest frequency the mode carries on the month's median day
     double lowerDecileFactor;    // the MUF exceeded on 90 % of days, over the median
