@@ -48,21 +48,14 @@ double solarWeight(double sunspotNumber, SolarLevels levels) {
            (levels.highSunspotNumber - levels.lowSunspotNumber);
 }
 
-// P.1239 §1: a numerical map, a Fourier series in universal time whose
+// P.1239 §1: a numerical map is a Fourier series in universal time whose
 // coefficients are series in the geographic functions of the modified dip
-// (or latitude), the latitude and the east longitude.
+// (or latitude), the latitude and the east longitude. At one place the
+// geographic series reduce, for each solar level, to a plain series in time.
 template <int Terms, int TimeTerms>
-double evaluateMap(const float (&coefficients)[2][Terms][TimeTerms], const MapTermLayout& layout,
-                   double weight, double hourUtc, double xRad, double latitudeRad, double longitudeRad) {
-    const int harmonics = std::min(layout.harmonicCount, (TimeTerms - 1) / 2);
-    // The time terms: 1, then the sine and cosine of each harmonic of the
-    // hour angle of universal time counted from midnight, T = 15 UT - 180.
-    double timeBasis[TimeTerms] = {1};
-    const double timeAngleRad = (15 * hourUtc - 180) * radiansPerDegree;
-    for (int j = 1; j <= harmonics; ++j) {
-        timeBasis[2 * j - 1] = std::sin(j * timeAngleRad);
-        timeBasis[2 * j] = std::cos(j * timeAngleRad);
-    }
+void reduceMap(const float (&coefficients)[2][Terms][TimeTerms], const MapTermLayout& layout, double xRad,
+               double latitudeRad, double longitudeRad, TimeSeries<TimeTerms>& series) {
+    series.harmonicCount = std::min(layout.harmonicCount, (TimeTerms - 1) / 2);
     // The geographic functions: sin^k X for the order 0, then for each order
     // m of longitude the pairs cos^m(lat) cos(m lon) and cos^m(lat) sin(m
     // lon), each times sin^k X.
@@ -83,15 +76,26 @@ double evaluateMap(const float (&coefficients)[2][Terms][TimeTerms], const MapTe
             geographic[k + 1] = sinX * geographic[k - 1];
         }
     }
-    double value = 0;
-    for (int k = 0; k <= lastTerm; ++k) {
-        double termValue = 0;
-        for (int t = 0; t <= 2 * harmonics; ++t) {
-            const double low = coefficients[0][k][t];
-            const double high = coefficients[1][k][t];
-            termValue += timeBasis[t] * (low + weight * (high - low));
+    for (int level = 0; level < 2; ++level) {
+        for (int t = 0; t < TimeTerms; ++t) {
+            double sum = 0;
+            for (int k = 0; k <= lastTerm; ++k) sum += geographic[k] * coefficients[level][k][t];
+            series.coefficients[level][t] = sum;
         }
-        value += termValue * geographic[k];
+    }
+}
+
+// The time terms: 1, then the sine and cosine of each harmonic of the hour
+// angle of universal time counted from midnight, T = 15 UT - 180.
+template <int TimeTerms>
+double seriesValue(const TimeSeries<TimeTerms>& series, double weight, double hourUtc) {
+    const double timeAngleRad = (15 * hourUtc - 180) * radiansPerDegree;
+    double value = 0;
+    for (int t = 0; t <= 2 * series.harmonicCount; ++t) {
+        const int harmonic = (t + 1) / 2;
+        const double basis = t == 0 ? 1 : t % 2 ? std::sin(harmonic * timeAngleRad) : std::cos(harmonic * timeAngleRad);
+        const double low = series.coefficients[0][t];
+        value += basis * (low + weight * (series.coefficients[1][t] - low));
     }
     return value;
 }
@@ -232,58 +236,64 @@ double sunZenithDeg(int month, double latitudeDeg, double longitudeDeg, double h
     return std::acos(std::clamp(cosZenith, -1.0, 1.0)) / radiansPerDegree;
 }
 
+PlaceMaps placeMapsAt(const CcirMonthCoefficients& month, FoF2Map map, double latitudeDeg, double longitudeDeg) {
+    PlaceMaps place{};
+    place.field = magneticFieldAt(latitudeDeg, longitudeDeg, 300);
+    const double xRad = place.field.modipDeg * radiansPerDegree;
+    const double latitudeRad = latitudeDeg * radiansPerDegree;
+    const double longitudeRad = eastLongitudeRad(longitudeDeg);
+    reduceMap(map == FoF2Map::Ccir ? month.foF2CcirMhz : month.foF2UrsiMhz, month.layout[int(MapKind::F2)], xRad,
+              latitudeRad, longitudeRad, place.foF2Mhz);
+    reduceMap(month.m3000F2, month.layout[int(MapKind::M3000F2)], xRad, latitudeRad, longitudeRad, place.m3000F2);
+    reduceMap(month.foEsMedianMhz, month.layout[int(MapKind::SporadicEMedian)], xRad, latitudeRad, longitudeRad,
+              place.foEsMedianMhz);
+    reduceMap(month.foEsLowerMhz, month.layout[int(MapKind::SporadicELower)], xRad, latitudeRad, longitudeRad,
+              place.foEsLowerMhz);
+    reduceMap(month.foEsUpperMhz, month.layout[int(MapKind::SporadicEUpper)], xRad, latitudeRad, longitudeRad,
+              place.foEsUpperMhz);
+    // The E layer's map is in geographic latitude, not the modified dip.
+    reduceMap(month.foEMhz, month.layout[int(MapKind::RegularE)], latitudeRad, latitudeRad, longitudeRad,
+              place.foEMhz);
+    return place;
+}
+
 double mapFoF2Mhz(const CcirMonthCoefficients& month, FoF2Map map, double latitudeDeg, double longitudeDeg,
                   double hourUtc, double sunspotNumber) {
-    const MagneticField field = magneticFieldAt(latitudeDeg, longitudeDeg, 300);
-    return evaluateMap(map == FoF2Map::Ccir ? month.foF2CcirMhz : month.foF2UrsiMhz,
-                       month.layout[int(MapKind::F2)], solarWeight(sunspotNumber, f2Levels), hourUtc,
-                       field.modipDeg * radiansPerDegree, latitudeDeg * radiansPerDegree,
-                       eastLongitudeRad(longitudeDeg));
+    return seriesValue(placeMapsAt(month, map, latitudeDeg, longitudeDeg).foF2Mhz,
+                       solarWeight(sunspotNumber, f2Levels), hourUtc);
 }
 
 double mapM3000F2(const CcirMonthCoefficients& month, double latitudeDeg, double longitudeDeg, double hourUtc,
                   double sunspotNumber) {
-    const MagneticField field = magneticFieldAt(latitudeDeg, longitudeDeg, 300);
-    return evaluateMap(month.m3000F2, month.layout[int(MapKind::M3000F2)], solarWeight(sunspotNumber, f2Levels),
-                       hourUtc, field.modipDeg * radiansPerDegree, latitudeDeg * radiansPerDegree,
-                       eastLongitudeRad(longitudeDeg));
+    return seriesValue(placeMapsAt(month, FoF2Map::Ccir, latitudeDeg, longitudeDeg).m3000F2,
+                       solarWeight(sunspotNumber, f2Levels), hourUtc);
 }
 
 PointIonosphere ionosphereAt(const CcirMonthCoefficients& month, FoF2Map map, double latitudeDeg,
                              double longitudeDeg, double hourUtc, double sunspotNumber) {
-    return ionosphereAt(month, map, latitudeDeg, longitudeDeg, hourUtc, sunspotNumber,
-                        magneticFieldAt(latitudeDeg, longitudeDeg, 300));
+    return ionosphereAt(month, placeMapsAt(month, map, latitudeDeg, longitudeDeg), latitudeDeg, longitudeDeg,
+                        hourUtc, sunspotNumber);
 }
 
-PointIonosphere ionosphereAt(const CcirMonthCoefficients& month, FoF2Map map, double latitudeDeg,
-                             double longitudeDeg, double hourUtc, double sunspotNumber, const MagneticField& field) {
+PointIonosphere ionosphereAt(const CcirMonthCoefficients& month, const PlaceMaps& place, double latitudeDeg,
+                             double longitudeDeg, double hourUtc, double sunspotNumber) {
     PointIonosphere point{};
-    const double xRad = field.modipDeg * radiansPerDegree;
-    const double latitudeRad = latitudeDeg * radiansPerDegree;
-    const double longitudeRad = eastLongitudeRad(longitudeDeg);
+    const MagneticField& field = place.field;
     const double f2Weight = solarWeight(sunspotNumber, f2Levels);
     const double eWeight = solarWeight(sunspotNumber, eLevels);
     point.modipDeg = field.modipDeg;
     point.gyrofrequencyMhz = field.gyrofrequencyMhz;
     point.sunZenithDeg = sunZenithDeg(month.month, latitudeDeg, longitudeDeg, hourUtc);
-    point.foF2Mhz = evaluateMap(map == FoF2Map::Ccir ? month.foF2CcirMhz : month.foF2UrsiMhz,
-                                month.layout[int(MapKind::F2)], f2Weight, hourUtc, xRad, latitudeRad,
-                                longitudeRad);
-    point.m3000F2 = evaluateMap(month.m3000F2, month.layout[int(MapKind::M3000F2)], f2Weight, hourUtc, xRad,
-                                latitudeRad, longitudeRad);
-    point.foEsMedianMhz = evaluateMap(month.foEsMedianMhz, month.layout[int(MapKind::SporadicEMedian)],
-                                      eWeight, hourUtc, xRad, latitudeRad, longitudeRad);
+    point.foF2Mhz = seriesValue(place.foF2Mhz, f2Weight, hourUtc);
+    point.m3000F2 = seriesValue(place.m3000F2, f2Weight, hourUtc);
     // The two decile maps of sporadic E: the files' "L" map mostly gives the
     // higher value, so the deciles are taken in order of value.
-    const double esL = evaluateMap(month.foEsLowerMhz, month.layout[int(MapKind::SporadicELower)], eWeight,
-                                   hourUtc, xRad, latitudeRad, longitudeRad);
-    const double esU = evaluateMap(month.foEsUpperMhz, month.layout[int(MapKind::SporadicEUpper)], eWeight,
-                                   hourUtc, xRad, latitudeRad, longitudeRad);
+    const double esL = seriesValue(place.foEsLowerMhz, eWeight, hourUtc);
+    const double esU = seriesValue(place.foEsUpperMhz, eWeight, hourUtc);
     point.foEsLowerMhz = std::max(std::min(esL, esU), 0.0);
     point.foEsUpperMhz = std::max(std::max(esL, esU), 0.0);
-    point.foEsMedianMhz = std::max(point.foEsMedianMhz, 0.0);
-    point.foEMhz = evaluateMap(month.foEMhz, month.layout[int(MapKind::RegularE)], eWeight, hourUtc, latitudeRad,
-                               latitudeRad, longitudeRad);
+    point.foEsMedianMhz = std::max(seriesValue(place.foEsMedianMhz, eWeight, hourUtc), 0.0);
+    point.foEMhz = seriesValue(place.foEMhz, eWeight, hourUtc);
     if (point.foEMhz < lowestMappedFoEMhz) point.foEMhz = foEFloorMhz(std::max(sunspotNumber, 0.0));
     point.foF1Mhz = foF1Mhz(month, point.sunZenithDeg, point.modipDeg, std::max(sunspotNumber, 0.0));
     // The method's F1 layer lies between E and F2 by at least 0.2 MHz each way.

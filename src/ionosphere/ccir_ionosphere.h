@@ -43,10 +43,31 @@ struct PointIonosphere {
 // hour, for a 12-month smoothed sunspot number.
 PointIonosphere ionosphereAt(const CcirMonthCoefficients& month, FoF2Map map, double latitudeDeg,
                              double longitudeDeg, double hourUtc, double sunspotNumber);
-// The same with the place's field at 300 km already known, as it is for
-// every hour at a control point.
-PointIonosphere ionosphereAt(const CcirMonthCoefficients& month, FoF2Map map, double latitudeDeg,
-                             double longitudeDeg, double hourUtc, double sunspotNumber, const MagneticField& field);
+// A numerical map at one place: for each of its two solar levels, the
+// series in universal time its geographic terms add up to there.
+template <int TimeTerms>
+struct TimeSeries {
+    double coefficients[2][TimeTerms];
+    int harmonicCount;
+};
+
+// Every map of a month reduced to one place, and the place's field at
+// 300 km: what holds there for all hours.
+struct PlaceMaps {
+    MagneticField field;
+    TimeSeries<13> foF2Mhz;
+    TimeSeries<9> m3000F2;
+    TimeSeries<5> foEsLowerMhz;
+    TimeSeries<7> foEsMedianMhz;
+    TimeSeries<5> foEsUpperMhz;
+    TimeSeries<9> foEMhz;
+};
+PlaceMaps placeMapsAt(const CcirMonthCoefficients& month, FoF2Map map, double latitudeDeg, double longitudeDeg);
+
+// The same as ionosphereAt above, from a place's reduced maps, as for every
+// hour at a control point.
+PointIonosphere ionosphereAt(const CcirMonthCoefficients& month, const PlaceMaps& place, double latitudeDeg,
+                             double longitudeDeg, double hourUtc, double sunspotNumber);
 
 // One numerical map evaluated at a place and hour (P.1239 §1): foF2 (MHz)
 // and M(3000)F2 as the maps give them.

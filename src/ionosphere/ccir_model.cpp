@@ -301,16 +301,52 @@ void addLayerModes(Layer layer, const CcirPath& path, CcirHour& hour, const Ccir
     }
 }
 
-// The most likely mode at a frequency: the one open on most days; of
-// modes open alike, the one of fewest hops; above every mode's MUF, the
+// The elevation of an F mode's ray at a frequency below its MUF: the ray
+// turns lower in the parabolic layer, where the plasma frequency is the
+// frequency's vertical equivalent, so its virtual height is lower and its
+// elevation over the same hop smaller. The E layer's heights are fixed.
+// Exact only where it matters: below the least angle.
+double elevationAtDeg(const CcirMode& mode, const CcirPath& path, const CcirHour& hour, double frequencyMhz,
+                      double minimumTakeoffDeg) {
+    if (mode.layer == Layer::E) return mode.takeoffDeg;
+    const SampleArea middle = path.areas[path.areaCount / 2];
+    const bool f1 = mode.layer == Layer::F1;
+    const PointIonosphere& point = hour.ionosphere[f1 ? middle.eControlPoint : middle.f2ControlPoint];
+    const double hmKm = f1 ? point.hmF1Km : point.hmF2Km;
+    const double ymKm =
+        f1 ? point.hmF1Km / f1HmYmRatio : std::min(point.ymF2Km, point.hmF2Km - point.hmEKm - f2BaseAboveEKm);
+    // No ray turns below the layer's base: a hop that clears the least
+    // angle from there clears it at every frequency.
+    const double lowestElevation = elevationDeg(mode.hopKm, hmKm - ymKm);
+    if (lowestElevation >= minimumTakeoffDeg) return lowestElevation;
+    const double criticalMhz = f1 ? point.foF1Mhz : point.foF2Mhz + point.gyrofrequencyMhz / 2;
+    constexpr int rounds = 8;
+    double virtualKm = hmKm - ymKm / 2, elevation = 0;
+    for (int round = 0; round < rounds; ++round) {
+        elevation = elevationDeg(mode.hopKm, virtualKm);
+        const double sinIncidence =
+            earthRadiusKm * std::cos(elevation * radiansPerDegree) / (earthRadiusKm + virtualKm);
+        const double ratio =
+            std::min(frequencyMhz * std::sqrt(1 - sinIncidence * sinIncidence) / criticalMhz, highestTangentRatio);
+        virtualKm = hmKm - ymKm + ymKm / 2 * ratio * std::log((1 + ratio) / (1 - ratio));
+    }
+    return elevation;
+}
+
+// The most likely mode at a frequency: the one open on most days, of the
+// modes whose ray at that frequency leaves above the least take-off angle;
+// of modes open alike, the one of fewest hops; above every mode's MUF, the
 // mode whose MUF comes nearest.
-int likeliestMode(const CcirHour& hour, double frequencyMhz) {
+int likeliestMode(const CcirHour& hour, const CcirPath& path, double frequencyMhz, double minimumTakeoffDeg) {
     int best = -1;
     double bestShare = -1;
     for (int i = 0; i < hour.modeCount; ++i) {
         const CcirMode& mode = hour.modes[i];
-        const double share = std::round(100 * mufDayOf(frequencyMhz, mode.mufMhz, mode.lowerDecileFactor,
-                                                       mode.upperDecileFactor)) / 100;
+        double share = std::round(100 * mufDayOf(frequencyMhz, mode.mufMhz, mode.lowerDecileFactor,
+                                                 mode.upperDecileFactor)) / 100;
+        if (share > 0 && frequencyMhz < mode.mufMhz &&
+            elevationAtDeg(mode, path, hour, frequencyMhz, minimumTakeoffDeg) < minimumTakeoffDeg)
+            share = 0;
         const bool better = best < 0 || share > bestShare ||
                             (share == bestShare && (share > 0 ? mode.hopCount < hour.modes[best].hopCount
                                                               : mode.mufMhz > hour.modes[best].mufMhz));
@@ -329,15 +365,16 @@ CcirForecast computeCcirForecast(const CcirPathRequest& request, std::span<const
     forecast.path = ccirPathOf(request);
     const CcirPath& path = forecast.path;
     const CcirMonthCoefficients& month = ccirMonthCoefficients(request.month);
-    MagneticField fields[5];
+    PlaceMaps places[5];
     for (int p = 0; p < path.controlPointCount; ++p)
-        fields[p] = magneticFieldAt(path.controlPoints[p].latitudeDeg, path.controlPoints[p].longitudeDeg, 300);
+        places[p] = placeMapsAt(month, request.map, path.controlPoints[p].latitudeDeg,
+                                path.controlPoints[p].longitudeDeg);
     for (int h = 0; h < 24; ++h) {
         CcirHour& hour = forecast.hours[h];
         hour.hourUtc = h;
         for (int p = 0; p < path.controlPointCount; ++p)
-            hour.ionosphere[p] = ionosphereAt(month, request.map, path.controlPoints[p].latitudeDeg,
-                                              path.controlPoints[p].longitudeDeg, h, request.sunspotNumber, fields[p]);
+            hour.ionosphere[p] = ionosphereAt(month, places[p], path.controlPoints[p].latitudeDeg,
+                                              path.controlPoints[p].longitudeDeg, h, request.sunspotNumber);
         double mufMhz = 0;
         if (path.distanceKm <= eModeLimitKm) {
             addLayerModes(Layer::E, path, hour, month, request, mufMhz);
@@ -358,7 +395,7 @@ CcirForecast computeCcirForecast(const CcirPathRequest& request, std::span<const
         for (const double f : frequenciesMhz) {
             const double share =
                 setting ? mufDayOf(f, hour.mufMhz, setting->lowerDecileFactor, setting->upperDecileFactor) : 0;
-            hour.frequencies.push_back({f, share, likeliestMode(hour, f)});
+            hour.frequencies.push_back({f, share, likeliestMode(hour, path, f, request.minimumTakeoffDeg)});
         }
     }
     return forecast;
