@@ -248,9 +248,19 @@ CcirPath ccirPathOf(const CcirPathRequest& request) {
 
 namespace {
 
-// A mode's MUF is the lowest of its sample areas'; the area that sets it
-// gives the deciles. Of three areas the method takes the two near the ends
-// to control the MUF, the middle one only for the signal.
+// Whether a sample area takes part in the MUF. Of three areas the method
+// lets the one near an end with the lower foF2 control the MUF (the middle
+// one serves only the signal); of one or two, each takes part and the
+// lowest MUF holds.
+bool controlsMuf(const CcirPath& path, const CcirHour& hour, int area) {
+    if (path.areaCount != 3) return true;
+    const double foF2First = hour.ionosphere[path.areas[0].f2ControlPoint].foF2Mhz;
+    const double foF2Last = hour.ionosphere[path.areas[2].f2ControlPoint].foF2Mhz;
+    return area == (foF2First <= foF2Last ? 0 : 2);
+}
+
+// A mode's MUF is the lowest of the areas that control it; the area that
+// sets it gives the deciles.
 CcirMode modeOf(Layer layer, int hopCount, const CcirPath& path, const CcirHour& hour,
                 const CcirMonthCoefficients& month, const CcirPathRequest& request) {
     CcirMode mode{layer, hopCount, path.distanceKm / hopCount, 0, 0, 0, eLowerDecileFactor, eUpperDecileFactor};
@@ -258,7 +268,7 @@ CcirMode modeOf(Layer layer, int hopCount, const CcirPath& path, const CcirHour&
     int areasUsed = 0;
     int settingArea = -1;
     for (int a = 0; a < path.areaCount; ++a) {
-        if (path.areaCount == 3 && a == 1) continue;
+        if (!controlsMuf(path, hour, a)) continue;
         const SampleArea area = path.areas[a];
         const std::optional<LayerRay> ray =
             rayAt(layer, hour.ionosphere[area.eControlPoint], hour.ionosphere[area.f2ControlPoint], path.distanceKm);
