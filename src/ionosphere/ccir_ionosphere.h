@@ -43,6 +43,7 @@ struct PointIonosphere {
 // hour, for a 12-month smoothed sunspot number.
 PointIonosphere ionosphereAt(const CcirMonthCoefficients& month, FoF2Map map, double latitudeDeg,
                              double longitudeDeg, double hourUtc, double sunspotNumber);
+
 // A numerical map at one place: for each of its two solar levels, the
 // series in universal time its geographic terms add up to there.
 template <int TimeTerms>
