@@ -4,6 +4,7 @@
 #include "console/console_choice.h"
 #include "io/output_device.h"
 #include "io/whole_file.h"
+#include "report/stream_kinds.h"
 
 #include <functional>
 #include <optional>
@@ -16,7 +17,8 @@ namespace zorcast {
 // (json, svg, png, a map) is written beside the file and renamed over it
 // once complete, so the file always holds one valid document; a stream (the
 // printer page, csv, the band grid, the summary, the outlook's text) is
-// appended, and what a failed run appended is cut back off.
+// appended, and what a failed run appended is cut back off, and only after
+// text of its own kind: a file that holds another is refused.
 enum class OutputKind { Stream, WholeDocument };
 
 // Takes a run's text as it is written, a piece at a time; false when it
@@ -28,8 +30,11 @@ using TextSink = std::function<bool(std::string_view text)>;
 // run when the run fails, so that a rerun repeats nothing.
 class BatchOutput {
 public:
-    // what: the thing written, as a sentence names it ("the report", "the map").
-    BatchOutput(const std::optional<std::string>& file, OutputKind kind, const char* what, int outputFd);
+    // what: the thing written, as a sentence names it ("the report", "the map");
+    // stream: the kind of a stream's text, which a file it goes on must hold
+    // already (none: a stream of a kind not told apart, or a whole document).
+    BatchOutput(const std::optional<std::string>& file, OutputKind kind, const char* what, int outputFd,
+                std::optional<StreamKind> stream);
     // Into the sink, a run's text as the server takes it for its answer: no
     // file, no terminal.
     BatchOutput(const TextSink& sink, const char* what);
@@ -37,6 +42,8 @@ public:
     BatchOutput& operator=(const BatchOutput&) = delete;
 
     bool opened() const;
+    // Why it did not open: the file cannot be opened, or (a usage error) it
+    // holds text of another kind than the stream's.
     Failure openFailure() const;
     // Whether a stream goes on after text the file already held: a csv
     // appended to one then leaves out its header.
@@ -69,6 +76,8 @@ private:
     OutputDevice device_;                // a stream's file
     std::optional<WholeFile> document_;  // a whole document's file beside its name
     off_t lengthAtStart_ = -1;
+    std::optional<StreamKind> stream_;
+    std::string held_;  // what the file holds when it is of another kind than the stream
     int error_ = 0;
 };
 

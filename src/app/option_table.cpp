@@ -2,7 +2,9 @@
 
 #include "data/cty_file.h"
 #include "data/home_station.h"
+#include "fetch/kept_products.h"
 #include "io/data_file.h"
+#include "io/data_places.h"
 #include "propagation/band_opening.h"
 #include "text/forecast_date.h"
 #include "text/number_text.h"
@@ -538,19 +540,24 @@ const OptionRow& figureOption(DayFigure figure) {
     return rows[0];  // not reached: everyFigureHasItsOption
 }
 
-const char* inputFileAt(const std::string& name, const Request& line, CommandSet commands) {
+std::optional<std::string> inputFileAt(const std::string& name, const Request& line, CommandSet commands) {
     for (const OptionRow& row : rows) {
         if (row.readsFile == nullptr || (row.commands & commands) == 0) continue;
         const std::optional<std::string> input = row.file(line);
-        if (input && sameFile(name, *input)) return row.readsFile;
+        if (input && sameFile(name, *input)) return std::string(row.readsFile);
     }
-    return nullptr;
+    // What every run may read without an option naming it, fetched or kept already or not.
+    for (const ProductFacts& facts : products()) {
+        if (writesOver(name, keptPath(facts.product))) return "the kept copy of " + std::string(facts.name);
+    }
+    if (writesOver(name, keptStationFile())) return std::string("the kept home-station file");
+    return std::nullopt;
 }
 
 std::optional<Failure> outputNamesAnInput(const Request& line) {
     if (!line.outputFile) return std::nullopt;
-    if (const char* input = inputFileAt(*line.outputFile, line, commandBit(line.command))) {
-        return usageFailure("output", "--output " + printableText(*line.outputFile) + " is " + input +
+    if (const std::optional<std::string> input = inputFileAt(*line.outputFile, line, commandBit(line.command))) {
+        return usageFailure("output", "--output " + printableText(*line.outputFile) + " is " + *input +
                                           " the run reads; name another file");
     }
     return std::nullopt;

@@ -33,6 +33,19 @@ OutputKind outputKindOf(const Request& line) {
     }
 }
 
+// The kind of a stream's text, for the streams a file is checked to hold already.
+std::optional<StreamKind> streamKindOf(const Request& line) {
+    if (line.command != Command::Forecast && line.command != Command::Report) return std::nullopt;
+    switch (line.format) {
+    case OutputFormat::Report:
+        return line.range && line.command == Command::Forecast ? StreamKind::RangeTable : StreamKind::PrinterPage;
+    case OutputFormat::Csv: return StreamKind::Csv;
+    case OutputFormat::Bands: return StreamKind::BandGrid;
+    case OutputFormat::Summary: return StreamKind::Summary;
+    default: return std::nullopt;
+    }
+}
+
 const char* writtenThing(Command command) {
     switch (command) {
     case Command::Map: return "the map";
@@ -61,7 +74,7 @@ std::optional<Failure> runDay(const Request& line, int outputFd, const TextSink*
     if (sink != nullptr) {
         held.emplace(*sink, writtenThing(line.command));
     } else {
-        held.emplace(line.outputFile, outputKindOf(line), writtenThing(line.command), outputFd);
+        held.emplace(line.outputFile, outputKindOf(line), writtenThing(line.command), outputFd, streamKindOf(line));
     }
     BatchOutput& output = *held;
     std::optional<Failure> failure;

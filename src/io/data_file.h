@@ -60,6 +60,12 @@ private:
 // false when either does not exist.
 bool sameFile(const std::string& first, const std::string& second);
 
+// Whether writing under the name would write the file at the path: the two
+// lead to the same file, or, where the path names none yet, the name (its
+// links followed, a dangling one too, as opening it for writing does)
+// stands for the same name in the same folder.
+bool writesOver(const std::string& name, const std::string& path);
+
 // The current folder, for messages that say where a file is looked for.
 std::string currentFolder();
 

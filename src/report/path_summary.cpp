@@ -35,7 +35,7 @@ void writePathSummaryLines(const Forecast& forecast, std::array<std::string, 6>&
     const PathEnds& ends = forecast.ends;
     const PathGeometry& geometry = forecast.geometry;
     const ForecastParameters& p = forecast.parameters;
-    summaryLine(lines[0], "RADIO PATH FROM ", Name{ends.from.name}, " TO ", Name{ends.to.name},
+    summaryLine(lines[0], pathLineStart, Name{ends.from.name}, " TO ", Name{ends.to.name},
                 longPathMark(forecast.kind));
     summaryLine(lines[1], "LONGITUDE/LATITUDE: ", ends.from.latitude, ends.from.longitude, " TO ", ends.to.latitude,
                 ends.to.longitude);

@@ -5,12 +5,16 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace zorcast {
 
 // How the summary stands on the screen: the whole path, or a quick forecast
 // whose header replaces the path and coordinate lines.
 enum class SummaryLayout { Path, Quick };
+
+// How the first summary line begins, before the path's two names.
+inline constexpr std::string_view pathLineStart = "RADIO PATH FROM ";
 
 // The six summary lines of a forecast, without their indent: path,
 // coordinates, direction, parameters, activity and quality.

@@ -1,3 +1,4 @@
+#include "report/csv_report.h"
 #include "support/child_process.h"
 #include "support/scratch_folder.h"
 
@@ -216,14 +217,24 @@ TEST(Failures, ABrokenPipeEndsQuietly) {
 // it again repeats no report.
 TEST(WholeReports, AFailedRunLeavesTheOutputFileAsItWas) {
     Folder f(20);
-    f.folder.write("DAILY.TXT", "yesterday\f");
-    for (const char* format : {"report", "csv", "json", "bands", "svg", "summary"}) {
+    // A stream goes on only after its own kind: what yesterday's run of each left.
+    const std::pair<const char*, std::string> formats[] = {
+        {"report", "yesterday\f"},
+        {"csv", csvHeader()},
+        {"json", "yesterday\f"},
+        {"bands", "BANDS FROM MY STATION TO LONDON, 03/20/90 (UTC HOURS)\n"},
+        {"svg", "yesterday\f"},
+        {"summary", "LONDON                    44 DEG   4268 MI  RELATIVELY FAIR           55 %  FOT 19.7 MHZ AT 15 UTC\n"},
+    };
+    for (const auto& [format, yesterday] : formats) {
+        f.folder.write("DAILY.TXT", yesterday);
         ChildProcess child(withWeather({"report", "--format", format, "--output", "DAILY.TXT"}),
                            ChildProcess::Options::withFileSizeLimit(1000));
         EXPECT_EQ(child.wait(), 1) << format;
         EXPECT_NE(child.errors().find("(File too large)"), std::string::npos) << format;
-        EXPECT_EQ(f.folder.read("DAILY.TXT"), "yesterday\f") << format;
+        EXPECT_EQ(f.folder.read("DAILY.TXT"), yesterday) << format;
     }
+    f.folder.write("DAILY.TXT", "yesterday\f");
     // A list that stops short is a failure too: nothing of the run stays.
     f.folder.write("ZOR_PATH.DAT", "LONDON,51.5,.1\nTOKYO,35.7\n");
     ChildProcess child(withWeather({"report", "--output", "DAILY.TXT"}), {});
