@@ -85,15 +85,19 @@ WebRequest webRequest(WebCommand command, const QueryParameters& query, const Se
             return refuse("format", *problem);
         }
     }
-    line.homeStationFile = server.homeStationFile;
-    line.pathListFile = server.pathListFile;
-    if (command != WebCommand::Report) line.ctyFile = server.ctyFile;
-    if (command != WebCommand::Outlook) line.bulletinFile = server.bulletinFile;
-    if (command == WebCommand::Outlook) line.outlookFile = server.outlookFile;
+    useServerFiles(line, server);
     // The map is drawn on one thread: the server answers many requests at once.
     if (command == WebCommand::Map) line.map.threads = 1;
     request.failure = checkRequest(line);
     return request;
+}
+
+void useServerFiles(Request& request, const ServeOptions& server) {
+    request.homeStationFile = server.homeStationFile;
+    request.pathListFile = server.pathListFile;
+    if (request.command != Command::Report) request.ctyFile = server.ctyFile;
+    if (request.command != Command::Outlook) request.bulletinFile = server.bulletinFile;
+    if (request.command == Command::Outlook) request.outlookFile = server.outlookFile;
 }
 
 QueryParameters givenParameters(WebCommand command, const QueryParameters& query) {

@@ -39,6 +39,11 @@ struct WebRequest {
 WebRequest webRequest(WebCommand command, const QueryParameters& query, const ServeOptions& server,
                       const std::optional<std::string>& format, BlankValues blanks);
 
+// The server's own files as the request's, for its command: the home
+// station, the path list, and the prefix file, the bulletin or the outlook
+// where the command reads one.
+void useServerFiles(Request& request, const ServeOptions& server);
+
 // The formats the API gives for the command, the first the default.
 std::vector<std::string> apiFormats(WebCommand command);
 

@@ -89,7 +89,7 @@ int runServe(const Request& line, int errorFd) {
 
     const ServeOptions options = serveOptionsOf(line);
     Request homeLine;
-    homeLine.homeStationFile = options.homeStationFile;
+    useServerFiles(homeLine, options);
     HomeStation home;
     if (const std::optional<Failure> failure = readHomeForRun(homeLine, true, home)) {
         say(errorFd, failureMessage(*failure, Command::Serve));

@@ -137,7 +137,7 @@ std::vector<NamedPlace> pathListPlaces(const std::string& pathList) {
 // The name of the home station, the FROM of a form left blank: read once.
 std::string homeStationName(const ServeOptions& options) {
     Request line;
-    line.homeStationFile = options.homeStationFile;
+    useServerFiles(line, options);
     HomeStation home;
     return readHomeForRun(line, true, home) ? std::string() : home.name;
 }
@@ -156,8 +156,7 @@ DayDefaults WebSite::dayDefaults() const {
     DayDefaults day;
     Request line;
     line.command = Command::Forecast;
-    line.homeStationFile = options_.homeStationFile;
-    line.bulletinFile = options_.bulletinFile;
+    useServerFiles(line, options_);
     const NotesTo notes(-1);
     HomeStation noHome;
     ResolvedDay resolved;
@@ -174,10 +173,7 @@ DayDefaults WebSite::dayDefaults() const {
 std::vector<NowPlace> WebSite::openNow() const {
     Request line;
     line.command = Command::Now;
-    line.homeStationFile = options_.homeStationFile;
-    line.pathListFile = options_.pathListFile;
-    line.bulletinFile = options_.bulletinFile;
-    line.ctyFile = options_.ctyFile;
+    useServerFiles(line, options_);
     std::vector<NowPlace> ranked;
     HomeStation home;
     ResolvedDay day;
