@@ -14,7 +14,7 @@ JOBS         := $(shell nproc)
 
 PREFIX       ?= /usr/local
 
-.PHONY: all build run test bench number-sweep sun-sweep fuzz install clean build-packages test-packages test-build sanitize-build fuzz-build
+.PHONY: all build run test bench number-sweep sun-sweep fuzz install uninstall deb deb-test clean build-packages test-packages test-build sanitize-build fuzz-build
 
 all: build
 
@@ -92,13 +92,20 @@ fuzz: fuzz-build
 	        $(CURDIR)/$(FUZZ_DIR)/fuzz-corpus/$$target $(CURDIR)/tests/fuzz/corpus/$$target || exit 1; \
 	done
 
-# The program and its manual page under PREFIX (default /usr/local): a
-# release build of the program alone, with what the machine already has.
+# The program, its manual page, the shells' completions and the systemd
+# unit (not enabled) under PREFIX (default /usr/local): a release build of
+# the program alone, with what the machine already has. `make uninstall`
+# removes what the last install put there.
 install:
-	@[ -f $(INSTALL_DIR)/build.ninja ] || \
-	    cmake -S . -B $(INSTALL_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-	cmake --build $(INSTALL_DIR) --target zorcast
-	cmake --install $(INSTALL_DIR) --prefix $(PREFIX)
+	cmake -S . -B $(INSTALL_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	    -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	cmake --build $(INSTALL_DIR) --target zorcast zorcast_completion
+	cmake --install $(INSTALL_DIR)
+
+uninstall:
+	@[ -f $(INSTALL_DIR)/install_manifest.txt ] || { echo "make uninstall: $(INSTALL_DIR) keeps no list of installed files; run make install first" >&2; exit 1; }
+	xargs -d '\n' rm -f < $(INSTALL_DIR)/install_manifest.txt
+	rm $(INSTALL_DIR)/install_manifest.txt
 
 clean:
 	rm -rf $(BUILD_DIR) $(TEST_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(INSTALL_DIR)
