@@ -64,13 +64,15 @@ run: build
 	@cd $(RUN_DIR) && ../zorcast
 
 # Unit and end-to-end tests, then the same under the sanitizers, then each
-# fuzz target for a few seconds. Every tool a test needs must be there: none
-# may skip for want of one.
+# fuzz target for a few seconds, then the Debian package in a clean root (as
+# root; a few minutes the first time, with Debian's packages fetched through
+# apt). Every tool a test needs must be there: none may skip for want of one.
 test: export ZORCAST_REQUIRE_TEST_TOOLS := 1
 test: test-build sanitize-build fuzz-build
 	ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(FUZZ_DIR) --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory deb-test
 
 bench: test-build
 	$(TEST_DIR)/zorcast_bench
@@ -127,7 +129,7 @@ deb: deb-packages
 # The package installed into a clean Debian root made from Debian's packages
 # (kept in build-deb/root.tar between runs), and run there as a user would.
 deb-test: deb
-	sh tests/packaging/deb_install_test.sh $(DEB_DIR) tests/data/noaa
+	sh tests/packaging/deb_install_test.sh $(DEB_DIR) tests/data
 
 clean:
 	rm -rf $(BUILD_DIR) $(TEST_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(INSTALL_DIR) $(DEB_DIR)
