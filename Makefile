@@ -101,7 +101,7 @@ fuzz: fuzz-build
 # removes what the last install put there.
 install:
 	cmake -S . -B $(INSTALL_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-	    -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	    -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 	cmake --build $(INSTALL_DIR) --target zorcast zorcast_completion
 	cmake --install $(INSTALL_DIR)
 
