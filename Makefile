@@ -64,15 +64,17 @@ run: build
 	@cd $(RUN_DIR) && ../zorcast
 
 # Unit and end-to-end tests, then the same under the sanitizers, then each
-# fuzz target for a few seconds, then the Debian package in a clean root (as
-# root; a few minutes the first time, with Debian's packages fetched through
-# apt). Every tool a test needs must be there: none may skip for want of one.
+# fuzz target for a few seconds, then the Debian package in a clean root (a
+# few minutes the first time, with Debian's packages fetched through apt; it
+# needs root, and without it says so and is left out). Every tool a test
+# needs must be there: none may skip for want of one.
 test: export ZORCAST_REQUIRE_TEST_TOOLS := 1
 test: test-build sanitize-build fuzz-build
 	ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(FUZZ_DIR) --output-on-failure -j $(JOBS)
-	$(MAKE) --no-print-directory deb-test
+	@if [ "$$(id -u)" -eq 0 ]; then $(MAKE) --no-print-directory deb-test; \
+	else echo "make test: the Debian package's test needs root and is left out; run make deb-test as root"; fi
 
 bench: test-build
 	$(TEST_DIR)/zorcast_bench
