@@ -6,8 +6,6 @@
 namespace zorcast {
 namespace {
 
-constexpr int rowsOnScreen = hoursPerDay / 2;
-
 // Column (from 1) of each five-character field in a half row of 40 columns.
 constexpr int utcColumn = 1;
 constexpr int localColumn = 8;
@@ -30,29 +28,24 @@ void placeHalfRow(std::string& row, int offset, const HourFields& hour) {
 
 }  // namespace
 
-void showFrequencyTable(Console& console, const Forecast& forecast) {
-    showFrequencyTable(console, forecast, tableFields(forecast));
-}
+ScreenTable screenTable(const Forecast& forecast) { return screenTable(forecast, tableFields(forecast)); }
 
-void showFrequencyTable(Console& console, const Forecast& forecast, const TableFields& fields) {
-    console.endLine();
-    console.setColours(Colour::LightGreen, Colour::LightBlue);
+ScreenTable screenTable(const Forecast& forecast, const TableFields& fields) {
+    ScreenTable table;
     // Any daylight offset in force heads the local column LDT.
     const std::string_view local = localTimeShortHeading(forecast.parameters);
-    std::string heading;
-    heading.reserve(82);
+    table.heading.reserve(82);
     for (const std::string_view gap : {"", "  "}) {
-        heading.append(gap).append(" UTC    ").append(local).append("    BANDWIDTH    MUF    FOT ");
+        table.heading.append(gap).append(" UTC    ").append(local).append("    BANDWIDTH    MUF    FOT ");
     }
-    console.writeLine(heading);
-    console.setForeground(Colour::Yellow);
-    std::string row(80, ' ');
-    for (int r = 0; r < rowsOnScreen; ++r) {
+    const std::size_t rowsOnScreen = table.rows.size();
+    for (std::size_t r = 0; r < rowsOnScreen; ++r) {
+        std::string& row = table.rows[r];
+        row.assign(80, ' ');
         placeHalfRow(row, 0, fields[r]);
         placeHalfRow(row, halfRowWidth, fields[r + rowsOnScreen]);
-        console.write(row);
-        if (r < rowsOnScreen - 1) console.endLine();
     }
+    return table;
 }
 
 }  // namespace zorcast
