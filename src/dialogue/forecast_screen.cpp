@@ -3,14 +3,16 @@
 namespace zorcast {
 namespace {
 
+std::string_view text(const ScreenTable::Row& row) { return {row.data(), row.size()}; }
+
 void showTable(Console& console, const ScreenTable& table) {
     console.endLine();
     console.setColours(table.headingForeground, table.background);
-    console.writeLine(table.heading);
+    console.writeLine(text(table.heading));
     console.setForeground(table.rowForeground);
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         if (r > 0) console.endLine();
-        console.write(table.rows[r]);
+        console.write(text(table.rows[r]));
     }
 }
 

@@ -5,7 +5,6 @@
 #include "text/colour.h"
 
 #include <array>
-#include <string>
 
 namespace zorcast {
 
@@ -14,8 +13,9 @@ namespace zorcast {
 // they are shown in (the header light green on light blue, the rows yellow
 // on the same blue).
 struct ScreenTable {
-    std::string heading;
-    std::array<std::string, hoursPerDay / 2> rows;
+    using Row = std::array<char, 80>;
+    Row heading;
+    std::array<Row, hoursPerDay / 2> rows;
     Colour headingForeground = Colour::LightGreen;
     Colour rowForeground = Colour::Yellow;
     Colour background = Colour::LightBlue;
