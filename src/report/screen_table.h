@@ -14,8 +14,8 @@ namespace zorcast {
 // on the same blue).
 struct ScreenTable {
     using Row = std::array<char, 80>;
-    Row heading;
-    std::array<Row, hoursPerDay / 2> rows;
+    Row heading{};
+    std::array<Row, hoursPerDay / 2> rows{};
     Colour headingForeground = Colour::LightGreen;
     Colour rowForeground = Colour::Yellow;
     Colour background = Colour::LightBlue;
