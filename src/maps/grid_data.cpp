@@ -9,9 +9,13 @@
 #include "report/json_report.h"
 #include "report/path_labels.h"
 #include "report/sun_at_ends.h"
+#include "text/number_text.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zorcast {
@@ -65,6 +69,58 @@ PointForecast pointForecast(const MapRequest& request, const CoverageGrid& grid,
     return {point, gridPointForecast(request.parameters, request.from, point, request.timeZoneOffset, request.kind)};
 }
 
+// The csv lines of a grid point, one an hour drawn, written in place: the
+// fields the same on every line made once, each hour's fields between them.
+void appendCsvLines(std::string& text, const MapRequest& request, GeoPoint point, const Forecast& f) {
+    char place[2 * maximumNumberTextBytes + 2];
+    char* end = writeDataNumber(place, point.latitude);
+    *end++ = ',';
+    end = writeDataNumber(end, point.longitude);
+    *end++ = ',';
+    const std::string_view placeText(place, static_cast<std::size_t>(end - place));
+    char path[2 * maximumNumberTextBytes + 16];
+    end = path;
+    *end++ = ',';
+    end = writeDataNumber(end, f.geometry.azimuthDeg);
+    *end++ = ',';
+    end = writeDataNumber(end, f.geometry.distanceMiles);
+    *end++ = ',';
+    end = std::to_chars(end, end + 11, qualityPercent(f.lossScore)).ptr;
+    *end++ = ',';
+    const std::string_view pathText(path, static_cast<std::size_t>(end - path));
+    char east[maximumNumberTextBytes + 16];
+    end = east;
+    *end++ = ',';
+    end = writeDataNumber(end, eastLongitude(point.longitude));
+    *end++ = ',';
+    const std::string_view eastText(east, static_cast<std::size_t>(end - east));
+    const std::string_view pathWord = pathName(request.kind);
+    // Room for a line: twelve fields of at most a number text and its comma,
+    // and the line's end.
+    constexpr std::size_t mostLineBytes = 12 * (maximumNumberTextBytes + 1) + 2;
+    char line[mostLineBytes];
+    for (const int hour : request.hours) {
+        const HourRow& h = f.hours[static_cast<std::size_t>(hour)];
+        char* at = line;
+        const auto put = [&at](std::string_view piece) {
+            std::memcpy(at, piece.data(), piece.size());
+            at += piece.size();
+        };
+        put(placeText);
+        at = std::to_chars(at, at + 2, hour).ptr;
+        put(pathText);
+        at = writeDataNumber(at, h.mufMHz);
+        for (const float mhz : {h.fotMHz, h.bandLowMHz, h.bandHighMHz}) {
+            *at++ = ',';
+            at = writeDataNumber(at, mhz);
+        }
+        put(eastText);
+        put(pathWord);
+        put("\r\n");
+        text.append(line, static_cast<std::size_t>(at - line));
+    }
+}
+
 }  // namespace
 
 bool writeGridCsv(const MapRequest& request, const MapSink& sink) {
@@ -79,17 +135,7 @@ bool writeGridCsv(const MapRequest& request, const MapSink& sink) {
             std::string text;
             for (int column = firstColumn; column < endColumn; ++column) {
                 const auto [point, f] = pointForecast(request, grid, row, column);
-                const std::string place = dataNumber(point.latitude) + "," + dataNumber(point.longitude) + ",";
-                const std::string path = dataNumber(f.geometry.azimuthDeg) + "," + dataNumber(f.geometry.distanceMiles) +
-                                         "," + std::to_string(qualityPercent(f.lossScore)) + ",";
-                const std::string east =
-                    "," + dataNumber(eastLongitude(point.longitude)) + "," + pathName(request.kind) + "\r\n";
-                for (int hour : request.hours) {
-                    const HourRow& h = f.hours[hour];
-                    text += place + std::to_string(hour) + "," + path + dataNumber(h.mufMHz) + "," +
-                            dataNumber(h.fotMHz) + "," + dataNumber(h.bandLowMHz) + "," + dataNumber(h.bandHighMHz) +
-                            east;
-                }
+                appendCsvLines(text, request, point, f);
             }
             return text;
         },
