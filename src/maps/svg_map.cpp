@@ -318,8 +318,8 @@ bool writeSvgMap(const MapRequest& request, const MapSink& sink) {
             "\" r=\"4\" fill=\"#ffffff\" stroke=\"#000000\" stroke-width=\"1.5\"/>\n</g>\n</defs>\n";
     if (!sink(head)) return false;
 
-    // The frames are drawn on every thread, as many at once as there are
-    // threads, and go out in their order.
+    // The frames are drawn on every thread, a frame at a time on each and
+    // at most one more waiting, and go out in their order.
     const auto frameText = [&](std::size_t i) {
         const int hour = request.hours[i];
         // The frames stand in the middle of the picture's width, however much narrower they are.
@@ -338,17 +338,10 @@ bool writeSvgMap(const MapRequest& request, const MapSink& sink) {
         if (request.to) svg += pathShapes(request, projection, frame);
         return svg + "<use xlink:href=\"#land\"/>\n<use xlink:href=\"#overlay\"/>\n</g>\n";
     };
-    const std::size_t batch = static_cast<std::size_t>(pool.threads());
-    for (std::size_t first = 0; first < request.hours.size(); first += batch) {
-        const std::size_t count = std::min(batch, request.hours.size() - first);
-        std::vector<std::string> frames(count);
-        pool.run(static_cast<int>(count), [&](int i) {
-            frames[static_cast<std::size_t>(i)] = frameText(first + static_cast<std::size_t>(i));
-        });
-        for (const std::string& text : frames) {
-            if (!sink(text)) return false;
-        }
-    }
+    const bool framesWritten = pool.runInOrder(
+        static_cast<int>(request.hours.size()), pool.threads() + 1,
+        [&](int i) { return frameText(static_cast<std::size_t>(i)); }, sink);
+    if (!framesWritten) return false;
     return sink("<g font-size=\"11\" transform=\"translate(" + svgNumber(margin) + "," +
                 svgNumber(titleHeight + rows * cellHeight) + ")\">\n" + legend.svg + "</g>\n" +
                 std::string(svgDocumentTail));
