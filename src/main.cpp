@@ -1,4 +1,5 @@
 #include "cli/command_line.h"
+#include "cli/completion_script.h"
 #include "cli/run_command_line.h"
 #include "console/console_choice.h"
 #include "dialogue/control_loop.h"
@@ -10,12 +11,16 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 #include <unistd.h>
 
 int main(int argc, char** argv) {
     zorcast::reopenClosedStandardDescriptors();
     zorcast::installSignalWatch();
+    if (argc == 3 && std::string_view(argv[1]) == "--completion") {
+        return zorcast::writeCompletionScript(argv[2], STDOUT_FILENO, STDERR_FILENO);
+    }
     if (argc > 1) {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
         const zorcast::CommandLineParse parse = zorcast::parseCommandLine(arguments);

@@ -41,10 +41,12 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Starts the program with the arguments, its output thrown away.
-pid_t spawn(const std::string& program, const std::vector<std::string>& arguments) {
+// Starts the program with the arguments, its output thrown away; on the
+// CPUs given, or on those of this process.
+pid_t spawn(const std::string& program, const std::vector<std::string>& arguments, const cpu_set_t* cpus = nullptr) {
     const pid_t child = ::fork();
     if (child == 0) {
+        if (cpus != nullptr) ::sched_setaffinity(0, sizeof *cpus, cpus);
         const int nowhere = ::open("/dev/null", O_RDWR);
         ::dup2(nowhere, 0);
         ::dup2(nowhere, 1);
@@ -59,19 +61,22 @@ pid_t spawn(const std::string& program, const std::vector<std::string>& argument
 }
 
 // The wall time in ms of one run.
-double runMs(const std::string& program, const std::vector<std::string>& arguments) {
+double runMs(const std::string& program, const std::vector<std::string>& arguments, const cpu_set_t* cpus = nullptr) {
     const Clock::time_point start = Clock::now();
     int status = 0;
-    ::waitpid(spawn(program, arguments), &status, 0);
+    ::waitpid(spawn(program, arguments, cpus), &status, 0);
     return millisecondsSince(start);
 }
 
 // The median of interleaved runs of each command, so that a busy moment of
 // the machine falls on all of them alike.
-std::vector<double> medians(const std::vector<std::pair<std::string, std::vector<std::string>>>& commands, int runs) {
+std::vector<double> medians(const std::vector<std::pair<std::string, std::vector<std::string>>>& commands, int runs,
+                            const cpu_set_t* cpus = nullptr) {
     std::vector<std::vector<double>> times(commands.size());
     for (int run = 0; run < runs; ++run) {
-        for (std::size_t i = 0; i < commands.size(); ++i) times[i].push_back(runMs(commands[i].first, commands[i].second));
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            times[i].push_back(runMs(commands[i].first, commands[i].second, cpus));
+        }
     }
     std::vector<double> result;
     for (std::vector<double>& t : times) {
@@ -269,10 +274,23 @@ int main() {
             "(its floor)");
     }
     {
-        const std::vector<double> t = medians({{program, with({"map", "--step", "1", "--hours", "all", "--format", "csv"})},
-                                               {program, with({"map", "--step", "1", "--hours", "all", "--format", "svg"})}},
-                                              5);
-        row("map --hours all: svg against csv (step 1)", ratio(t[1] / t[0]), "at most 2.00x");
+        // The same maps on the first 2 of the CPUs and on all of them; a map takes as many threads as CPUs.
+        cpu_set_t two;
+        CPU_ZERO(&two);
+        for (int cpu = 0, kept = 0; cpu < CPU_SETSIZE && kept < 2; ++cpu) {
+            if (CPU_ISSET(cpu, &cpus)) {
+                CPU_SET(cpu, &two);
+                ++kept;
+            }
+        }
+        const std::vector<std::pair<std::string, std::vector<std::string>>> maps = {
+            {program, with({"map", "--step", "1", "--hours", "all", "--format", "csv"})},
+            {program, with({"map", "--step", "1", "--hours", "all", "--format", "svg"})}};
+        const std::vector<double> onTwo = medians(maps, 9, &two);
+        const std::vector<double> onAll = medians(maps, 9);
+        row("map --hours all: svg against csv (step 1), 2 CPUs", ratio(onTwo[1] / onTwo[0]), "at most 0.50x");
+        row(("  the same on all " + std::to_string(CPU_COUNT(&cpus)) + " CPUs").c_str(), ratio(onAll[1] / onAll[0]),
+            "at most 0.50x");
     }
     {
         // The dialogue's general report, screen and device file together, against its floor.

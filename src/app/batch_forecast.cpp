@@ -5,11 +5,10 @@
 #include "app/kept_products_use.h"
 #include "app/notes.h"
 #include "app/place_option.h"
+#include "dialogue/forecast_screen.h"
 #include "report/band_chart.h"
 #include "console/text_console.h"
 #include "report/json_report.h"
-#include "report/path_summary.h"
-#include "report/screen_table.h"
 #include "report/range_table.h"
 #include "report/svg_chart.h"
 

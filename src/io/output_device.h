@@ -51,7 +51,6 @@ public:
     std::string firstBytes(std::size_t most) const;
     // Cuts a regular file back to the length it had; false when it cannot.
     bool cutBackTo(off_t length);
-    int descriptor() const { return fd_.get(); }
 
     friend bool openOutputDevice(OutputDevice& device, std::string_view name);
     friend bool closeOutputDevice(OutputDevice& device);

@@ -1,9 +1,9 @@
 #include "report/band_chart.h"
 
-#include "console/sgr.h"
 #include "report/path_labels.h"
 #include "report/sun_at_ends.h"
 #include "text/printable_text.h"
+#include "text/sgr.h"
 
 #include <algorithm>
 #include <array>

@@ -33,8 +33,6 @@ constexpr Foreign foreignTable[] = {
 
 }  // namespace
 
-std::span<const StreamFacts> streamKinds() { return streamTable; }
-
 const StreamFacts& factsOf(StreamKind kind) {
     for (const StreamFacts& facts : streamTable) {
         if (facts.kind == kind) return facts;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,7 +17,6 @@ struct StreamFacts {
     bool (*begins)(std::string_view head);
 };
 
-std::span<const StreamFacts> streamKinds();
 const StreamFacts& factsOf(StreamKind kind);
 
 // How many of a file's first bytes tell what it holds: a summary's first
