@@ -28,6 +28,9 @@ public:
     // Reads the next record and forecasts its path from the home station.
     Step next(const HomeStation& home, const ForecastParameters& parameters, Forecast& forecast,
               PathKind kind = PathKind::Short);
+    // Reads the next record into the ends of its path from the home station,
+    // counted as forecast: the caller forecasts it.
+    Step nextPath(const HomeStation& home, PathEnds& ends);
     // What is wrong with the record that stopped the list, and on which line.
     const std::string& problem() const { return problem_; }
     // How many destinations the walk has forecast.
