@@ -43,7 +43,8 @@ std::optional<Failure> forEachBlock(const CommandLine& line, const HomeStation& 
         [&](std::span<WordedDestination> block) {
             taken = take(block);
             return !taken;
-        });
+        },
+        line.reportThreads.value_or(0));
     if (taken) return taken;
     if (std::optional<Failure> stopped = signalFailure()) return stopped;
     if (end.how == BlockWalkEnd::How::Cut) {
@@ -167,8 +168,9 @@ std::optional<Failure> runReport(const CommandLine& line, const HomeStation& hom
     if (format == OutputFormat::Bands) return runBands(line, home, parameters, output);
     if (format == OutputFormat::Json && !output.write(jsonDocumentStart(parameters, notesSaid()))) return output.refusal();
     const bool continues = output.continuesText();
-    const WordDestination word = [format, continues](const Forecast& f, int index) {
-        return WordedDestination{formattedForecast(format, f, index == 0 && !continues)};
+    const bool brief = line.briefJson;
+    const WordDestination word = [format, continues, brief](const Forecast& f, int index) {
+        return WordedDestination{formattedForecast(format, f, index == 0 && !continues, brief)};
     };
     std::optional<Failure> failure = forEachBlock(line, home, parameters, word,
                                                   [&](std::span<WordedDestination> block) { return writeBlock(block, output); });

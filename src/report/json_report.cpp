@@ -82,7 +82,7 @@ std::string jsonDocumentStart(const ForecastParameters& parameters, std::span<co
     return json.take();
 }
 
-std::string jsonDestination(const Forecast& forecast, bool first) {
+std::string jsonDestination(const Forecast& forecast, bool first, JsonBands bands) {
     const PathEnds& ends = forecast.ends;
     const PathGeometry& geometry = forecast.geometry;
     JsonWriter json = JsonWriter::insideDocumentList(first);
@@ -120,6 +120,10 @@ std::string jsonDestination(const Forecast& forecast, bool first) {
             .key("fot_mhz").number(row.fotMHz);
         if (sun) json.key("greyline").boolean(sun->greyline[static_cast<std::size_t>(row.utcHour)]);
         json.endObject();
+    }
+    if (bands == JsonBands::LeftOut) {
+        json.endArray().endObject();
+        return json.take();
     }
     json.endArray().lineBreak();
     // Where each band stands at each UTC hour, and on what share of days it is open there.
