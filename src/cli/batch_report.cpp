@@ -55,14 +55,12 @@ std::optional<Failure> forEachBlock(const CommandLine& line, const HomeStation& 
     return std::nullopt;
 }
 
-// A block's texts, written at once: whole reports, in list order.
-std::optional<Failure> writeBlock(std::span<WordedDestination> block, BatchOutput& output) {
-    std::size_t bytes = 0;
-    for (const WordedDestination& worded : block) bytes += worded.text.size();
-    std::string text;
-    text.reserve(bytes);
-    for (const WordedDestination& worded : block) text += worded.text;
-    if (!output.write(text)) return output.refusal();
+// A block's texts, written at once: whole reports, in list order. The
+// room for them is the caller's, kept from block to block.
+std::optional<Failure> writeBlock(std::span<WordedDestination> block, std::string& room, BatchOutput& output) {
+    room.clear();
+    for (const WordedDestination& worded : block) room += worded.text;
+    if (!output.write(room)) return output.refusal();
     return std::nullopt;
 }
 
@@ -150,12 +148,13 @@ std::optional<Failure> runSvg(const CommandLine& line, const HomeStation& home, 
 std::optional<Failure> runBands(const CommandLine& line, const HomeStation& home,
                                 const ForecastParameters& parameters, BatchOutput& output) {
     const bool colours = output.colours();
+    std::string room;
     const WordDestination word = [colours](const Forecast& f, int index) {
         return WordedDestination{(index == 0 ? "" : "\n") + bandChartText(f, colours)};
     };
     // Each block of charts goes out whole before the next; a refusal ends the run there.
     return forEachBlock(line, home, parameters, word,
-                        [&](std::span<WordedDestination> block) { return writeBlock(block, output); });
+                        [&](std::span<WordedDestination> block) { return writeBlock(block, room, output); });
 }
 
 }  // namespace
@@ -168,12 +167,13 @@ std::optional<Failure> runReport(const CommandLine& line, const HomeStation& hom
     if (format == OutputFormat::Bands) return runBands(line, home, parameters, output);
     if (format == OutputFormat::Json && !output.write(jsonDocumentStart(parameters, notesSaid()))) return output.refusal();
     const bool continues = output.continuesText();
+    std::string room;
     const bool brief = line.briefJson;
     const WordDestination word = [format, continues, brief](const Forecast& f, int index) {
         return WordedDestination{formattedForecast(format, f, index == 0 && !continues, brief)};
     };
     std::optional<Failure> failure = forEachBlock(line, home, parameters, word,
-                                                  [&](std::span<WordedDestination> block) { return writeBlock(block, output); });
+                                                  [&](std::span<WordedDestination> block) { return writeBlock(block, room, output); });
     // A json document stopped by a signal is closed after the destinations
     // written, so that what went out still parses.
     if (format == OutputFormat::Json && !output.write(jsonDocumentEnd()) && !failure) return output.refusal();

@@ -20,7 +20,7 @@ namespace {
 constexpr int destinationsABlock = 16;
 // The blocks read ahead for each thread: enough that none waits while the
 // oldest is taken.
-constexpr int blocksAheadAThread = 3;
+constexpr int blocksAheadAThread = 2;
 
 struct Block {
     int firstIndex = 0;
