@@ -129,6 +129,7 @@ std::string jsonDestination(const Forecast& forecast, bool first, JsonBands band
     // Where each band stands at each UTC hour, and on what share of days it is open there.
     json.key("bands").beginArray(Layout::LineAnItemClosedInline);
     std::vector<OpenDaysAtHour> openDays;
+    openDays.reserve(forecast.hours.size());
     for (const HourRow& row : forecast.hours) openDays.emplace_back(row);
     static const std::array<double, amateurBands.size()> logFrequencies = [] {
         std::array<double, amateurBands.size()> logs{};
