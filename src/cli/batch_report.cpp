@@ -119,7 +119,7 @@ std::optional<Failure> runSvg(const CommandLine& line, const HomeStation& home, 
                               BatchOutput& output) {
     std::vector<std::string> charts;  // each made in its own room: none is copied on the way out
     const WordDestination word = [](const Forecast& f, int index) {
-        // One past the most is drawn only to be refused: a chart of its own would cost as much.
+        // A destination past the most is refused below, and not drawn.
         return WordedDestination{index < mostSvgCharts ? svgChart(f, svgChartHeight * index) : std::string()};
     };
     if (std::optional<Failure> failure = forEachBlock(line, home, parameters, word, [&](std::span<WordedDestination> block) {

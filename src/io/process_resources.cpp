@@ -29,7 +29,7 @@ void returnFreedMemoryPromptly() {
 
 void keepFreedMemoryForReuse() {
 #if defined(__GLIBC__)
-    constexpr int keptBytes = 64 * 1024 * 1024;
+    constexpr int keptBytes = 4 * 1024 * 1024;
     constexpr int mappedFromBytes = 4 * 1024 * 1024;
     ::mallopt(M_TRIM_THRESHOLD, keptBytes);
     ::mallopt(M_MMAP_THRESHOLD, mappedFromBytes);
