@@ -127,11 +127,12 @@ private:
 
 // Reads up to a block of destinations; the end of the list, a cut record
 // and a signal end the reading, and say so in the walk's end.
-std::unique_ptr<Block> readBlock(PathListWalk& walk, const HomeStation& home, bool& listEnded, BlockWalkEnd& end) {
+std::unique_ptr<Block> readBlock(PathListWalk& walk, const HomeStation& home, int destinations, bool& listEnded,
+                                 BlockWalkEnd& end) {
     auto block = std::make_unique<Block>();
     block->firstIndex = walk.destinationsForecast();
-    block->ends.reserve(destinationsABlock);
-    while (static_cast<int>(block->ends.size()) < destinationsABlock) {
+    block->ends.reserve(static_cast<std::size_t>(destinations));
+    while (static_cast<int>(block->ends.size()) < destinations) {
         const int before = walk.destinationsForecast();
         PathEnds ends;
         const PathListWalk::Step step = walk.nextPath(home, ends);
@@ -155,14 +156,20 @@ BlockWalkEnd wordPathListInBlocks(PathListWalk& walk, const HomeStation& home, c
                                   PathKind kind, const WordDestination& word, const TakeDestinations& take,
                                   int threads) {
     if (threads <= 0) threads = usableCpus();
+    // A pipe's or a FIFO's destinations are worded as they come, each
+    // written before the next is waited for.
+    const bool asTheyCome = !walk.plainFile();
+    if (asTheyCome) threads = 1;
+    const int destinations = asTheyCome ? 1 : destinationsABlock;
+    const int blocksAhead = asTheyCome ? 1 : blocksAheadAThread * threads;
     BlockWalkEnd end;
     bool listEnded = false;
     std::deque<std::unique_ptr<Block>> window;  // read and not yet taken, oldest first
     BlockWorkers workers(home, parameters, kind, word);  // stopped before the blocks go
     bool started = false;
     for (;;) {
-        while (!listEnded && static_cast<int>(window.size()) < blocksAheadAThread * threads) {
-            std::unique_ptr<Block> block = readBlock(walk, home, listEnded, end);
+        while (!listEnded && static_cast<int>(window.size()) < blocksAhead) {
+            std::unique_ptr<Block> block = readBlock(walk, home, destinations, listEnded, end);
             if (block->ends.empty()) break;
             if (window.empty() && listEnded) {
                 workers.word(*block);  // the whole list: no thread is worth starting

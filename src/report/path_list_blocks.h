@@ -40,8 +40,9 @@ using TakeDestinations = std::function<bool(std::span<WordedDestination> block)>
 // default), a block of destinations at a time, and taken in the list's
 // order. The list is read, and the blocks are taken, on the calling thread;
 // a few blocks ahead are worded meanwhile, so the memory stays that of a
-// few blocks whatever the list's length. A list shorter than a block is
-// worded on the calling thread alone.
+// few blocks whatever the list's length. A list shorter than a block, and
+// one from a pipe or a FIFO, is worded on the calling thread alone, each
+// destination of a pipe taken before the next is read.
 BlockWalkEnd wordPathListInBlocks(PathListWalk& walk, const HomeStation& home, const ForecastParameters& parameters,
                                   PathKind kind, const WordDestination& word, const TakeDestinations& take,
                                   int threads = 0);
