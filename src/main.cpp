@@ -3,6 +3,7 @@
 #include "cli/run_command_line.h"
 #include "console/console_choice.h"
 #include "dialogue/control_loop.h"
+#include "io/process_resources.h"
 #include "io/signal_watch.h"
 #include "io/standard_descriptors.h"
 #ifdef ZORCAST_HAVE_SERVE
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
     if (argc > 1) {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
         const zorcast::CommandLineParse parse = zorcast::parseCommandLine(arguments);
+        // The server hands freed memory back at once; a report on the command line keeps it for its next blocks.
+        if (!parse.failure && parse.commandLine.command == zorcast::Command::Report) zorcast::keepFreedMemoryForReuse();
         if (parse.failure || parse.commandLine.command != zorcast::Command::Serve) {
             return zorcast::runParsedCommandLine(parse, STDOUT_FILENO, STDERR_FILENO);
         }

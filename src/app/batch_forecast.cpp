@@ -63,7 +63,7 @@ std::optional<Failure> runForecast(const Request& line, const HomeStation& home,
         break;
     case OutputFormat::Svg: written = output.write(svgDocumentStart(1) + svgChart(forecast, 0) + svgDocumentEnd()); break;
     case OutputFormat::Json:
-        written = output.write(jsonDocumentStart(parameters, notesSaid()) + jsonDestination(forecast, true) + jsonDocumentEnd());
+        written = output.write(jsonDocumentStart(parameters, notesSaid()) + jsonDestination(forecast, true, line.briefJson ? JsonBands::LeftOut : JsonBands::Given) + jsonDocumentEnd());
         break;
     default: written = output.write(formattedForecast(line.format, forecast, !output.continuesText())); break;
     }

@@ -252,6 +252,9 @@ constexpr OptionRow rows[] = {
     {"long-path", forecast | report | map | outlook | now, nullptr,
      "the other way round the world (the short path is the default)", nullptr, true,
      [](const std::string& v, Request& l) { return readOnOff(v, "--long-path", l.longPath); }, noFile},
+    {"brief", forecast | report, nullptr,
+     "(json) each destination without its bands' verdicts and open days, some two fifths of the bytes", nullptr, true,
+     [](const std::string& v, Request& l) { return readOnOff(v, "--brief", l.briefJson); }, noFile},
     // The files the run reads.
     {"qth", forecast | report | map | outlook | now | serve | station, "FILE", "the home-station file (default ZOR_QTH.DAT)",
      "the home-station file", false,
@@ -529,6 +532,9 @@ std::optional<Failure> missingOption(const Request& line) {
     // The day's figures that are not given come from a bulletin, named or kept, at run time.
     if (line.range && line.command == Command::Forecast && line.format != OutputFormat::Report) {
         return usageFailure("range", "--range gives its text table only; leave out --format");
+    }
+    if (line.briefJson && line.format != OutputFormat::Json) {
+        return usageFailure("brief", "--brief shortens json alone; give it with --format json, or leave it out");
     }
     return std::nullopt;
 }

@@ -22,13 +22,16 @@ std::string DataFile::open(const std::string& name) {
     } while (!fd.valid() && errno == EINTR && caughtSignal() == 0);
     if (!fd.valid()) return std::strerror(errno);
     struct stat status {};
-    if (::fstat(fd.get(), &status) == 0 && S_ISDIR(status.st_mode)) return "it is a folder";
+    const bool known = ::fstat(fd.get(), &status) == 0;
+    if (known && S_ISDIR(status.st_mode)) return "it is a folder";
+    plainFile_ = known && S_ISREG(status.st_mode);
     buffer_.fd = std::move(fd);
     return {};
 }
 
 void DataFile::close() {
     buffer_.fd.close();
+    plainFile_ = false;
     buffer_.error = 0;
     buffer_.interrupted = false;
     buffer_.tooLarge = false;

@@ -28,6 +28,9 @@ public:
     void limitToWholeFileSize() { buffer_.limit = largestWholeFile; }
     void close();
     bool isOpen() const { return buffer_.fd.valid(); }
+    // Whether it is a plain file, read as fast as it can be; a pipe, a FIFO
+    // or a terminal gives what its writer has written so far.
+    bool plainFile() const { return plainFile_; }
 
     std::istream& stream() { return stream_; }
     // Whether a read failed (the reason is in readErrorText) or a signal cut it short.
@@ -54,6 +57,7 @@ private:
 
     Buffer buffer_;
     std::istream stream_;
+    bool plainFile_ = false;
 };
 
 // Whether the two names lead to one and the same file (device and inode);

@@ -86,8 +86,9 @@ WebRequest webRequest(WebCommand command, const QueryParameters& query, const Se
         }
     }
     useServerFiles(line, server);
-    // The map is drawn on one thread: the server answers many requests at once.
+    // A map or a report takes one thread: the server answers many requests at once.
     if (command == WebCommand::Map) line.map.threads = 1;
+    if (command == WebCommand::Report) line.reportThreads = 1;
     request.failure = checkRequest(line);
     return request;
 }

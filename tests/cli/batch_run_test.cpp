@@ -131,6 +131,44 @@ TEST(BatchForecast, JsonIsValidAndCarriesItsProvenance) {
     EXPECT_NE(list.out.find("\"name\": \"HONOLULU, HAWAII\""), std::string::npos);
 }
 
+TEST(BatchForecast, BriefJsonIsTheJsonWithoutItsBands) {
+    const std::vector<std::string> runs[] = {{"forecast", "--to", "JO01"}, {"report"}};
+    for (const std::vector<std::string>& run : runs) {
+        std::vector<std::string> arguments = run;
+        arguments.insert(arguments.end(), {"--format", "json"});
+        BatchRun full;
+        full.run(arguments);
+        arguments.push_back("--brief");
+        BatchRun brief;
+        brief.run(arguments);
+        ASSERT_EQ(brief.status, 0) << brief.err;
+        EXPECT_TRUE(JsonChecker(brief.out).valid()) << brief.out;
+        EXPECT_EQ(brief.out.find("\"bands\""), std::string::npos);
+        // Each destination as it stands up to the end of its hours, then closed.
+        std::string expected;
+        for (std::size_t at = 0; at < full.out.size();) {
+            const std::size_t hoursEnd = full.out.find("}],\n", full.out.find("\"hours\"", at));
+            if (full.out.find("\"hours\"", at) == std::string::npos) {
+                expected += full.out.substr(at);
+                break;
+            }
+            expected += full.out.substr(at, hoursEnd + 2 - at) + "}";
+            at = full.out.find("]}]}", full.out.find("\"bands\"", hoursEnd)) + 4;
+        }
+        EXPECT_EQ(brief.out, expected) << run[0];
+    }
+}
+
+TEST(BatchForecast, BriefGoesWithJsonAlone) {
+    for (const char* format : {"report", "csv", "bands", "svg"}) {
+        BatchRun batch;
+        batch.run({"forecast", "--to", "JO01", "--format", format, "--brief"});
+        EXPECT_EQ(batch.status, 2) << format;
+        EXPECT_NE(batch.err.find("--brief shortens json alone"), std::string::npos) << batch.err;
+        EXPECT_EQ(batch.out, "");
+    }
+}
+
 // The width and height in a PNG's header.
 std::pair<int, int> pngSize(const std::string& png) {
     const auto big = [&](std::size_t at) {

@@ -157,6 +157,27 @@ TEST(Signals, EndTheWaitForAFifo) {
     ::close(answers[1]);
 }
 
+// A path list from a FIFO is reported a destination at a time, each report
+// written before the next destination is waited for.
+TEST(Fifos, APathListFromAFifoIsReportedAsItsDestinationsCome) {
+    Folder f;
+    ASSERT_EQ(::mkfifo("FIFO", 0600), 0);
+    ChildProcess child(withWeather({"report", "--paths", "FIFO", "--output", "OUT.PRN"}), {});
+    const int writer = ::open("FIFO", O_WRONLY);  // waits for the report to open it
+    ASSERT_GE(writer, 0);
+    const auto send = [&](const std::string& record) {
+        ASSERT_EQ(::write(writer, record.data(), record.size()), static_cast<ssize_t>(record.size()));
+    };
+    const auto reports = [&] { return count(f.folder.read("OUT.PRN"), "\f"); };
+    send("LONDON, 51.5, .1\n");
+    for (int i = 0; i < 5000 && reports() < 1; ++i) std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(reports(), 1u);
+    send("TOKYO, 35.7, -139.7\n");
+    ::close(writer);
+    EXPECT_EQ(child.wait(), 0) << child.errors();
+    EXPECT_EQ(reports(), 2u);
+}
+
 struct RefusedCase {
     std::vector<std::string> arguments;
     const char* output;  // what standard output is: a file name, or "closed"
