@@ -8,6 +8,11 @@ namespace zorcast {
 namespace {
 
 constexpr std::size_t blockBytes = 1 << 20;
+// The room a run is given before it starts: most answers (a forecast, a
+// page, a report of a hundred destinations) fit in it. A run that cannot
+// have it is refused at once, so that runs already under way, not new ones,
+// take what room comes free.
+constexpr std::size_t firstRoomBytes = 1 << 20;
 
 std::string megabytes(std::size_t bytes) { return std::to_string(bytes >> 20) + " MB"; }
 
@@ -41,6 +46,8 @@ CapturedOutput captureOutput(AnswerBudget& budget, const std::function<void(cons
         std::size_t size = 0;
     };
     std::list<Block> blocks;
+    if (!budget.take(firstRoomBytes)) return noRoom(budget);
+    std::size_t held = firstRoomBytes;  // in the budget: the first room, or what was written past it
     std::size_t taken = 0;
     int refusedStatus = 0;
     const TextSink sink = [&](std::string_view text) {
@@ -49,10 +56,12 @@ CapturedOutput captureOutput(AnswerBudget& budget, const std::function<void(cons
             refusedStatus = 413;
             return false;
         }
-        if (!budget.take(text.size())) {
+        const std::size_t needed = std::max(held, taken + text.size());
+        if (needed > held && !budget.take(needed - held)) {
             refusedStatus = 503;
             return false;
         }
+        held = needed;
         taken += text.size();
         while (!text.empty()) {
             if (blocks.empty() || blocks.back().size == blockBytes) {
@@ -78,7 +87,7 @@ CapturedOutput captureOutput(AnswerBudget& budget, const std::function<void(cons
         }
     }
     blocks.clear();
-    budget.give(taken);
+    budget.give(held);
     return output;
 }
 

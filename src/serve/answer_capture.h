@@ -20,8 +20,9 @@ struct CapturedOutput {
 };
 
 // Runs write with a sink and keeps what it writes, held in the budget as it
-// comes. Past one answer's bound (413) or the budget's room (503) the sink
-// takes no more, so the run ends early at its next write. What the capture
+// comes. A run starts only with a first room of 1 MB in the budget (else
+// 503 at once); past one answer's bound (413) or the budget's room (503) the
+// sink takes no more, so the run ends early at its next write. What the capture
 // held is given back when the output is handed over; the server then holds
 // that in the budget as it sends it.
 CapturedOutput captureOutput(AnswerBudget& budget, const std::function<void(const TextSink& sink)>& write);

@@ -40,7 +40,7 @@ TEST(AnswerCapture, KeepsAnOutputWithinItsBoundsAndCutsOnePastThem) {
         int runs;
         std::optional<bool> stopped;  // the last run's writes failed before its end, where that is sure
     };
-    // Every answer is made once, however large.
+    // Every answer is made once, however large, and none is begun without a first room of 1 MB.
     const Case cases[] = {
         {"nothing", 0, 0, 0, 1, false},
         {"a few bytes", 5, 0, 0, 1, false},
@@ -52,7 +52,7 @@ TEST(AnswerCapture, KeepsAnOutputWithinItsBoundsAndCutsOnePastThem) {
         {"a small answer beside nearly all held", megabyte / 2, 15 * megabyte, 0, 1, false},
         {"a big answer within the room left", 2 * megabyte, 12 * megabyte, 0, 1, false},
         {"a big answer past the room left", 2 * megabyte, 14 * megabyte + megabyte / 2, 503, 1, true},
-        {"anything when all is held", 10, 16 * megabyte, 503, 1, true},
+        {"anything when all is held", 10, 16 * megabyte, 503, 0, false},
     };
     for (const Case& c : cases) {
         AnswerBudget budget(16 * megabyte, 4 * megabyte);
