@@ -75,7 +75,9 @@ cat > "$root/tmp/checks.sh" <<'CHECKS'
 set -eu
 fail() { echo "deb-test: $*" >&2; exit 1; }
 cd /tmp/run
+# A user of the root's own, whatever the caller's environment holds.
 export HOME=/tmp/run/home PATH=/usr/bin:/bin:/usr/sbin:/sbin LC_ALL=C.UTF-8
+unset XDG_CACHE_HOME XDG_CONFIG_HOME NO_COLOR
 mkdir -p "$HOME"
 day="--flux 150 --a-index 10 --k-index 3 --field 4 --date 07/04/90 --activity 2"
 
