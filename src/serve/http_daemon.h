@@ -23,8 +23,9 @@ struct HttpRequest {
 // quick answer waiting.
 enum class AnswerQueue { Pages, Maps };
 
-// The HTTP/1.1 of zorcast serve, over libmicrohttpd: one thread watches
-// every connection, so that slow, idle and trickling clients cost no worker;
+// The HTTP/1.1 of zorcast serve, over libmicrohttpd: a few threads watch
+// the connections, each its share, so that slow, idle and trickling clients
+// cost no worker;
 // the answers are made by two pools of workers, pages and maps. The bounds
 // it keeps: at most 100 header lines, each at most 8 KB, the address at most
 // 8 KB; a body of at most 4 KB, refused before it is read; 10 s from a
@@ -37,6 +38,7 @@ enum class AnswerQueue { Pages, Maps };
 class HttpDaemon {
 public:
     struct Settings {
+        int pollingThreads = 1;  // the threads that watch the connections, a share each
         int pageWorkers = 16;
         int mapWorkers = 2;
         // A map that waits longer than this for a worker is told to ask again.

@@ -112,6 +112,7 @@ int runServe(const CommandLine& line, int errorFd) {
     const std::string address = urlHost(options.host) + ":" + std::to_string(port);
 
     HttpDaemon::Settings settings;
+    settings.pollingThreads = cores;
     settings.pageWorkers = std::max(fewestPageWorkers, 4 * cores);
     settings.mapWorkers = cores;
     settings.logFd = options.quiet ? -1 : errorFd;
