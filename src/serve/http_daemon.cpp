@@ -375,7 +375,12 @@ MHD_Result handle(void* cls, MHD_Connection* connection, const char* url, const 
             mhd().MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context)) {
         open->receiving = false;
     }
-    if (state.enqueue(state.handlers.queueOf(request->http), connection, request)) return MHD_YES;
+    const AnswerQueue queue = state.handlers.queueOf(request->http);
+    if (queue == AnswerQueue::AtOnce && !state.stopping) {
+        state.respond(connection, *request, state.handlers.answer(request->http));
+        return MHD_YES;
+    }
+    if (queue != AnswerQueue::AtOnce && state.enqueue(queue, connection, request)) return MHD_YES;
     state.refuse(connection, *request, 503);
     return MHD_YES;
 }

@@ -118,7 +118,9 @@ int runServe(const CommandLine& line, int errorFd) {
     settings.logFd = options.quiet ? -1 : errorFd;
     HttpDaemon::Handlers handlers;
     handlers.queueOf = [](const HttpRequest& request) {
-        return WebSite::drawsMap(request.path) ? AnswerQueue::Maps : AnswerQueue::Pages;
+        return WebSite::drawsMap(request.path)      ? AnswerQueue::Maps
+               : WebSite::isQuick(request.path) ? AnswerQueue::AtOnce
+                                                : AnswerQueue::Pages;
     };
     handlers.answer = [&site](const HttpRequest& request) { return site.answer(request.path, request.query); };
     handlers.refusal = [](const std::string& path, int status) { return WebSite::httpError(path, status); };
