@@ -17,8 +17,10 @@ namespace {
 
 // What a pipe is asked to hold for a run's first pass: most answers (a
 // forecast, a page, a report of a hundred destinations) fit in it, and are
-// then written and read in the worker's own thread.
+// then written and read in the worker's own thread. Between answers the
+// pipe, which the thread keeps, holds what any pipe holds.
 constexpr int firstRoomBytes = 1 << 20;
+constexpr int keptRoomBytes = 64 * 1024;
 constexpr std::size_t blockBytes = 1 << 20;
 
 struct Pipe {
@@ -32,19 +34,24 @@ std::optional<Pipe> makePipe() {
     return Pipe{OwnedFd(ends[0]), OwnedFd(ends[1])};
 }
 
-// Everything left in the pipe, whose write end is closed.
-std::string drain(int fd, std::size_t expected) {
-    std::string text(expected, '\0');
-    std::size_t at = 0;
-    for (;;) {
-        if (at == text.size()) text.resize(text.size() + 4096);
-        const ssize_t n = ::read(fd, text.data() + at, text.size() - at);
+// The pipe of this thread's first passes, made when there is none; its
+// write end does not wait.
+std::optional<Pipe>& threadPipe() {
+    thread_local std::optional<Pipe> pipe;
+    if (!pipe && (pipe = makePipe())) ::fcntl(pipe->writeEnd.get(), F_SETFL, O_NONBLOCK);
+    return pipe;
+}
+
+// The bytes held in the pipe, all of them; false when fewer came.
+bool readExactly(int fd, std::size_t bytes, std::string& text) {
+    text.resize(bytes);
+    for (std::size_t at = 0; at < bytes;) {
+        const ssize_t n = ::read(fd, text.data() + at, bytes - at);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        if (n <= 0) return false;
         at += static_cast<std::size_t>(n);
     }
-    text.resize(at);
-    return text;
+    return true;
 }
 
 std::string megabytes(std::size_t bytes) { return std::to_string(bytes >> 20) + " MB"; }
@@ -129,29 +136,36 @@ CapturedOutput captureLarge(AnswerBudget& budget, const std::function<void(int f
 }  // namespace
 
 CapturedOutput captureOutput(AnswerBudget& budget, const std::function<void(int fd)>& write) {
-    // The first pass: a pipe that no one reads while the run writes, whose
-    // write end says "full" (EAGAIN) instead of waiting.
-    std::optional<Pipe> pipe = makePipe();
+    // The first pass: the thread's pipe, which no one reads while the run
+    // writes, and whose write end says "full" (EAGAIN) instead of waiting.
+    std::optional<Pipe>& pipe = threadPipe();
     if (!pipe) return noRoom(budget);
     ::fcntl(pipe->writeEnd.get(), F_SETPIPE_SZ, firstRoomBytes);
     const int room = ::fcntl(pipe->writeEnd.get(), F_GETPIPE_SZ);
-    ::fcntl(pipe->writeEnd.get(), F_SETFL, O_NONBLOCK);
     const auto roomBytes = static_cast<std::size_t>(std::max(room, 0));
-    if (!budget.take(roomBytes)) return noRoom(budget);
+    // Back to the size of any pipe between answers, so that the pipes the
+    // threads keep count for no more than theirs of the user's pipe memory.
+    const auto shrink = [&] { ::fcntl(pipe->writeEnd.get(), F_SETPIPE_SZ, keptRoomBytes); };
+    if (!budget.take(roomBytes)) {
+        shrink();
+        return noRoom(budget);
+    }
     write(pipe->writeEnd.get());
     // A pipe holds its bytes in pages, and a write that found none free
     // failed: the run filled the room if a page more finds none either.
-    const std::string probe(PIPE_BUF, '\0');
-    const bool filled = ::write(pipe->writeEnd.get(), probe.data(), probe.size()) < 0;
-    pipe->writeEnd = OwnedFd();
-    int held = 0;
-    ::ioctl(pipe->readEnd.get(), FIONREAD, &held);
+    static const char probe[PIPE_BUF] = {};
+    const bool filled = ::write(pipe->writeEnd.get(), probe, sizeof probe) < 0;
     CapturedOutput output;
-    if (!filled) {
-        output.text = drain(pipe->readEnd.get(), static_cast<std::size_t>(held));
-        output.text.resize(output.text.size() - probe.size());
+    int held = 0;
+    if (filled || ::ioctl(pipe->readEnd.get(), FIONREAD, &held) != 0 ||
+        !readExactly(pipe->readEnd.get(), static_cast<std::size_t>(held), output.text)) {
+        // What is left in it is not read out: the next answer takes a new pipe.
+        output.text.clear();
+        pipe.reset();
+    } else {
+        output.text.resize(output.text.size() - sizeof probe);
+        shrink();
     }
-    pipe.reset();
     budget.give(roomBytes);
     if (!filled) return output;
     if (roomBytes >= budget.largestAnswerBytes()) return tooLarge(budget);

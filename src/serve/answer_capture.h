@@ -20,7 +20,7 @@ struct CapturedOutput {
 
 // Runs write with the write end of a pipe and keeps what it writes, held
 // in the budget. A first pass gives the run a pipe of 1 MB that no one reads
-// meanwhile; a run that fills it is run again with a reader that takes its
+// meanwhile (the thread's own, kept from one answer to the next); a run that fills it is run again with a reader that takes its
 // output as it comes, up to one answer's bound. Past the bound (413) or the
 // budget's room (503) the pipe is closed, so the run's next write fails
 // with EPIPE and it ends early. What the capture held is given back when
