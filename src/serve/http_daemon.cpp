@@ -73,9 +73,11 @@ constexpr auto requestDeadline = std::chrono::seconds(10);
 // A connection that neither sends nor takes anything this long is closed:
 // an idle keep-alive, or a reader that stopped reading.
 constexpr unsigned idleSeconds = 10;
-// Room for one request's head: a hundred full header lines never fit, and
-// are refused with 431 by the library itself.
-constexpr std::size_t connectionMemoryBytes = 128 * 1024;
+// Room for one request's head, as nginx gives by default: an address and
+// a few header lines at their bounds fit; a hundred full ones do not, and
+// are refused with 431 by the library itself. The library clears it after
+// every request of a kept-alive connection: the smaller, the quicker.
+constexpr std::size_t connectionMemoryBytes = 32 * 1024;
 
 // The headers every answer carries beside its length and date.
 std::vector<std::pair<const char*, std::string>> answerHeaders(const std::string& path, const WebAnswer& answer) {

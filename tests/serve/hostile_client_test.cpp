@@ -139,6 +139,15 @@ TEST(HostileClients, BoundsOfARequestAndHowHttpIsSpoken) {
         {"100 header lines", get(forecast, headers100 + close), 200},
         {"101 header lines", get(forecast, headers100 + "X-One-More: v\r\n" + close), 431},
         {"a header line over 8 KB", get(forecast, "X-Long: " + std::string(9000, 'h') + "\r\n" + close), 431},
+        {"a head of 24 KB, in lines within their bound",
+         get(forecast, "X-A: " + std::string(8000, 'a') + "\r\nX-B: " + std::string(8000, 'b') + "\r\nX-C: " +
+                           std::string(8000, 'c') + "\r\n" + close),
+         200},
+        {"a head over 32 KB", get(forecast, "X-A: " + std::string(8000, 'a') + "\r\nX-B: " + std::string(8000, 'b') +
+                                                "\r\nX-C: " + std::string(8000, 'c') + "\r\nX-D: " +
+                                                std::string(8000, 'd') + "\r\nX-E: " + std::string(1000, 'e') +
+                                                "\r\n" + close),
+         431},
         {"an address over 8 KB", get("/api/forecast?to=" + std::string(9000, 'x'), close), 414},
         {"a body of 10 MB", get(forecast, "Content-Length: 10000000\r\n" + close) + std::string(1000, 'b'), 413},
         {"a chunked body over 4 KB",
