@@ -224,31 +224,50 @@ cpu_set_t firstCpus(const cpu_set_t& all, int count) {
     return some;
 }
 
+// The median of the values.
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 // The server's rows on the CPUs of the set, which the server, nginx and
 // the clients share: kept-alive against fresh connections, and the
-// forecasts a second against nginx's of the same bytes.
+// forecasts a second against nginx's of the same bytes; the medians of
+// three rounds of each, taken in turn, so that a busy moment of the
+// machine falls on all of them alike.
 void serverRows(const cpu_set_t& cpus, const std::filesystem::path& folder) {
     ::sched_setaffinity(0, sizeof cpus, &cpus);
     const std::string on = " (" + std::to_string(CPU_COUNT(&cpus)) + " CPUs)";
     testing::ServerProcess server({"--quiet"});
     if (server.port() == 0) return;
-    const Load fresh = serverLoad(server.port(), false, forecastTarget);
-    const Load kept = serverLoad(server.port(), true, forecastTarget);
-    char figure[64];
-    std::snprintf(figure, sizeof figure, "%.2fx (%d failed)", kept.p99Ms / fresh.p99Ms, kept.failures + fresh.failures);
-    row(("200 clients: p99 kept-alive against fresh" + on).c_str(), figure, "at most 1.00x");
     httplib::Client client("127.0.0.1", server.port());
     const httplib::Result one = client.Get(forecastTarget(0, 0));
     StaticServer nginx(folder / ("nginx-" + std::to_string(CPU_COUNT(&cpus))), one ? one->body : "",
                        CPU_COUNT(&cpus));
-    if (nginx.port() == 0) {
-        row(("  forecasts a second against nginx's" + on).c_str(), "(no nginx: install nginx-light)", "at least 0.50x");
+    std::vector<double> freshP99, keptP99, kept, served;
+    int failures = 0;
+    for (int round = 0; round < 3; ++round) {
+        const Load f = serverLoad(server.port(), false, forecastTarget);
+        const Load k = serverLoad(server.port(), true, forecastTarget);
+        freshP99.push_back(f.p99Ms);
+        keptP99.push_back(k.p99Ms);
+        kept.push_back(k.requestsPerSecond);
+        failures += f.failures + k.failures;
+        if (nginx.port() != 0) {
+            const Load n = serverLoad(nginx.port(), true, [](int, int) { return std::string("/answer"); });
+            served.push_back(n.requestsPerSecond);
+            failures += n.failures;
+        }
+    }
+    char figure[64];
+    std::snprintf(figure, sizeof figure, "%.2fx (%d failed)", median(keptP99) / median(freshP99), failures);
+    row(("200 clients: p99 kept-alive against fresh" + on).c_str(), figure, "at most 1.00x");
+    const std::string against = "  forecasts a second against nginx's" + on;
+    if (served.empty()) {
+        row(against.c_str(), "(no nginx: install nginx-light)", "at least 0.50x");
         return;
     }
-    const Load served = serverLoad(nginx.port(), true, [](int, int) { return std::string("/answer"); });
-    std::snprintf(figure, sizeof figure, "%.2fx (%d failed)", kept.requestsPerSecond / served.requestsPerSecond,
-                  served.failures);
-    row(("  forecasts a second against nginx's" + on).c_str(), figure, "at least 0.50x");
+    row(against.c_str(), ratio(median(kept) / median(served)), "at least 0.50x");
 }
 
 long residentMb(pid_t pid) {

@@ -112,7 +112,9 @@ int runServe(const CommandLine& line, int errorFd) {
     const std::string address = urlHost(options.host) + ":" + std::to_string(port);
 
     HttpDaemon::Settings settings;
-    settings.pollingThreads = cores;
+    // Two threads a CPU watch the connections: while one makes a forecast,
+    // the other reads and sends.
+    settings.pollingThreads = 2 * cores;
     settings.pageWorkers = std::max(fewestPageWorkers, 4 * cores);
     settings.mapWorkers = cores;
     settings.logFd = options.quiet ? -1 : errorFd;
