@@ -140,8 +140,9 @@ CapturedOutput captureOutput(AnswerBudget& budget, const std::function<void(int 
     // writes, and whose write end says "full" (EAGAIN) instead of waiting.
     std::optional<Pipe>& pipe = threadPipe();
     if (!pipe) return noRoom(budget);
-    ::fcntl(pipe->writeEnd.get(), F_SETPIPE_SZ, firstRoomBytes);
-    const int room = ::fcntl(pipe->writeEnd.get(), F_GETPIPE_SZ);
+    // The size the pipe took, or, when it could not grow, the size it has.
+    int room = ::fcntl(pipe->writeEnd.get(), F_SETPIPE_SZ, firstRoomBytes);
+    if (room < 0) room = ::fcntl(pipe->writeEnd.get(), F_GETPIPE_SZ);
     const auto roomBytes = static_cast<std::size_t>(std::max(room, 0));
     // Back to the size of any pipe between answers, so that the pipes the
     // threads keep count for no more than theirs of the user's pipe memory.
