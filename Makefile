@@ -5,6 +5,7 @@ TEST_DIR     := build-test
 SANITIZE_DIR := build-sanitize
 FUZZ_DIR     := build-fuzz
 INSTALL_DIR  := build-install
+DEB_DIR      := build-deb
 RUN_DIR      := $(BUILD_DIR)/run
 FUZZ_SECONDS ?= 120
 GENERATOR    := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -14,7 +15,7 @@ JOBS         := $(shell nproc)
 
 PREFIX       ?= /usr/local
 
-.PHONY: all build run test bench number-sweep sun-sweep fuzz install clean build-packages test-packages test-build sanitize-build fuzz-build
+.PHONY: all build run test bench number-sweep sun-sweep fuzz install uninstall deb deb-packages deb-test clean build-packages test-packages test-build sanitize-build fuzz-build
 
 all: build
 
@@ -63,13 +64,17 @@ run: build
 	@cd $(RUN_DIR) && ../zorcast
 
 # Unit and end-to-end tests, then the same under the sanitizers, then each
-# fuzz target for a few seconds. Every tool a test needs must be there: none
-# may skip for want of one.
+# fuzz target for a few seconds, then the Debian package in a clean root (a
+# few minutes the first time, with Debian's packages fetched through apt; it
+# needs root, and without it says so and is left out). Every tool a test
+# needs must be there: none may skip for want of one.
 test: export ZORCAST_REQUIRE_TEST_TOOLS := 1
 test: test-build sanitize-build fuzz-build
 	ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(FUZZ_DIR) --output-on-failure -j $(JOBS)
+	@if [ "$$(id -u)" -eq 0 ]; then $(MAKE) --no-print-directory deb-test; \
+	else echo "make test: the Debian package's test needs root and is left out; run make deb-test as root"; fi
 
 bench: test-build
 	$(TEST_DIR)/zorcast_bench
@@ -92,13 +97,41 @@ fuzz: fuzz-build
 	        $(CURDIR)/$(FUZZ_DIR)/fuzz-corpus/$$target $(CURDIR)/tests/fuzz/corpus/$$target || exit 1; \
 	done
 
-# The program and its manual page under PREFIX (default /usr/local): a
-# release build of the program alone, with what the machine already has.
+# The program, its manual page, the shells' completions and the systemd
+# unit (not enabled) under PREFIX (default /usr/local): a release build of
+# the program alone, with what the machine already has. `make uninstall`
+# removes what the last install put there.
 install:
-	@[ -f $(INSTALL_DIR)/build.ninja ] || \
-	    cmake -S . -B $(INSTALL_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-	cmake --build $(INSTALL_DIR) --target zorcast
-	cmake --install $(INSTALL_DIR) --prefix $(PREFIX)
+	cmake -S . -B $(INSTALL_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	    -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake --build $(INSTALL_DIR) --target zorcast zorcast_completion
+	cmake --install $(INSTALL_DIR)
+
+uninstall:
+	@[ -f $(INSTALL_DIR)/install_manifest.txt ] || { echo "make uninstall: $(INSTALL_DIR) keeps no list of installed files; run make install first" >&2; exit 1; }
+	xargs -d '\n' rm -f < $(INSTALL_DIR)/install_manifest.txt
+	rm $(INSTALL_DIR)/install_manifest.txt
+
+# The Debian package, with debhelper (debian/), into build-deb/: the tree's
+# files are copied there and built by dpkg-buildpackage, so that nothing is
+# written beside the checkout; lintian must find no error in it.
+deb-packages:
+	@sh scripts/require-packages deb
+deb: deb-packages
+	rm -rf $(DEB_DIR)/source $(DEB_DIR)/*.deb $(DEB_DIR)/*.changes $(DEB_DIR)/*.buildinfo
+	mkdir -p $(DEB_DIR)/source
+	git ls-files -z --cached --others --exclude-standard | \
+	    (cd $(CURDIR) && xargs -0 sh -c 'for f; do [ -e "$$f" ] && printf "%s\0" "$$f"; done' sh) | \
+	    tar --null -T - -cf - | tar -xf - -C $(DEB_DIR)/source
+	cd $(DEB_DIR)/source && dpkg-buildpackage -b -us -uc -j$(JOBS) > ../build.log 2>&1 || \
+	    { tail -30 ../build.log; echo "make deb: dpkg-buildpackage failed; $(DEB_DIR)/build.log says why" >&2; exit 1; }
+	lintian --fail-on error --tag-display-limit 0 $(DEB_DIR)/*.changes
+	@ls $(DEB_DIR)/*.deb
+
+# The package installed into a clean Debian root made from Debian's packages
+# (kept in build-deb/root.tar between runs), and run there as a user would.
+deb-test: deb
+	sh tests/packaging/deb_install_test.sh $(DEB_DIR) tests/data
 
 clean:
-	rm -rf $(BUILD_DIR) $(TEST_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(INSTALL_DIR)
+	rm -rf $(BUILD_DIR) $(TEST_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(INSTALL_DIR) $(DEB_DIR)

@@ -1,7 +1,6 @@
 #include "console/plain_console.h"
+#include "dialogue/forecast_screen.h"
 #include "report/device_report.h"
-#include "report/path_summary.h"
-#include "report/screen_table.h"
 #include "support/forecast_fixtures.h"
 
 #include <benchmark/benchmark.h>

@@ -2,13 +2,15 @@
 // table: kept-alive connections against fresh ones and the server's
 // forecasts a second against nginx's of the same bytes, on 2 CPUs and on
 // all, the server's memory after a series of maps, the start against
-// /bin/true, each report format against the printer report, svg maps
+// /bin/true, each report format against the printer report and json
+// against its floor, a long report on all the CPUs against one, svg maps
 // against csv maps, and the threads a map takes on the CPUs it may use.
 // Run by `make bench` after the benchmarks; run it under `taskset -c 0,1`
 // for the other figures of 2 cores.
 #include "general_report_floor.h"
 #include "propagation/band_opening.h"
 #include "report/device_report.h"
+#include "report/json_report.h"
 #include "report/sun_at_ends.h"
 #include "support/forecast_fixtures.h"
 #include "support/scratch_folder.h"
@@ -27,11 +29,15 @@
 #include <barrier>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <filesystem>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <sched.h>
 #include <string>
 #include <sys/wait.h>
@@ -48,10 +54,12 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Starts the program with the arguments, its output thrown away.
-pid_t spawn(const std::string& program, const std::vector<std::string>& arguments) {
+// Starts the program with the arguments, its output thrown away; on the
+// CPUs given, or on those of this process.
+pid_t spawn(const std::string& program, const std::vector<std::string>& arguments, const cpu_set_t* cpus = nullptr) {
     const pid_t child = ::fork();
     if (child == 0) {
+        if (cpus != nullptr) ::sched_setaffinity(0, sizeof *cpus, cpus);
         const int nowhere = ::open("/dev/null", O_RDWR);
         ::dup2(nowhere, 0);
         ::dup2(nowhere, 1);
@@ -66,19 +74,22 @@ pid_t spawn(const std::string& program, const std::vector<std::string>& argument
 }
 
 // The wall time in ms of one run.
-double runMs(const std::string& program, const std::vector<std::string>& arguments) {
+double runMs(const std::string& program, const std::vector<std::string>& arguments, const cpu_set_t* cpus = nullptr) {
     const Clock::time_point start = Clock::now();
     int status = 0;
-    ::waitpid(spawn(program, arguments), &status, 0);
+    ::waitpid(spawn(program, arguments, cpus), &status, 0);
     return millisecondsSince(start);
 }
 
 // The median of interleaved runs of each command, so that a busy moment of
 // the machine falls on all of them alike.
-std::vector<double> medians(const std::vector<std::pair<std::string, std::vector<std::string>>>& commands, int runs) {
+std::vector<double> medians(const std::vector<std::pair<std::string, std::vector<std::string>>>& commands, int runs,
+                            const cpu_set_t* cpus = nullptr) {
     std::vector<std::vector<double>> times(commands.size());
     for (int run = 0; run < runs; ++run) {
-        for (std::size_t i = 0; i < commands.size(); ++i) times[i].push_back(runMs(commands[i].first, commands[i].second));
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            times[i].push_back(runMs(commands[i].first, commands[i].second, cpus));
+        }
     }
     std::vector<double> result;
     for (std::vector<double>& t : times) {
@@ -294,41 +305,125 @@ int mostThreads(const std::string& program, const std::vector<std::string>& argu
     return most;
 }
 
-// The seconds of the best of five runs over the destinations of the list.
-template <typename Work>
-double bestSeconds(const std::vector<PathEnds>& destinations, Work work) {
-    double best = 1e9;
-    for (int run = 0; run < 5; ++run) {
-        const Clock::time_point start = Clock::now();
-        for (const PathEnds& ends : destinations) work(ends);
-        best = std::min(best, millisecondsSince(start) / 1000);
-    }
-    return best;
-}
+// What the json report costs in one process against its floor: what it
+// must work out beyond the printer report's forecast (the sun at both ends
+// and the share of days each band is open, every hour), plus its bytes at
+// what the printer report's text costs a byte. Also the arithmetic alone
+// against the printer report, the reason json cannot cost what the printer
+// report costs.
+struct JsonCosts {
+    double againstFloor = 0;
+    double arithmeticAgainstPrinter = 0;
+};
 
-// What the json report must work out beyond the printer report's forecast
-// (the sun at both ends and the share of days each band is open, every
-// hour), with no text at all, against the printer report's forecast and
-// text: the least the json report can cost against the printer's.
-double jsonArithmeticAgainstPrinter(const std::vector<PathEnds>& destinations) {
+JsonCosts jsonCosts(const std::vector<PathEnds>& destinations) {
     const ForecastParameters parameters = testing::marchParameters();
-    const double printer = bestSeconds(destinations, [&](const PathEnds& ends) {
-        benchmark::DoNotOptimize(deviceReportText(computeForecast(parameters, ends, -6)));
-    });
+    std::size_t printerBytes = 0;
+    std::size_t jsonBytes = 0;
+    for (const PathEnds& ends : destinations) {
+        const Forecast forecast = computeForecast(parameters, ends, -6);
+        printerBytes += deviceReportText(forecast).size();
+        jsonBytes += jsonDestination(forecast, false).size();
+    }
     std::array<double, amateurBands.size()> logFrequencies{};  // the same for every destination
     for (std::size_t b = 0; b < amateurBands.size(); ++b) logFrequencies[b] = std::log(double{amateurBands[b].frequencyMHz});
-    const double arithmetic = bestSeconds(destinations, [&](const PathEnds& ends) {
-        const Forecast forecast = computeForecast(parameters, ends, -6);
-        benchmark::DoNotOptimize(sunAtEnds(forecast));
-        for (const HourRow& hour : forecast.hours) {
-            const OpenDaysAtHour open(hour);
-            for (std::size_t b = 0; b < amateurBands.size(); ++b) {
-                benchmark::DoNotOptimize(bandOpening(amateurBands[b].frequencyMHz, hour));
-                benchmark::DoNotOptimize(open.percent(amateurBands[b].frequencyMHz, logFrequencies[b]));
+    const std::function<void(const PathEnds&)> works[] = {
+        [&](const PathEnds& ends) { benchmark::DoNotOptimize(computeForecast(parameters, ends, -6)); },
+        [&](const PathEnds& ends) { benchmark::DoNotOptimize(deviceReportText(computeForecast(parameters, ends, -6))); },
+        [&](const PathEnds& ends) {
+            const Forecast forecast = computeForecast(parameters, ends, -6);
+            benchmark::DoNotOptimize(sunAtEnds(forecast));
+            for (const HourRow& hour : forecast.hours) {
+                const OpenDaysAtHour open(hour);
+                for (std::size_t b = 0; b < amateurBands.size(); ++b) {
+                    benchmark::DoNotOptimize(bandOpening(amateurBands[b].frequencyMHz, hour));
+                    benchmark::DoNotOptimize(open.percent(amateurBands[b].frequencyMHz, logFrequencies[b]));
+                }
             }
+        },
+        [&](const PathEnds& ends) { benchmark::DoNotOptimize(jsonDestination(computeForecast(parameters, ends, -6), false)); },
+    };
+    // The median of many rounds' ratios, each round timing every work in
+    // turn, so that a busy moment of the machine falls on one round's
+    // works alike, and a busy round is outweighed by the others.
+    std::vector<double> againstFloor;
+    std::vector<double> arithmeticAgainstPrinter;
+    for (int round = 0; round < 21; ++round) {
+        double seconds[std::size(works)];
+        for (std::size_t w = 0; w < std::size(works); ++w) {
+            const Clock::time_point start = Clock::now();
+            for (const PathEnds& ends : destinations) works[w](ends);
+            seconds[w] = millisecondsSince(start) / 1000;
         }
-    });
-    return arithmetic / printer;
+        const double forecasts = seconds[0], printer = seconds[1], arithmetic = seconds[2], json = seconds[3];
+        const double printerTextAByte = (printer - forecasts) / static_cast<double>(printerBytes);
+        againstFloor.push_back(json / (arithmetic + printerTextAByte * static_cast<double>(jsonBytes)));
+        arithmeticAgainstPrinter.push_back(arithmetic / printer);
+    }
+    std::sort(againstFloor.begin(), againstFloor.end());
+    std::sort(arithmeticAgainstPrinter.begin(), arithmeticAgainstPrinter.end());
+    return {againstFloor[againstFloor.size() / 2], arithmeticAgainstPrinter[arithmeticAgainstPrinter.size() / 2]};
+}
+
+// Feeds the bytes of a pipe into a digest a word at a time, so that two
+// runs' outputs of gigabytes are compared without being kept, for a small
+// part of what making them costs.
+std::uint64_t digestOf(int fd) {
+    std::uint64_t digest = 14695981039346656037ull;
+    std::vector<std::uint64_t> buffer(1 << 17);
+    std::size_t held = 0;  // bytes in the buffer
+    for (;;) {
+        const ssize_t got = ::read(fd, reinterpret_cast<char*>(buffer.data()) + held, buffer.size() * 8 - held);
+        if (got <= 0) break;
+        held += static_cast<std::size_t>(got);
+        const std::size_t words = held / 8;
+        for (std::size_t i = 0; i < words; ++i) digest = (digest ^ buffer[i]) * 1099511628211ull;
+        const std::size_t rest = held % 8;
+        if (rest != 0) std::memcpy(buffer.data(), reinterpret_cast<char*>(buffer.data()) + words * 8, rest);
+        held = rest;
+    }
+    for (std::size_t i = 0; i < held; ++i) digest = (digest ^ reinterpret_cast<unsigned char*>(buffer.data())[i]) * 31;
+    return digest ^ held;
+}
+
+struct DigestedRun {
+    double seconds = 0;
+    std::uint64_t digest = 0;
+};
+
+// One run on the CPUs given, its output read as it comes and digested on
+// the same CPUs, so that the reading costs one run what it costs the other.
+DigestedRun digestedRun(const std::string& program, const std::vector<std::string>& arguments, const cpu_set_t& cpus) {
+    int out[2];
+    if (::pipe(out) != 0) return {};
+    cpu_set_t own;
+    ::sched_getaffinity(0, sizeof own, &own);
+    ::sched_setaffinity(0, sizeof cpus, &cpus);
+    ::fcntl(out[0], F_SETPIPE_SZ, 1 << 20);
+    const Clock::time_point start = Clock::now();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::sched_setaffinity(0, sizeof cpus, &cpus);
+        ::dup2(out[1], 1);
+        const int nowhere = ::open("/dev/null", O_RDWR);
+        ::dup2(nowhere, 0);
+        ::dup2(nowhere, 2);
+        ::close(out[0]);
+        ::close(out[1]);
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    const std::uint64_t digest = digestOf(out[0]);
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const double seconds = millisecondsSince(start) / 1000;
+    ::sched_setaffinity(0, sizeof own, &own);
+    return {seconds, digest};
 }
 
 }  // namespace
@@ -396,18 +491,32 @@ int main(int argc, char** argv) {
         std::vector<std::pair<std::string, std::vector<std::string>>> commands;
         for (const std::string& format : formats) commands.push_back({program, with({"report", "--format", format})});
         const std::vector<double> t = medians(commands, 7);
-        const char* targets[] = {"", "at most 1.25x", "at most 1.25x", "at most 3.00x", "at most 1.25x", "at most 1.10x"};
+        const char* targets[] = {"", "at most 1.25x", "(its floor)", "at most 3.00x", "at most 1.25x", "at most 1.10x"};
         for (std::size_t i = 1; i < formats.size(); ++i) {
             row(("report of 1,000 in " + formats[i] + " against the printer's").c_str(), ratio(t[i] / t[0]), targets[i]);
         }
-        row("  json's arithmetic alone against the printer's", ratio(jsonArithmeticAgainstPrinter(destinations)),
-            "(its floor)");
+        const JsonCosts json = jsonCosts(destinations);
+        row("  json's arithmetic alone against the printer's", ratio(json.arithmeticAgainstPrinter), "");
+        row("  json against its floor, in one process", ratio(json.againstFloor), "at most 1.10x");
     }
     {
-        const std::vector<double> t = medians({{program, with({"map", "--step", "1", "--hours", "all", "--format", "csv"})},
-                                               {program, with({"map", "--step", "1", "--hours", "all", "--format", "svg"})}},
-                                              5);
-        row("map --hours all: svg against csv (step 1)", ratio(t[1] / t[0]), "at most 2.00x");
+        // The same maps on the first 2 of the CPUs and on all of them; a map takes as many threads as CPUs.
+        cpu_set_t two;
+        CPU_ZERO(&two);
+        for (int cpu = 0, kept = 0; cpu < CPU_SETSIZE && kept < 2; ++cpu) {
+            if (CPU_ISSET(cpu, &cpus)) {
+                CPU_SET(cpu, &two);
+                ++kept;
+            }
+        }
+        const std::vector<std::pair<std::string, std::vector<std::string>>> maps = {
+            {program, with({"map", "--step", "1", "--hours", "all", "--format", "csv"})},
+            {program, with({"map", "--step", "1", "--hours", "all", "--format", "svg"})}};
+        const std::vector<double> onTwo = medians(maps, 9, &two);
+        const std::vector<double> onAll = medians(maps, 9);
+        row("map --hours all: svg against csv (step 1), 2 CPUs", ratio(onTwo[1] / onTwo[0]), "at most 0.50x");
+        row(("  the same on all " + std::to_string(CPU_COUNT(&cpus)) + " CPUs").c_str(), ratio(onAll[1] / onAll[0]),
+            "at most 0.50x");
     }
     {
         // The dialogue's general report, screen and device file together, against its floor.
@@ -424,6 +533,39 @@ int main(int argc, char** argv) {
         std::sort(floor.begin(), floor.end());
         row("general report (G, 10,000) against its floor", ratio(real[2] / floor[2]), "at most 1.20x");
         std::filesystem::remove_all(reportFolder);
+    }
+    {
+        // The printer report of a long list on one of the CPUs, then on all of them.
+        std::string longList;
+        for (int i = 0; i < 1000000; ++i) {
+            longList += "DESTINATION " + std::to_string(i) + ", " + std::to_string(i * 37 % 170 - 85) + ", " +
+                        std::to_string(i * 53 % 360 - 180) + "\n";
+        }
+        folder.write("LONG.DAT", longList);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &cpus)) {
+                CPU_SET(cpu, &one);
+                break;
+            }
+        }
+        const std::vector<std::string> arguments = with({"report", "--paths", "LONG.DAT"});
+        // The best of three of each, in turn, every output the same bytes as the first.
+        double alone = 1e9;
+        double all = 1e9;
+        bool same = true;
+        std::uint64_t first = 0;
+        for (int run = 0; run < 3; ++run) {
+            for (const cpu_set_t* on : {&one, &cpus}) {
+                const DigestedRun done = digestedRun(program, arguments, *on);
+                if (run == 0 && on == &one) first = done.digest;
+                same = same && done.digest == first;
+                (on == &one ? alone : all) = std::min(on == &one ? alone : all, done.seconds);
+            }
+        }
+        row("report of 1,000,000 on all CPUs against one's time", ratio(all / alone) +
+            (same ? ", the same bytes" : ", OTHER BYTES"), "at most 0.35x");
     }
     {
         const int threads = mostThreads(program, with({"map", "--step", "1", "--hours", "all", "--format", "csv"}));

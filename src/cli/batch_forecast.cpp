@@ -5,11 +5,10 @@
 #include "cli/kept_products_use.h"
 #include "cli/notes.h"
 #include "cli/place_option.h"
+#include "dialogue/forecast_screen.h"
 #include "report/band_chart.h"
 #include "console/text_console.h"
 #include "report/json_report.h"
-#include "report/path_summary.h"
-#include "report/screen_table.h"
 #include "report/range_table.h"
 #include "report/svg_chart.h"
 
@@ -66,7 +65,7 @@ std::optional<Failure> runForecast(const CommandLine& line, const HomeStation& h
         break;
     case OutputFormat::Svg: written = output.write(svgDocumentStart(1) + svgChart(forecast, 0) + svgDocumentEnd()); break;
     case OutputFormat::Json:
-        written = output.write(jsonDocumentStart(parameters, notesSaid()) + jsonDestination(forecast, true) + jsonDocumentEnd());
+        written = output.write(jsonDocumentStart(parameters, notesSaid()) + jsonDestination(forecast, true, line.briefJson ? JsonBands::LeftOut : JsonBands::Given) + jsonDocumentEnd());
         break;
     default: written = output.write(formattedForecast(line.format, forecast, !output.continuesText())); break;
     }

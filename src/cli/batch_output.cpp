@@ -11,13 +11,20 @@
 
 namespace zorcast {
 
-BatchOutput::BatchOutput(const std::optional<std::string>& file, OutputKind kind, const char* what, int outputFd)
-    : outputFd_(outputFd), named_(file), kind_(kind), what_(what) {
+BatchOutput::BatchOutput(const std::optional<std::string>& file, OutputKind kind, const char* what, int outputFd,
+                         std::optional<StreamKind> stream)
+    : outputFd_(outputFd), named_(file), kind_(kind), what_(what), stream_(stream) {
     if (!named_) return;
     if (kind_ == OutputKind::WholeDocument) {
         document_.emplace(*named_);
     } else if (openOutputDevice(device_, *named_)) {
         lengthAtStart_ = device_.length();
+        // A file that cannot be read is taken as it is: it may only be appended to.
+        const std::string head = stream_ && lengthAtStart_ > 0 ? device_.firstBytes(telltaleBytes) : std::string();
+        if (!head.empty() && !factsOf(*stream_).begins(head)) {
+            held_ = heldText(head);
+            closeOutputDevice(device_);
+        }
     }
 }
 
@@ -30,6 +37,11 @@ Failure BatchOutput::openFailure() const {
     if (document_) {
         return fileFailure("cannot write beside " + printableText(*named_) + " (" + std::strerror(document_->error()) +
                            "); check the folder and run again");
+    }
+    if (!held_.empty()) {
+        return usageFailure("output", "--output " + printableText(*named_) + " holds " + held_ + ", not " +
+                                          factsOf(*stream_).name + "; name another file, or move that one away to "
+                                          "begin anew");
     }
     return fileFailure("cannot open " + printableText(*named_) + " for appending (" + device_.lastErrorText() + ")");
 }

@@ -4,6 +4,7 @@
 #include "console/console_choice.h"
 #include "io/output_device.h"
 #include "io/whole_file.h"
+#include "report/stream_kinds.h"
 
 #include <optional>
 #include <string>
@@ -15,7 +16,8 @@ namespace zorcast {
 // (json, svg, png, a map) is written beside the file and renamed over it
 // once complete, so the file always holds one valid document; a stream (the
 // printer page, csv, the band grid, the summary, the outlook's text) is
-// appended, and what a failed run appended is cut back off.
+// appended, and what a failed run appended is cut back off, and only after
+// text of its own kind: a file that holds another is refused.
 enum class OutputKind { Stream, WholeDocument };
 
 // Where a command-line run's text goes: the --output file, or the output
@@ -23,12 +25,17 @@ enum class OutputKind { Stream, WholeDocument };
 // run when the run fails, so that a rerun repeats nothing.
 class BatchOutput {
 public:
-    // what: the thing written, as a sentence names it ("the report", "the map").
-    BatchOutput(const std::optional<std::string>& file, OutputKind kind, const char* what, int outputFd);
+    // what: the thing written, as a sentence names it ("the report", "the map");
+    // stream: the kind of a stream's text, which a file it goes on must hold
+    // already (none: a stream of a kind not told apart, or a whole document).
+    BatchOutput(const std::optional<std::string>& file, OutputKind kind, const char* what, int outputFd,
+                std::optional<StreamKind> stream);
     BatchOutput(const BatchOutput&) = delete;
     BatchOutput& operator=(const BatchOutput&) = delete;
 
     bool opened() const;
+    // Why it did not open: the file cannot be opened, or (a usage error) it
+    // holds text of another kind than the stream's.
     Failure openFailure() const;
     // Whether a stream goes on after text the file already held: a csv
     // appended to one then leaves out its header.
@@ -60,6 +67,8 @@ private:
     OutputDevice device_;                // a stream's file
     std::optional<WholeFile> document_;  // a whole document's file beside its name
     off_t lengthAtStart_ = -1;
+    std::optional<StreamKind> stream_;
+    std::string held_;  // what the file holds when it is of another kind than the stream
     int error_ = 0;
 };
 

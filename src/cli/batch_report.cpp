@@ -6,6 +6,7 @@
 #include "io/spool_file.h"
 #include "report/band_chart.h"
 #include "report/json_report.h"
+#include "report/path_list_blocks.h"
 #include "report/path_list_walk.h"
 #include "report/summary_line.h"
 #include "report/svg_chart.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace zorcast {
@@ -22,12 +24,12 @@ namespace {
 // How much of a spooled output goes out in one write.
 constexpr std::size_t copyChunkBytes = 1024 * 1024;
 
-// Walks the path list once, every destination through the visit in order;
-// the visit learns whether its forecast is the first. A terminating signal
-// stops the walk between two destinations.
-template <typename Visit>
-std::optional<Failure> forEachDestination(const CommandLine& line, const HomeStation& home,
-                                          const ForecastParameters& parameters, Visit visit) {
+// Walks the path list once, its destinations worded on the CPUs the
+// process may use and taken a block at a time in list order. A terminating
+// signal stops the walk between two blocks.
+template <typename Take>
+std::optional<Failure> forEachBlock(const CommandLine& line, const HomeStation& home,
+                                    const ForecastParameters& parameters, const WordDestination& word, Take take) {
     const std::string name = printableText(line.pathListFile);
     PathListWalk walk;
     const std::string problem = walk.open(line.pathListFile);
@@ -35,20 +37,31 @@ std::optional<Failure> forEachDestination(const CommandLine& line, const HomeSta
         return fileFailure("cannot read the path list " + name + " in " + printableText(currentFolder()) +
                               " (" + problem + ")");
     }
-    Forecast forecast;
-    for (;;) {
-        if (std::optional<Failure> stopped = signalFailure()) return stopped;
-        const int before = walk.destinationsForecast();
-        const PathListWalk::Step step = walk.next(home, parameters, forecast, line.longPath ? PathKind::Long : PathKind::Short);
-        if (std::optional<Failure> stopped = signalFailure()) return stopped;
-        if (step == PathListWalk::Step::EndOfList) return std::nullopt;
-        if (step == PathListWalk::Step::Cut) {
-            return fileFailure("the path list " + name + " stops short: " + walk.problem() + "; " +
-                                  std::to_string(before) +
-                                  (before == 1 ? " destination was" : " destinations were") + " forecast before it");
-        }
-        if (std::optional<Failure> failure = visit(forecast, before == 0)) return failure;
+    std::optional<Failure> taken;
+    const BlockWalkEnd end = wordPathListInBlocks(
+        walk, home, parameters, line.longPath ? PathKind::Long : PathKind::Short, word,
+        [&](std::span<WordedDestination> block) {
+            taken = take(block);
+            return !taken;
+        },
+        line.reportThreads.value_or(0));
+    if (taken) return taken;
+    if (std::optional<Failure> stopped = signalFailure()) return stopped;
+    if (end.how == BlockWalkEnd::How::Cut) {
+        const int before = end.destinationsBefore;
+        return fileFailure("the path list " + name + " stops short: " + end.problem + "; " + std::to_string(before) +
+                           (before == 1 ? " destination was" : " destinations were") + " forecast before it");
     }
+    return std::nullopt;
+}
+
+// A block's texts, written at once: whole reports, in list order. The
+// room for them is the caller's, kept from block to block.
+std::optional<Failure> writeBlock(std::span<WordedDestination> block, std::string& room, BatchOutput& output) {
+    room.clear();
+    for (const WordedDestination& worded : block) room += worded.text;
+    if (!output.write(room)) return output.refusal();
+    return std::nullopt;
 }
 
 Failure spoolFailure(const SpoolFile& spool) {
@@ -70,11 +83,16 @@ std::optional<Failure> runSummary(const CommandLine& line, const HomeStation& ho
     SpoolFile spool;
     if (!spool.ready()) return spoolFailure(spool);
     std::vector<SpooledLine> lines;
-    std::optional<Failure> failure = forEachDestination(line, home, parameters, [&](const Forecast& f, bool) {
-        const SummaryLine summary = summaryLineFor(f);
-        const std::string text = summary.text + "\n";
-        lines.push_back({summary.qualityPercent, static_cast<std::uint32_t>(text.size()), spool.append(text)});
-        return spool.ready() ? std::optional<Failure>() : spoolFailure(spool);
+    const WordDestination word = [](const Forecast& f, int) {
+        SummaryLine summary = summaryLineFor(f);
+        return WordedDestination{std::move(summary.text) + "\n", summary.qualityPercent};
+    };
+    std::optional<Failure> failure = forEachBlock(line, home, parameters, word, [&](std::span<WordedDestination> block) {
+        for (const WordedDestination& worded : block) {
+            lines.push_back({worded.rank, static_cast<std::uint32_t>(worded.text.size()), spool.append(worded.text)});
+            if (!spool.ready()) return std::optional<Failure>(spoolFailure(spool));
+        }
+        return std::optional<Failure>();
     });
     if (failure && failure->status != 1) return failure;  // a signal: nothing more goes out
     std::stable_sort(lines.begin(), lines.end(),
@@ -100,19 +118,25 @@ constexpr int mostSvgCharts = 1000;
 std::optional<Failure> runSvg(const CommandLine& line, const HomeStation& home, const ForecastParameters& parameters,
                               BatchOutput& output) {
     std::vector<std::string> charts;  // each made in its own room: none is copied on the way out
-    int count = 0;
-    if (std::optional<Failure> failure = forEachDestination(line, home, parameters, [&](const Forecast& f, bool) {
-            if (count == mostSvgCharts) {
-                return std::optional<Failure>(fileFailure(
-                    "the svg report draws at most " + std::to_string(mostSvgCharts) + " charts and the path list " +
-                    printableText(line.pathListFile) + " has more destinations; give --format json or csv, or a "
-                    "shorter list with --paths FILE"));
+    const WordDestination word = [](const Forecast& f, int index) {
+        // A destination past the most is refused below, and not drawn.
+        return WordedDestination{index < mostSvgCharts ? svgChart(f, svgChartHeight * index) : std::string()};
+    };
+    if (std::optional<Failure> failure = forEachBlock(line, home, parameters, word, [&](std::span<WordedDestination> block) {
+            for (WordedDestination& worded : block) {
+                if (charts.size() == mostSvgCharts) {
+                    return std::optional<Failure>(fileFailure(
+                        "the svg report draws at most " + std::to_string(mostSvgCharts) + " charts and the path list " +
+                        printableText(line.pathListFile) + " has more destinations; give --format json or csv, or a "
+                        "shorter list with --paths FILE"));
+                }
+                charts.push_back(std::move(worded.text));
             }
-            charts.push_back(svgChart(f, svgChartHeight * count++));
             return std::optional<Failure>();
         })) {
         return failure;
     }
+    const int count = static_cast<int>(charts.size());
     if (!output.write(svgDocumentStart(count))) return output.refusal();
     for (const std::string& chart : charts) {
         if (!output.write(chart)) return output.refusal();
@@ -124,11 +148,13 @@ std::optional<Failure> runSvg(const CommandLine& line, const HomeStation& home, 
 std::optional<Failure> runBands(const CommandLine& line, const HomeStation& home,
                                 const ForecastParameters& parameters, BatchOutput& output) {
     const bool colours = output.colours();
-    return forEachDestination(line, home, parameters, [&](const Forecast& f, bool first) {
-        // Each chart goes out whole before the next; a refusal ends the run there.
-        if (!output.write((first ? "" : "\n") + bandChartText(f, colours))) return std::optional<Failure>(output.refusal());
-        return std::optional<Failure>();
-    });
+    std::string room;
+    const WordDestination word = [colours](const Forecast& f, int index) {
+        return WordedDestination{(index == 0 ? "" : "\n") + bandChartText(f, colours)};
+    };
+    // Each block of charts goes out whole before the next; a refusal ends the run there.
+    return forEachBlock(line, home, parameters, word,
+                        [&](std::span<WordedDestination> block) { return writeBlock(block, room, output); });
 }
 
 }  // namespace
@@ -140,11 +166,14 @@ std::optional<Failure> runReport(const CommandLine& line, const HomeStation& hom
     if (format == OutputFormat::Svg) return runSvg(line, home, parameters, output);
     if (format == OutputFormat::Bands) return runBands(line, home, parameters, output);
     if (format == OutputFormat::Json && !output.write(jsonDocumentStart(parameters, notesSaid()))) return output.refusal();
-    std::optional<Failure> failure =
-        forEachDestination(line, home, parameters, [&](const Forecast& f, bool first) -> std::optional<Failure> {
-            if (!output.write(formattedForecast(format, f, first && !output.continuesText()))) return output.refusal();
-            return std::nullopt;
-        });
+    const bool continues = output.continuesText();
+    std::string room;
+    const bool brief = line.briefJson;
+    const WordDestination word = [format, continues, brief](const Forecast& f, int index) {
+        return WordedDestination{formattedForecast(format, f, index == 0 && !continues, brief)};
+    };
+    std::optional<Failure> failure = forEachBlock(line, home, parameters, word,
+                                                  [&](std::span<WordedDestination> block) { return writeBlock(block, room, output); });
     // A json document stopped by a signal is closed after the destinations
     // written, so that what went out still parses.
     if (format == OutputFormat::Json && !output.write(jsonDocumentEnd()) && !failure) return output.refusal();

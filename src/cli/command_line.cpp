@@ -127,8 +127,7 @@ std::optional<std::string> ownInputFileAt(const std::string& name) {
     locateOwnFiles(line, {});
     CommandSet everyCommand = 0;
     for (const Command command : allCommands) everyCommand |= commandBit(command);
-    if (const char* input = inputFileAt(name, line, everyCommand)) return std::string(input);
-    return std::nullopt;
+    return inputFileAt(name, line, everyCommand);
 }
 
 }  // namespace zorcast

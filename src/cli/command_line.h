@@ -85,6 +85,9 @@ struct CommandLine {
     OutputFormat format = OutputFormat::Report;
     bool formatGiven = false;  // without --format a forecast on a terminal is its screen
     bool longPath = false;  // the other way round the world
+    bool briefJson = false;  // json without each band's verdicts and open days
+    // The threads a report's destinations are worded on; none: the CPUs the process may use.
+    std::optional<int> reportThreads;
     std::optional<std::string> outlookFile;  // NOAA's 27-day outlook table
     OutlookFormat outlookFormat = OutlookFormat::Text;
     MapOptions map;

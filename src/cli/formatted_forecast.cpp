@@ -7,11 +7,11 @@
 
 namespace zorcast {
 
-std::string formattedForecast(OutputFormat format, const Forecast& forecast, bool first) {
+std::string formattedForecast(OutputFormat format, const Forecast& forecast, bool first, bool brief) {
     switch (format) {
     case OutputFormat::Report: return deviceReportText(forecast);
     case OutputFormat::Csv: return (first ? csvHeader() : std::string()) + csvRows(forecast);
-    case OutputFormat::Json: return jsonDestination(forecast, first);
+    case OutputFormat::Json: return jsonDestination(forecast, first, brief ? JsonBands::LeftOut : JsonBands::Given);
     default: return {};
     }
 }

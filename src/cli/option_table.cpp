@@ -2,7 +2,9 @@
 
 #include "data/cty_file.h"
 #include "data/home_station.h"
+#include "fetch/kept_products.h"
 #include "io/data_file.h"
+#include "io/data_places.h"
 #include "propagation/band_opening.h"
 #include "text/forecast_date.h"
 #include "text/number_text.h"
@@ -250,6 +252,9 @@ const OptionRow rows[] = {
     {"long-path", forecast | report | map | outlook | now, nullptr,
      "the other way round the world (the short path is the default)", nullptr, true,
      [](const std::string& v, CommandLine& l) { return readOnOff(v, "--long-path", l.longPath); }, noFile},
+    {"brief", forecast | report, nullptr,
+     "(json) each destination without its bands' verdicts and open days, some two fifths of the bytes", nullptr, true,
+     [](const std::string& v, CommandLine& l) { return readOnOff(v, "--brief", l.briefJson); }, noFile},
     // The files the run reads.
     {"qth", forecast | report | map | outlook | now | serve | station, "FILE", "the home-station file (default ZOR_QTH.DAT)",
      "the home-station file", false,
@@ -518,22 +523,30 @@ std::optional<Failure> missingOption(const CommandLine& line) {
     if (line.range && line.command == Command::Forecast && line.format != OutputFormat::Report) {
         return usageFailure("range", "--range gives its text table only; leave out --format");
     }
+    if (line.briefJson && line.format != OutputFormat::Json) {
+        return usageFailure("brief", "--brief shortens json alone; give it with --format json, or leave it out");
+    }
     return std::nullopt;
 }
 
-const char* inputFileAt(const std::string& name, const CommandLine& line, CommandSet commands) {
+std::optional<std::string> inputFileAt(const std::string& name, const CommandLine& line, CommandSet commands) {
     for (const OptionRow& row : rows) {
         if (row.readsFile == nullptr || (row.commands & commands) == 0) continue;
         const std::optional<std::string> input = row.file(line);
-        if (input && sameFile(name, *input)) return row.readsFile;
+        if (input && sameFile(name, *input)) return std::string(row.readsFile);
     }
-    return nullptr;
+    // What every run may read without an option naming it, fetched or kept already or not.
+    for (const ProductFacts& facts : products()) {
+        if (writesOver(name, keptPath(facts.product))) return "the kept copy of " + std::string(facts.name);
+    }
+    if (writesOver(name, keptStationFile())) return std::string("the kept home-station file");
+    return std::nullopt;
 }
 
 std::optional<Failure> outputNamesAnInput(const CommandLine& line) {
     if (!line.outputFile) return std::nullopt;
-    if (const char* input = inputFileAt(*line.outputFile, line, commandBit(line.command))) {
-        return usageFailure("output", "--output " + printableText(*line.outputFile) + " is " + input +
+    if (const std::optional<std::string> input = inputFileAt(*line.outputFile, line, commandBit(line.command))) {
+        return usageFailure("output", "--output " + printableText(*line.outputFile) + " is " + *input +
                                           " the run reads; name another file");
     }
     return std::nullopt;

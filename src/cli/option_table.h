@@ -53,8 +53,11 @@ std::optional<Failure> missingOption(const CommandLine& line);
 
 // The file of the line's that the name leads to (the same file, by device
 // and inode), as a sentence names it ("the path list"): by the rows of the
-// commands given that name a file; nullptr when it leads to none of them.
-const char* inputFileAt(const std::string& name, const CommandLine& line, CommandSet commands);
+// commands given that name a file; then the kept copies of NOAA's products
+// and the kept home station, which writing under the name would write over
+// even before they are there ("the kept copy of the 27-day outlook");
+// nothing when it leads to none of them.
+std::optional<std::string> inputFileAt(const std::string& name, const CommandLine& line, CommandSet commands);
 
 // --output naming a file that the run reads (by the rows that name one):
 // the run would write into its own input.

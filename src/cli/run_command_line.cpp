@@ -62,6 +62,19 @@ OutputKind outputKindOf(const CommandLine& line) {
     }
 }
 
+// The kind of a stream's text, for the streams a file is checked to hold already.
+std::optional<StreamKind> streamKindOf(const CommandLine& line) {
+    if (line.command != Command::Forecast && line.command != Command::Report) return std::nullopt;
+    switch (line.format) {
+    case OutputFormat::Report:
+        return line.range && line.command == Command::Forecast ? StreamKind::RangeTable : StreamKind::PrinterPage;
+    case OutputFormat::Csv: return StreamKind::Csv;
+    case OutputFormat::Bands: return StreamKind::BandGrid;
+    case OutputFormat::Summary: return StreamKind::Summary;
+    default: return std::nullopt;
+    }
+}
+
 const char* writtenThing(Command command) {
     switch (command) {
     case Command::Map: return "the map";
@@ -94,7 +107,7 @@ std::optional<Failure> runCommand(const CommandLine& given, int outputFd) {
     const bool homeRequired = line.command == Command::Report || !line.from;
     if (std::optional<Failure> failure = readHomeForRun(line, homeRequired, home)) return failure;
 
-    BatchOutput output(line.outputFile, outputKindOf(line), writtenThing(line.command), outputFd);
+    BatchOutput output(line.outputFile, outputKindOf(line), writtenThing(line.command), outputFd, streamKindOf(line));
     std::optional<Failure> failure;
     if (line.command == Command::Outlook) {
         OutlookRun run;

@@ -98,7 +98,7 @@ std::optional<Failure> runStation(const CommandLine& line, int outputFd) {
     if (!line.station.any()) return showStation(line, outputFd);
     const std::string folder = configFolder();
     if (folder.empty()) return fileFailure("there is no folder for your station (set HOME or XDG_CONFIG_HOME)");
-    const std::string path = folder + "/" + homeStationFileName;
+    const std::string path = keptStationFile();
     // A usage error leaves the folder as it was.
     if (std::optional<Failure> failure = missingField(line.station, stationIn(path).has_value())) return failure;
     if (!makeFolders(folder, 0755)) return fileFailure("the folder " + printableText(folder) + " cannot be made (" + std::strerror(errno) + ")");
@@ -123,7 +123,7 @@ std::optional<Failure> runStation(const CommandLine& line, int outputFd) {
     const std::string said = "kept your station in " + printableText(path) + ":\n" + text;
     if (writeAll(outputFd, said, error) != said.size()) return fileFailure("standard output did not take the station");
     if (locateDataFile(homeStationFileName) != path) {
-        sayNote("the ZOR_QTH.DAT of this folder still comes first here; the kept one serves every other folder");
+        sayNote("the ZOR_QTH.DAT of this folder still comes first here (rename or remove it to use yours here); the kept one serves every other folder");
     }
     return std::nullopt;
 }

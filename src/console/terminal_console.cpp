@@ -1,10 +1,10 @@
 #include "console/terminal_console.h"
 
 #include "console/console_choice.h"
-#include "console/sgr.h"
 #include "io/signal_watch.h"
 #include "io/system_date.h"
 #include "io/write_all.h"
+#include "text/sgr.h"
 
 #include <cctype>
 #include <sys/ioctl.h>

@@ -1,7 +1,7 @@
 #include "console/text_console.h"
 
-#include "console/sgr.h"
 #include "io/system_date.h"
+#include "text/sgr.h"
 
 namespace zorcast {
 

@@ -1,8 +1,7 @@
 #include "dialogue/path_forecast.h"
 
+#include "dialogue/forecast_screen.h"
 #include "dialogue/path_entry.h"
-#include "report/path_summary.h"
-#include "report/screen_table.h"
 
 namespace zorcast {
 

@@ -1,7 +1,7 @@
 #include "dialogue/quick_forecast.h"
 
 #include "dialogue/ask.h"
-#include "report/path_summary.h"
+#include "dialogue/forecast_screen.h"
 
 namespace zorcast {
 namespace {

@@ -35,36 +35,28 @@ std::size_t keep(char* data, std::size_t size, std::size_t count, void* to) {
 // before any thread could ask for it): no other command loads it.
 struct Curl {
     LoadedLibrary library{"libcurl.so.4"};
-    decltype(::curl_global_init)* globalInit = nullptr;
-    decltype(::curl_easy_init)* init = nullptr;
-    decltype(::curl_easy_setopt)* setopt = nullptr;
-    decltype(::curl_easy_getinfo)* getinfo = nullptr;
-    decltype(::curl_easy_cleanup)* cleanup = nullptr;
-    decltype(::curl_easy_strerror)* strerror = nullptr;
-    decltype(::curl_multi_init)* multiInit = nullptr;
-    decltype(::curl_multi_add_handle)* multiAdd = nullptr;
-    decltype(::curl_multi_remove_handle)* multiRemove = nullptr;
-    decltype(::curl_multi_perform)* multiPerform = nullptr;
-    decltype(::curl_multi_poll)* multiPoll = nullptr;
-    decltype(::curl_multi_info_read)* multiInfoRead = nullptr;
-    decltype(::curl_multi_cleanup)* multiCleanup = nullptr;
+// Every function used, each named once, with the library it comes from.
+#define ZORCAST_CURL_FUNCTIONS(X)        \
+    X(library, curl_global_init)         \
+    X(library, curl_easy_init)           \
+    X(library, curl_easy_setopt)         \
+    X(library, curl_easy_getinfo)        \
+    X(library, curl_easy_cleanup)        \
+    X(library, curl_easy_strerror)       \
+    X(library, curl_multi_init)          \
+    X(library, curl_multi_add_handle)    \
+    X(library, curl_multi_remove_handle) \
+    X(library, curl_multi_perform)       \
+    X(library, curl_multi_poll)          \
+    X(library, curl_multi_info_read)     \
+    X(library, curl_multi_cleanup)
+    ZORCAST_CURL_FUNCTIONS(ZORCAST_LOADED_FUNCTION)
 
     Curl() {
-        library.bind(globalInit, "curl_global_init");
-        library.bind(init, "curl_easy_init");
-        library.bind(setopt, "curl_easy_setopt");
-        library.bind(getinfo, "curl_easy_getinfo");
-        library.bind(cleanup, "curl_easy_cleanup");
-        library.bind(strerror, "curl_easy_strerror");
-        library.bind(multiInit, "curl_multi_init");
-        library.bind(multiAdd, "curl_multi_add_handle");
-        library.bind(multiRemove, "curl_multi_remove_handle");
-        library.bind(multiPerform, "curl_multi_perform");
-        library.bind(multiPoll, "curl_multi_poll");
-        library.bind(multiInfoRead, "curl_multi_info_read");
-        library.bind(multiCleanup, "curl_multi_cleanup");
-        if (library.usable()) globalInit(CURL_GLOBAL_DEFAULT);
+        ZORCAST_CURL_FUNCTIONS(ZORCAST_BIND_LOADED_FUNCTION)
+        if (library.usable()) curl_global_init(CURL_GLOBAL_DEFAULT);
     }
+#undef ZORCAST_CURL_FUNCTIONS
 };
 
 const Curl& curl() {
@@ -83,28 +75,28 @@ struct Transfer {
 
 void setUp(const Curl& api, Transfer& transfer, const std::string& url, std::chrono::seconds timeout) {
     CURL* handle = transfer.handle;
-    api.setopt(handle, CURLOPT_URL, url.c_str());
-    api.setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    api.setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https,http");
-    api.setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    api.setopt(handle, CURLOPT_MAXREDIRS, 5L);
-    api.setopt(handle, CURLOPT_TIMEOUT, static_cast<long>(timeout.count()));
-    api.setopt(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(timeout.count()));
-    api.setopt(handle, CURLOPT_MAXFILESIZE, static_cast<long>(largestProductBytes));
-    api.setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    api.setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    api.setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    api.setopt(handle, CURLOPT_USERAGENT, "zorcast/" ZORCAST_VERSION);
-    api.setopt(handle, CURLOPT_WRITEFUNCTION, keep);
-    api.setopt(handle, CURLOPT_WRITEDATA, &transfer.received);
-    api.setopt(handle, CURLOPT_ERRORBUFFER, transfer.error);
+    api.curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+    api.curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    api.curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https,http");
+    api.curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    api.curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
+    api.curl_easy_setopt(handle, CURLOPT_TIMEOUT, static_cast<long>(timeout.count()));
+    api.curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(timeout.count()));
+    api.curl_easy_setopt(handle, CURLOPT_MAXFILESIZE, static_cast<long>(largestProductBytes));
+    api.curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    api.curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    api.curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    api.curl_easy_setopt(handle, CURLOPT_USERAGENT, "zorcast/" ZORCAST_VERSION);
+    api.curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, keep);
+    api.curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer.received);
+    api.curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, transfer.error);
 }
 
 Download resultOf(const Curl& api, Transfer& transfer, std::chrono::seconds timeout) {
     Download result;
     const CURLcode code = transfer.code;
     long status = 0;
-    api.getinfo(transfer.handle, CURLINFO_RESPONSE_CODE, &status);
+    api.curl_easy_getinfo(transfer.handle, CURLINFO_RESPONSE_CODE, &status);
     if (!transfer.done) {
         result.problem = "it was stopped before it came";
         result.stopped = true;
@@ -116,7 +108,7 @@ Download resultOf(const Curl& api, Transfer& transfer, std::chrono::seconds time
         result.problem = "it did not come within " + std::to_string(timeout.count()) + " seconds";
     } else if (code != CURLE_OK) {
         result.problem = std::string("it could not be downloaded (") +
-                         (transfer.error[0] != '\0' ? transfer.error : api.strerror(code)) + ")";
+                         (transfer.error[0] != '\0' ? transfer.error : api.curl_easy_strerror(code)) + ")";
     } else if (status >= 400) {
         result.problem = "the server answered HTTP " + std::to_string(status);
     } else {
@@ -129,7 +121,7 @@ Download resultOf(const Curl& api, Transfer& transfer, std::chrono::seconds time
 void runAll(const Curl& api, CURLM* multi, std::vector<Transfer>& transfers, const StopAsked& stopAsked) {
     int running = static_cast<int>(transfers.size());
     while (running > 0 && !(stopAsked && stopAsked())) {
-        if (api.multiPerform(multi, &running) != CURLM_OK) {
+        if (api.curl_multi_perform(multi, &running) != CURLM_OK) {
             for (Transfer& transfer : transfers) {
                 if (transfer.done) continue;
                 transfer.done = true;
@@ -138,7 +130,7 @@ void runAll(const Curl& api, CURLM* multi, std::vector<Transfer>& transfers, con
             return;
         }
         int queued = 0;
-        while (const CURLMsg* message = api.multiInfoRead(multi, &queued)) {
+        while (const CURLMsg* message = api.curl_multi_info_read(multi, &queued)) {
             if (message->msg != CURLMSG_DONE) continue;
             for (Transfer& transfer : transfers) {
                 if (transfer.handle != message->easy_handle) continue;
@@ -146,7 +138,7 @@ void runAll(const Curl& api, CURLM* multi, std::vector<Transfer>& transfers, con
                 transfer.code = message->data.result;
             }
         }
-        if (running > 0) api.multiPoll(multi, nullptr, 0, stopLookMilliseconds, nullptr);
+        if (running > 0) api.curl_multi_poll(multi, nullptr, 0, stopLookMilliseconds, nullptr);
     }
 }
 
@@ -163,25 +155,25 @@ std::vector<Download> downloadAll(const std::vector<std::string>& urls, std::chr
         return results;
     };
     if (!api.library.usable()) return failAll("libcurl could not be loaded (" + api.library.problem() + ")");
-    const std::unique_ptr<CURLM, decltype(api.multiCleanup)> multi(api.multiInit(), api.multiCleanup);
+    const std::unique_ptr<CURLM, decltype(api.curl_multi_cleanup)> multi(api.curl_multi_init(), api.curl_multi_cleanup);
     if (multi == nullptr) return failAll("the downloader could not start");
     std::vector<Transfer> transfers(urls.size());
     for (std::size_t i = 0; i < urls.size(); ++i) {
-        transfers[i].handle = api.init();
+        transfers[i].handle = api.curl_easy_init();
         if (transfers[i].handle == nullptr) {
             for (Transfer& made : transfers) {
-                if (made.handle != nullptr) api.cleanup(made.handle);
+                if (made.handle != nullptr) api.curl_easy_cleanup(made.handle);
             }
             return failAll("the downloader could not start");
         }
         setUp(api, transfers[i], urls[i], timeout);
-        api.multiAdd(multi.get(), transfers[i].handle);
+        api.curl_multi_add_handle(multi.get(), transfers[i].handle);
     }
     runAll(api, multi.get(), transfers, stopAsked);
     for (std::size_t i = 0; i < urls.size(); ++i) {
         results[i] = resultOf(api, transfers[i], timeout);
-        api.multiRemove(multi.get(), transfers[i].handle);
-        api.cleanup(transfers[i].handle);
+        api.curl_multi_remove_handle(multi.get(), transfers[i].handle);
+        api.curl_easy_cleanup(transfers[i].handle);
     }
     return results;
 }

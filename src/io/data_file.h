@@ -28,6 +28,9 @@ public:
     void limitToWholeFileSize() { buffer_.limit = largestWholeFile; }
     void close();
     bool isOpen() const { return buffer_.fd.valid(); }
+    // Whether it is a plain file, read as fast as it can be; a pipe, a FIFO
+    // or a terminal gives what its writer has written so far.
+    bool plainFile() const { return plainFile_; }
 
     std::istream& stream() { return stream_; }
     // Whether a read failed (the reason is in readErrorText) or a signal cut it short.
@@ -56,11 +59,18 @@ private:
 
     Buffer buffer_;
     std::istream stream_;
+    bool plainFile_ = false;
 };
 
 // Whether the two names lead to one and the same file (device and inode);
 // false when either does not exist.
 bool sameFile(const std::string& first, const std::string& second);
+
+// Whether writing under the name would write the file at the path: the two
+// lead to the same file, or, where the path names none yet, the name (its
+// links followed, a dangling one too, as opening it for writing does)
+// stands for the same name in the same folder.
+bool writesOver(const std::string& name, const std::string& path);
 
 // The current folder, for messages that say where a file is looked for.
 std::string currentFolder();

@@ -1,5 +1,7 @@
 #include "io/data_places.h"
 
+#include "data/home_station.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <sys/stat.h>
@@ -13,6 +15,11 @@ std::string configFolder() {
     const char* home = std::getenv("HOME");
     if (home != nullptr && *home != '\0') return std::string(home) + "/.config/zorcast";
     return {};
+}
+
+std::string keptStationFile() {
+    const std::string folder = configFolder();
+    return folder.empty() ? std::string() : folder + "/" + homeStationFileName;
 }
 
 std::string locateDataFile(const std::string& name) {

@@ -8,6 +8,10 @@ namespace zorcast {
 // else ~/.config/zorcast; empty when neither can be told.
 std::string configFolder();
 
+// Where zorcast station keeps the operator's station: the home-station file
+// of the configuration folder; empty when there is no such folder.
+std::string keptStationFile();
+
 // Where a data file of the name is read from: the current folder when the
 // file is there, else the configuration folder when it is there, else the
 // bare name (the current folder, as a message then says).

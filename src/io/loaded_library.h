@@ -34,3 +34,13 @@ private:
 };
 
 }  // namespace zorcast
+
+// A loaded library's functions as one list that names each function once,
+// as X(library, function), library being the LoadedLibrary member the
+// function comes from:
+//     #define ZORCAST_FOO_FUNCTIONS(X) X(library, foo_open) X(library, foo_close)
+// Among the members, ZORCAST_FOO_FUNCTIONS(ZORCAST_LOADED_FUNCTION) declares
+// each function's pointer, named as the function; in the constructor,
+// ZORCAST_FOO_FUNCTIONS(ZORCAST_BIND_LOADED_FUNCTION) binds them all.
+#define ZORCAST_LOADED_FUNCTION(library, function) decltype(::function)* function = nullptr;
+#define ZORCAST_BIND_LOADED_FUNCTION(library, function) library.bind(function, #function);

@@ -36,6 +36,28 @@ off_t OutputDevice::length() const {
     return status.st_size;
 }
 
+std::string OutputDevice::firstBytes(std::size_t most) const {
+    if (!fd_.valid() || !regularFile_) return {};
+    // The device is open for appending only: the same file is opened again to be read.
+    const OwnedFd reader(::open(name_.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK));
+    struct stat opened {};
+    struct stat read {};
+    if (!reader.valid() || ::fstat(fd_.get(), &opened) != 0 || ::fstat(reader.get(), &read) != 0 ||
+        opened.st_dev != read.st_dev || opened.st_ino != read.st_ino) {
+        return {};
+    }
+    std::string bytes(most, '\0');
+    std::size_t taken = 0;
+    while (taken < most) {
+        const ssize_t got = ::pread(reader.get(), bytes.data() + taken, most - taken, static_cast<off_t>(taken));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        taken += static_cast<std::size_t>(got);
+    }
+    bytes.resize(taken);
+    return bytes;
+}
+
 bool OutputDevice::cutBackTo(off_t length) {
     if (length < 0 || !regularFile_) return false;
     return ::ftruncate(fd_.get(), length) == 0;

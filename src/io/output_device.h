@@ -46,9 +46,11 @@ public:
     int lastError() const { return lastError_; }
     // The device's length in bytes when it is a regular file, else -1.
     off_t length() const;
+    // Up to the first `most` bytes the device holds when it is a regular
+    // file (read through a descriptor of their own), else nothing.
+    std::string firstBytes(std::size_t most) const;
     // Cuts a regular file back to the length it had; false when it cannot.
     bool cutBackTo(off_t length);
-    int descriptor() const { return fd_.get(); }
 
     friend bool openOutputDevice(OutputDevice& device, std::string_view name);
     friend bool closeOutputDevice(OutputDevice& device);

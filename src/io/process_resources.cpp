@@ -27,6 +27,15 @@ void returnFreedMemoryPromptly() {
 #endif
 }
 
+void keepFreedMemoryForReuse() {
+#if defined(__GLIBC__)
+    constexpr int keptBytes = 4 * 1024 * 1024;
+    constexpr int mappedFromBytes = 4 * 1024 * 1024;
+    ::mallopt(M_TRIM_THRESHOLD, keptBytes);
+    ::mallopt(M_MMAP_THRESHOLD, mappedFromBytes);
+#endif
+}
+
 void openAsManyFilesAsAllowed() {
     rlimit files{};
     if (::getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == files.rlim_max) return;

@@ -9,49 +9,44 @@
 #include "report/json_report.h"
 #include "report/path_labels.h"
 #include "report/sun_at_ends.h"
+#include "text/number_text.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zorcast {
 namespace {
 
-// The text of the rows in flight, made on every thread and handed to the
-// sink in order, is held to about this much memory however many threads
-// there are and however fine the grid: after the first row, as many rows
-// as fit it (at least one, at most two for each thread) are made at once,
-// each cut into pieces so that every thread has work.
-constexpr std::size_t bytesInFlight = 16 * 1024 * 1024;
+// The grid is made in pieces of a few grid points, in the order of its
+// rows and of each row's columns, on every thread, and each piece goes to
+// the sink as soon as it and all before it are made, so that no thread
+// waits for a whole batch to be written. A piece holds about this many
+// lines of hours: of every hour, some tens of kilobytes, which the memory
+// allocator hands out again without asking the system. At most a few
+// pieces a thread are in flight, and at most so many in all (of json, some
+// 7 MB of every hour, 20 MB of one), however many threads there are.
+constexpr int pointHoursInPiece = 256;
+constexpr int piecesInFlight = 256;
 
 // cellsText(row, firstColumn, endColumn) gives the text of those grid points of a row.
 template <typename CellsText>
 bool streamRows(const MapRequest& request, const CoverageGrid& grid, CellsText cellsText, const MapSink& sink) {
     WorkerPool pool(request.threads);
-    const int threads = pool.threads();
-    std::size_t rowBytes = 0;  // the longest row so far
-    for (int first = 0; first < grid.rows();) {
-        const int fitting = rowBytes == 0 ? 1 : static_cast<int>(std::max<std::size_t>(1, bytesInFlight / rowBytes));
-        const int rows = std::min({fitting, 2 * threads, grid.rows() - first});
-        const int pieces = std::clamp((2 * threads + rows - 1) / rows, 1, grid.columns());
-        std::vector<std::string> texts(static_cast<std::size_t>(rows * pieces));
-        pool.run(rows * pieces, [&](int i) {
-            const int piece = i % pieces;
-            texts[static_cast<std::size_t>(i)] = cellsText(first + i / pieces, grid.columns() * piece / pieces,
-                                                           grid.columns() * (piece + 1) / pieces);
-        });
-        for (int row = 0; row < rows; ++row) {
-            std::size_t bytes = 0;
-            for (int piece = 0; piece < pieces; ++piece) {
-                const std::string& text = texts[static_cast<std::size_t>(row * pieces + piece)];
-                bytes += text.size();
-                if (!sink(text)) return false;
-            }
-            rowBytes = std::max(rowBytes, bytes);
-        }
-        first += rows;
-    }
-    return true;
+    const int pointsInPiece =
+        std::clamp(pointHoursInPiece / static_cast<int>(std::max<std::size_t>(request.hours.size(), 1)), 1, grid.columns());
+    const int piecesInRow = (grid.columns() + pointsInPiece - 1) / pointsInPiece;
+    const int window = std::min(4 * pool.threads(), piecesInFlight);
+    return pool.runInOrder(
+        grid.rows() * piecesInRow, window,
+        [&](int index) {
+            const int first = index % piecesInRow * pointsInPiece;
+            return cellsText(index / piecesInRow, first, std::min(first + pointsInPiece, grid.columns()));
+        },
+        sink);
 }
 
 // The grid point of a cell and its forecast.
@@ -63,6 +58,58 @@ struct PointForecast {
 PointForecast pointForecast(const MapRequest& request, const CoverageGrid& grid, int row, int column) {
     const GeoPoint point = grid.point(row, column);
     return {point, gridPointForecast(request.parameters, request.from, point, request.timeZoneOffset, request.kind)};
+}
+
+// The csv lines of a grid point, one an hour drawn, written in place: the
+// fields the same on every line made once, each hour's fields between them.
+void appendCsvLines(std::string& text, const MapRequest& request, GeoPoint point, const Forecast& f) {
+    char place[2 * maximumNumberTextBytes + 2];
+    char* end = writeDataNumber(place, point.latitude);
+    *end++ = ',';
+    end = writeDataNumber(end, point.longitude);
+    *end++ = ',';
+    const std::string_view placeText(place, static_cast<std::size_t>(end - place));
+    char path[2 * maximumNumberTextBytes + 16];
+    end = path;
+    *end++ = ',';
+    end = writeDataNumber(end, f.geometry.azimuthDeg);
+    *end++ = ',';
+    end = writeDataNumber(end, f.geometry.distanceMiles);
+    *end++ = ',';
+    end = std::to_chars(end, end + 11, qualityPercent(f.lossScore)).ptr;
+    *end++ = ',';
+    const std::string_view pathText(path, static_cast<std::size_t>(end - path));
+    char east[maximumNumberTextBytes + 16];
+    end = east;
+    *end++ = ',';
+    end = writeDataNumber(end, eastLongitude(point.longitude));
+    *end++ = ',';
+    const std::string_view eastText(east, static_cast<std::size_t>(end - east));
+    const std::string_view pathWord = pathName(request.kind);
+    // Room for a line: twelve fields of at most a number text and its comma,
+    // and the line's end.
+    constexpr std::size_t mostLineBytes = 12 * (maximumNumberTextBytes + 1) + 2;
+    char line[mostLineBytes];
+    for (const int hour : request.hours) {
+        const HourRow& h = f.hours[static_cast<std::size_t>(hour)];
+        char* at = line;
+        const auto put = [&at](std::string_view piece) {
+            std::memcpy(at, piece.data(), piece.size());
+            at += piece.size();
+        };
+        put(placeText);
+        at = std::to_chars(at, at + 2, hour).ptr;
+        put(pathText);
+        at = writeDataNumber(at, h.mufMHz);
+        for (const float mhz : {h.fotMHz, h.bandLowMHz, h.bandHighMHz}) {
+            *at++ = ',';
+            at = writeDataNumber(at, mhz);
+        }
+        put(eastText);
+        put(pathWord);
+        put("\r\n");
+        text.append(line, static_cast<std::size_t>(at - line));
+    }
 }
 
 }  // namespace
@@ -79,17 +126,7 @@ bool writeGridCsv(const MapRequest& request, const MapSink& sink) {
             std::string text;
             for (int column = firstColumn; column < endColumn; ++column) {
                 const auto [point, f] = pointForecast(request, grid, row, column);
-                const std::string place = dataNumber(point.latitude) + "," + dataNumber(point.longitude) + ",";
-                const std::string path = dataNumber(f.geometry.azimuthDeg) + "," + dataNumber(f.geometry.distanceMiles) +
-                                         "," + std::to_string(qualityPercent(f.lossScore)) + ",";
-                const std::string east =
-                    "," + dataNumber(eastLongitude(point.longitude)) + "," + pathName(request.kind) + "\r\n";
-                for (int hour : request.hours) {
-                    const HourRow& h = f.hours[hour];
-                    text += place + std::to_string(hour) + "," + path + dataNumber(h.mufMHz) + "," +
-                            dataNumber(h.fotMHz) + "," + dataNumber(h.bandLowMHz) + "," + dataNumber(h.bandHighMHz) +
-                            east;
-                }
+                appendCsvLines(text, request, point, f);
             }
             return text;
         },

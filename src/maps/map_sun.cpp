@@ -12,6 +12,16 @@ namespace {
 constexpr double degree = std::numbers::pi / 180;
 constexpr double civilTwilightDeg = -6;
 
+int lightOfElevation(double elevationDeg) { return elevationDeg >= 0 ? 0 : elevationDeg >= civilTwilightDeg ? 1 : 2; }
+
+// The cosine of the sun's zenith angle at each threshold, and how near to
+// one the cosine by the angle-difference rule must come before the
+// elevation itself is worked out: far above the some 1e-14 by which the two
+// ways of rounding part, so the light is always the elevation's.
+const double cosZenithAtHorizon = cosZenithAtElevation(0);
+const double cosZenithAtCivilTwilight = cosZenithAtElevation(civilTwilightDeg);
+constexpr double thresholdMargin = 1e-9;
+
 }  // namespace
 
 std::optional<MapSun> MapSun::at(const ForecastParameters& parameters, int utcHour) {
@@ -20,7 +30,7 @@ std::optional<MapSun> MapSun::at(const ForecastParameters& parameters, int utcHo
     MapSun sun;
     sun.minutesUtc_ = utcHour * 60 + 30;  // the hour's middle, as the hours' light is taken
     const double minutes = sun.minutesUtc_;
-    sun.position_ = sunPosition(date->year, date->month, date->day, minutes);
+    sun.sun_ = sunHourAngle(sunPosition(date->year, date->month, date->day, minutes));
     const SubsolarPoint overhead = subsolarPoint(date->year, date->month, date->day, minutes);
     sun.subsolar_ = GeoPoint{static_cast<float>(overhead.latitude), static_cast<float>(overhead.westLongitude)};
     // The terminator is the great circle a quarter of the way round the
@@ -40,8 +50,16 @@ std::optional<MapSun> MapSun::at(const ForecastParameters& parameters, int utcHo
 }
 
 int MapSun::lightAt(double latitude, double westLongitude) const {
-    const double elevation = sunElevationDeg(position_, latitude, westLongitude);
-    return elevation >= 0 ? 0 : elevation >= civilTwilightDeg ? 1 : 2;
+    return lightOfElevation(sunElevationDeg(sun_.position, latitude, westLongitude));
+}
+
+int MapSun::lightAt(const ZenithObserver& place) const {
+    const double cosZenith = sunCosZenith(sun_, place);
+    if (std::abs(cosZenith - cosZenithAtHorizon) < thresholdMargin ||
+        std::abs(cosZenith - cosZenithAtCivilTwilight) < thresholdMargin) {
+        return lightOfElevation(sunElevationDeg(sun_.position, place.place));
+    }
+    return cosZenith > cosZenithAtHorizon ? 0 : cosZenith > cosZenithAtCivilTwilight ? 1 : 2;
 }
 
 }  // namespace zorcast

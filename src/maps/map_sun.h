@@ -25,10 +25,14 @@ public:
     const std::vector<GeoPoint>& terminator() const { return terminator_; }
     // 0 day, 1 civil twilight (the sun 0 to 6 degrees below the horizon), 2 night.
     int lightAt(double latitude, double westLongitude) const;
+    // The same for a place as zenithObserver gives it, for a map's many
+    // hours: no cosine or arc cosine of its own but near the thresholds,
+    // and always lightAt's answer for the place.
+    int lightAt(const ZenithObserver& place) const;
 
 private:
     int minutesUtc_ = 0;
-    SunPosition position_{};
+    SunHourAngle sun_{};
     GeoPoint subsolar_{};
     std::vector<GeoPoint> terminator_;
 };

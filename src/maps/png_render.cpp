@@ -27,29 +27,23 @@ struct Rsvg {
     LoadedLibrary cairo{"libcairo.so.2"};
     LoadedLibrary gobject{"libgobject-2.0.so.0"};
     LoadedLibrary glib{"libglib-2.0.so.0"};
-    decltype(::rsvg_handle_new_from_data)* rsvg_handle_new_from_data = nullptr;
-    decltype(::rsvg_handle_get_intrinsic_size_in_pixels)* rsvg_handle_get_intrinsic_size_in_pixels = nullptr;
-    decltype(::rsvg_handle_render_document)* rsvg_handle_render_document = nullptr;
-    decltype(::cairo_image_surface_create)* cairo_image_surface_create = nullptr;
-    decltype(::cairo_create)* cairo_create = nullptr;
-    decltype(::cairo_surface_write_to_png_stream)* cairo_surface_write_to_png_stream = nullptr;
-    decltype(::cairo_destroy)* cairo_destroy = nullptr;
-    decltype(::cairo_surface_destroy)* cairo_surface_destroy = nullptr;
-    decltype(::g_object_unref)* g_object_unref = nullptr;
-    decltype(::g_error_free)* g_error_free = nullptr;
+// Every function used, each named once, with the library it comes from.
+#define ZORCAST_RSVG_FUNCTIONS(X)                        \
+    X(library, rsvg_handle_new_from_data)                \
+    X(library, rsvg_handle_get_intrinsic_size_in_pixels) \
+    X(library, rsvg_handle_render_document)              \
+    X(cairo, cairo_image_surface_create)                 \
+    X(cairo, cairo_create)                               \
+    X(cairo, cairo_surface_write_to_png_stream)          \
+    X(cairo, cairo_destroy)                              \
+    X(cairo, cairo_surface_destroy)                      \
+    X(gobject, g_object_unref)                           \
+    X(glib, g_error_free)
+    ZORCAST_RSVG_FUNCTIONS(ZORCAST_LOADED_FUNCTION)
 
-    Rsvg() {
-        library.bind(rsvg_handle_new_from_data, "rsvg_handle_new_from_data");
-        library.bind(rsvg_handle_get_intrinsic_size_in_pixels, "rsvg_handle_get_intrinsic_size_in_pixels");
-        library.bind(rsvg_handle_render_document, "rsvg_handle_render_document");
-        cairo.bind(cairo_image_surface_create, "cairo_image_surface_create");
-        cairo.bind(cairo_create, "cairo_create");
-        cairo.bind(cairo_surface_write_to_png_stream, "cairo_surface_write_to_png_stream");
-        cairo.bind(cairo_destroy, "cairo_destroy");
-        cairo.bind(cairo_surface_destroy, "cairo_surface_destroy");
-        gobject.bind(g_object_unref, "g_object_unref");
-        glib.bind(g_error_free, "g_error_free");
-    }
+    Rsvg() { ZORCAST_RSVG_FUNCTIONS(ZORCAST_BIND_LOADED_FUNCTION) }
+#undef ZORCAST_RSVG_FUNCTIONS
+
     // Why PNG cannot be drawn, or nothing.
     std::string problem() const {
         for (const LoadedLibrary* loaded : {&library, &cairo, &gobject, &glib}) {

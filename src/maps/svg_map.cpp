@@ -2,6 +2,7 @@
 
 #include "maps/coverage_grid.h"
 #include "maps/land_outlines.h"
+#include "maps/map_squares.h"
 #include "maps/map_sun.h"
 #include "maps/path_line.h"
 #include "maps/worker_pool.h"
@@ -64,15 +65,15 @@ std::vector<std::vector<std::uint8_t>> hourClasses(const MapRequest& request, co
 // Runs of one class along a row, each one rectangle: on the world in
 // degrees the grid's own cells; on the disc the picture's small squares,
 // each in the class of the grid cell under its middle.
-std::string cellShapes(const MapRequest& request, const CoverageGrid& grid, const MapProjection& projection,
+std::string cellShapes(const MapRequest& request, const CoverageGrid& grid, const MapSquares& squares,
                        const Frame& frame, const std::vector<std::uint8_t>& classes) {
     const std::vector<MapClass>& scale = mapClasses(request.show);
     std::string svg = "<g shape-rendering=\"crispEdges\">\n";
     const auto run = [&](double x, double y, double width, double height, std::uint8_t c) {
-        svg += "<rect x=\"" + svgNumber(x) + "\" y=\"" + svgNumber(y) + "\" width=\"" + svgNumber(width) + "\" height=\"" +
-               svgNumber(height) + "\" fill=\"" + scale[c].svgColour + "\"/>\n";
+        appendSvg(svg, "<rect x=\"", SvgCoordinate{x}, "\" y=\"", SvgCoordinate{y}, "\" width=\"", SvgCoordinate{width},
+                  "\" height=\"", SvgCoordinate{height}, "\" fill=\"", std::string_view(scale[c].svgColour), "\"/>\n");
     };
-    if (projection.kind() == Projection::Equirectangular) {
+    if (request.projection == Projection::Equirectangular) {
         const auto x = [&](double eastDeg) { return (eastDeg + 180) / 360 * frame.width; };
         const auto y = [&](double latitudeDeg) { return (90 - latitudeDeg) / 180 * frame.height; };
         for (int row = 0; row < grid.rows(); ++row) {
@@ -90,9 +91,9 @@ std::string cellShapes(const MapRequest& request, const CoverageGrid& grid, cons
         }
         return svg + "</g>\n";
     }
-    constexpr int squares = discSquares;
-    const double size = frame.width / squares;
-    for (int y = 0; y < squares; ++y) {
+    const int count = squares.columns();
+    const double size = frame.width / count;
+    for (int y = 0; y < squares.rows(); ++y) {
         int first = 0;
         int current = -1;
         const auto close = [&](int end) {
@@ -100,23 +101,16 @@ std::string cellShapes(const MapRequest& request, const CoverageGrid& grid, cons
                 run(first * size, y * size, (end - first) * size, size + 0.3, static_cast<std::uint8_t>(current));
             }
         };
-        for (int x = 0; x < squares; ++x) {
-            const MapPoint middle{(x + 0.5) / squares * 2 - 1, 1 - (y + 0.5) / squares * 2};
-            const std::optional<GeoPoint> place = projection.inverse(middle);
-            int c = -1;
-            if (place) {
-                int row = 0;
-                int column = 0;
-                grid.cellOf(place->latitude, place->longitude, row, column);
-                c = classes[static_cast<std::size_t>(row * grid.columns() + column)];
-            }
+        for (int x = 0; x < count; ++x) {
+            const int cell = squares.cell(x, y);
+            const int c = cell < 0 ? -1 : classes[static_cast<std::size_t>(cell)];
             if (c != current) {
                 close(x);
                 first = x;
                 current = c;
             }
         }
-        close(squares);
+        close(count);
     }
     return svg + "</g>\n";
 }
@@ -138,9 +132,9 @@ std::string linePath(const std::vector<GeoPoint>& points, const MapProjection& p
 // The sun at the hour over the colours: night and civil twilight shaded
 // lightly, so that the colours stay readable, the terminator drawn, and the
 // point under the sun marked.
-std::string sunShapes(const MapSun& sun, const MapProjection& projection, const Frame& frame) {
-    const int columns = projection.kind() == Projection::Equirectangular ? 360 : discSquares;
-    const int rows = projection.kind() == Projection::Equirectangular ? 180 : discSquares;
+std::string sunShapes(const MapSun& sun, const MapSquares& squares, const MapProjection& projection, const Frame& frame) {
+    const int columns = squares.columns();
+    const int rows = squares.rows();
     const double width = frame.width / columns;
     const double height = frame.height / rows;
     // Each light a single path of the runs of its squares, so that where two
@@ -151,15 +145,13 @@ std::string sunShapes(const MapSun& sun, const MapProjection& projection, const 
         int current = 0;
         const auto close = [&](int end) {
             if (current > 0) {
-                shade[current] += "M" + svgNumber(first * width) + "," + svgNumber(y * height) + "h" +
-                                  svgNumber((end - first) * width) + "v" + svgNumber(height + 0.3) + "h" +
-                                  svgNumber(-(end - first) * width) + "z";
+                appendSvg(shade[current], "M", SvgCoordinate{first * width}, ",", SvgCoordinate{y * height}, "h",
+                          SvgCoordinate{(end - first) * width}, "v", SvgCoordinate{height + 0.3}, "h",
+                          SvgCoordinate{-(end - first) * width}, "z");
             }
         };
         for (int x = 0; x < columns; ++x) {
-            const MapPoint middle{(x + 0.5) / columns * 2 - 1, 1 - (y + 0.5) / rows * 2};
-            const std::optional<GeoPoint> place = projection.inverse(middle);
-            const int light = place ? sun.lightAt(place->latitude, place->longitude) : 0;
+            const int light = squares.cell(x, y) >= 0 ? sun.lightAt(squares.sunPlace(x, y)) : 0;
             if (light != current) {
                 close(x);
                 first = x;
@@ -311,6 +303,10 @@ bool writeSvgMap(const MapRequest& request, const MapSink& sink) {
 
     WorkerPool pool(request.threads);
     const std::vector<std::vector<std::uint8_t>> classes = hourClasses(request, grid, pool);
+    // The squares the colours (on the disc) and the sun's shade are drawn
+    // in, the same for every frame: the sun's a degree each on the world.
+    const bool world = projection.kind() == Projection::Equirectangular;
+    const MapSquares squares(projection, grid, world ? 360 : discSquares, world ? 180 : discSquares, pool);
     std::string head =
         svgDocumentHead({svgNumber(width), svgNumber(height), "font-family=\"sans-serif\"", "#ffffff", true});
     head += title(request);
@@ -322,8 +318,8 @@ bool writeSvgMap(const MapRequest& request, const MapSink& sink) {
             "\" r=\"4\" fill=\"#ffffff\" stroke=\"#000000\" stroke-width=\"1.5\"/>\n</g>\n</defs>\n";
     if (!sink(head)) return false;
 
-    // The frames are drawn on every thread, as many at once as there are
-    // threads, and go out in their order.
+    // The frames are drawn on every thread, a frame at a time on each and
+    // at most one more waiting, and go out in their order.
     const auto frameText = [&](std::size_t i) {
         const int hour = request.hours[i];
         // The frames stand in the middle of the picture's width, however much narrower they are.
@@ -337,22 +333,15 @@ bool writeSvgMap(const MapRequest& request, const MapSink& sink) {
             svg += "<text x=\"0\" y=\"-8\" font-size=\"24\" font-weight=\"bold\">" + std::to_string(hour) +
                    ":00 UTC</text>\n";
         }
-        svg += cellShapes(request, grid, projection, frame, classes[i]);
-        if (const std::optional<MapSun> sun = MapSun::at(request.parameters, hour)) svg += sunShapes(*sun, projection, frame);
+        svg += cellShapes(request, grid, squares, frame, classes[i]);
+        if (const std::optional<MapSun> sun = MapSun::at(request.parameters, hour)) svg += sunShapes(*sun, squares, projection, frame);
         if (request.to) svg += pathShapes(request, projection, frame);
         return svg + "<use xlink:href=\"#land\"/>\n<use xlink:href=\"#overlay\"/>\n</g>\n";
     };
-    const std::size_t batch = static_cast<std::size_t>(pool.threads());
-    for (std::size_t first = 0; first < request.hours.size(); first += batch) {
-        const std::size_t count = std::min(batch, request.hours.size() - first);
-        std::vector<std::string> frames(count);
-        pool.run(static_cast<int>(count), [&](int i) {
-            frames[static_cast<std::size_t>(i)] = frameText(first + static_cast<std::size_t>(i));
-        });
-        for (const std::string& text : frames) {
-            if (!sink(text)) return false;
-        }
-    }
+    const bool framesWritten = pool.runInOrder(
+        static_cast<int>(request.hours.size()), pool.threads() + 1,
+        [&](int i) { return frameText(static_cast<std::size_t>(i)); }, sink);
+    if (!framesWritten) return false;
     return sink("<g font-size=\"11\" transform=\"translate(" + svgNumber(margin) + "," +
                 svgNumber(titleHeight + rows * cellHeight) + ")\">\n" + legend.svg + "</g>\n" +
                 std::string(svgDocumentTail));

@@ -1,12 +1,12 @@
 #include "maps/terminal_map.h"
 
-#include "console/sgr.h"
 #include "maps/coverage_grid.h"
 #include "maps/land_outlines.h"
 #include "maps/map_sun.h"
 #include "maps/worker_pool.h"
 #include "propagation/signal_quality.h"
 #include "report/path_labels.h"
+#include "text/sgr.h"
 
 #include <algorithm>
 #include <cmath>

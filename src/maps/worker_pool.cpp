@@ -1,6 +1,8 @@
 #include "maps/worker_pool.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <optional>
 
 namespace zorcast {
 
@@ -57,6 +59,52 @@ void WorkerPool::run(int count, const std::function<void(int)>& work) {
     takeIndices(lock);
     finished_.wait(lock, [&] { return busy_ == 0; });
     work_ = nullptr;
+}
+
+bool WorkerPool::runInOrder(int count, int window, const std::function<std::string(int)>& make,
+                            const std::function<bool(std::string_view)>& take) {
+    window = std::max(window, 1);
+    std::mutex mutex;
+    // A thread waits for room on its index's place in the ring, so that a
+    // text taken wakes only the threads that may begin the next index there.
+    std::vector<std::condition_variable> room(static_cast<std::size_t>(window));
+    // The texts made and not yet taken, a ring of window places by index.
+    std::vector<std::optional<std::string>> made(static_cast<std::size_t>(window));
+    int taken = 0;         // the indices before it are taken
+    bool taking = false;   // a thread is handing texts to take
+    bool refused = false;  // take said no
+    const auto place = [&](int index) -> std::optional<std::string>& {
+        return made[static_cast<std::size_t>(index % window)];
+    };
+    run(count, [&](int index) {
+        std::unique_lock<std::mutex> lock(mutex);
+        room[static_cast<std::size_t>(index % window)].wait(lock, [&] { return refused || index < taken + window; });
+        if (refused) return;
+        lock.unlock();
+        std::string text = make(index);
+        lock.lock();
+        place(index) = std::move(text);
+        if (taking) return;
+        // The texts from the first not taken on, while they are there.
+        taking = true;
+        while (!refused && taken < count && place(taken)) {
+            const std::string next = std::move(*place(taken));
+            place(taken).reset();
+            lock.unlock();
+            const bool took = take(next);
+            lock.lock();
+            refused = !took;
+            // Room for the index a window after the one taken, on that one's place.
+            if (refused) {
+                for (std::condition_variable& place : room) place.notify_all();
+            } else {
+                room[static_cast<std::size_t>(taken % window)].notify_all();
+            }
+            ++taken;
+        }
+        taking = false;
+    });
+    return !refused && taken == count;
 }
 
 }  // namespace zorcast

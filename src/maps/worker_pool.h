@@ -3,6 +3,8 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -21,6 +23,14 @@ public:
     // Runs work(index) for index 0 .. count - 1, each index on exactly one
     // thread, and returns when all are done.
     void run(int count, const std::function<void(int)>& work);
+    // Runs make(index) for index 0 .. count - 1 on every thread and hands
+    // the texts to take in the order of their indices, each as soon as it
+    // and all before it are made, on the thread that made the last of them;
+    // no index is begun while window texts before it wait or are being
+    // made. Once take returns false nothing more is made or taken, and the
+    // answer is false.
+    bool runInOrder(int count, int window, const std::function<std::string(int)>& make,
+                    const std::function<bool(std::string_view)>& take);
 
 private:
     void workerLoop();

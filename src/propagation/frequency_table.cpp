@@ -12,21 +12,30 @@ namespace {
 // usual margin below it that keeps a path open on most days.
 constexpr float fotShare = 85;
 
+// The minutes the station's clock runs ahead of UTC.
+long clockOffsetMinutes(float timeZoneOffset, float daylightInForce) {
+    // Quarter hours are exact in binary, so the minutes come out whole.
+    return std::lround((double{timeZoneOffset} + daylightInForce) * minutesPerHour);
+}
+
+int localMinuteOfDay(int utcHour, long offsetMinutes) {
+    constexpr long minutesPerDay = long{hoursPerDay} * minutesPerHour;
+    const long shifted = long{utcHour} * minutesPerHour + offsetMinutes;
+    return static_cast<int>((shifted % minutesPerDay + minutesPerDay) % minutesPerDay);
+}
+
 }  // namespace
 
 int localMinuteOfDay(int utcHour, float timeZoneOffset, float daylightInForce) {
-    constexpr long minutesPerDay = long{hoursPerDay} * minutesPerHour;
-    // Quarter hours are exact in binary, so the minutes come out whole.
-    const long offset = std::lround((double{timeZoneOffset} + daylightInForce) * minutesPerHour);
-    const long shifted = long{utcHour} * minutesPerHour + offset;
-    return static_cast<int>((shifted % minutesPerDay + minutesPerDay) % minutesPerDay);
+    return localMinuteOfDay(utcHour, clockOffsetMinutes(timeZoneOffset, daylightInForce));
 }
 
 HourlyTable buildHourlyTable(const ModelEnds& ends, float sunspotNumber, float lossScore,
                              const ForecastParameters& parameters, float timeZoneOffset, PathKind kind) {
     HourlyTable table{};
+    const long offsetMinutes = clockOffsetMinutes(timeZoneOffset, parameters.daylightInForce);
     for (int hour = 0; hour < hoursPerDay; ++hour) {
-        const int local = localMinuteOfDay(hour, timeZoneOffset, parameters.daylightInForce);
+        const int local = localMinuteOfDay(hour, offsetMinutes);
         table[hour].utcHour = hour;
         table[hour].localHour = local / minutesPerHour;
         table[hour].localMinute = local % minutesPerHour;

@@ -1,9 +1,9 @@
 #include "report/band_chart.h"
 
-#include "console/sgr.h"
 #include "report/path_labels.h"
 #include "report/sun_at_ends.h"
 #include "text/printable_text.h"
+#include "text/sgr.h"
 
 #include <algorithm>
 #include <array>
@@ -32,6 +32,9 @@ constexpr OpeningLook looks[] = {
 static_assert(static_cast<int>(BandOpening::Closed) == std::size(looks) - 1);
 
 OpeningLook lookOf(BandOpening opening) { return looks[static_cast<std::size_t>(opening)]; }
+
+// How a grid's title begins, before the path's two names.
+constexpr std::string_view titleStart = "BANDS FROM ";
 
 // Three columns an hour after a label of six: the hour's two characters and a blank.
 constexpr const char* gridIndent = "      ";
@@ -114,9 +117,11 @@ std::string bestBandLabel(const HourRow& hour) {
     return labelOf(band ? &*band : nullptr);
 }
 
+bool beginsBandChart(std::string_view head) { return head.starts_with(titleStart); }
+
 std::string bandChartText(const Forecast& forecast, bool colours) {
     ChartText chart(colours);
-    chart.writeLine("BANDS FROM " + printableText(forecast.ends.from.name) + " TO " +
+    chart.writeLine(std::string(titleStart) + printableText(forecast.ends.from.name) + " TO " +
                     printableText(forecast.ends.to.name) + longPathMark(forecast.kind) +
                     ", " + printableText(forecast.parameters.forecastDate) + " (UTC HOURS)");
     static const std::string hours = [] {

@@ -21,4 +21,8 @@ std::string bestBandLabel(const HourRow& hour);
 // colours, each cell also in its colour (ECMA-48), for a terminal.
 std::string bandChartText(const Forecast& forecast, bool colours);
 
+// Whether a file that begins with these bytes holds such grids: it opens
+// with a grid's title.
+bool beginsBandChart(std::string_view head);
+
 }  // namespace zorcast

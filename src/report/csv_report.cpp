@@ -24,6 +24,26 @@ std::string csvField(std::string_view text) {
     return quoted;
 }
 
+namespace {
+
+// A decimal number and nothing else: an optional sign, digits, at most one point.
+bool plainNumber(std::string_view text) {
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.remove_prefix(1);
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    const auto digits = [](std::string_view part) { return part.find_first_not_of("0123456789") == std::string_view::npos; };
+    return whole.size() + fraction.size() > 0 && digits(whole) && digits(fraction);
+}
+
+}  // namespace
+
+std::string csvNameField(std::string_view name) {
+    const bool formulaLike = !name.empty() && std::string_view("=+-@\t\r").find(name[0]) != std::string_view::npos;
+    if (!formulaLike || plainNumber(name)) return csvField(name);
+    return csvField("'" + std::string(name));
+}
+
 std::string csvHeader() {
     return "from_name,to_name,from_latitude,from_longitude,to_latitude,to_longitude,azimuth_degrees,"
            "distance_miles,distance_km,sunspot_number,quality,quality_percent,utc_hour,local_hour,"
@@ -32,12 +52,14 @@ std::string csvHeader() {
            "to_longitude_east,greyline\r\n";
 }
 
+bool beginsCsvReport(std::string_view head) { return head.starts_with(csvHeader()); }
+
 std::string csvRows(const Forecast& forecast) {
     const PathEnds& ends = forecast.ends;
     const PathGeometry& geometry = forecast.geometry;
-    std::string common = csvField(validUtf8(printableText(ends.from.name)));
+    std::string common = csvNameField(validUtf8(printableText(ends.from.name)));
     common += ',';
-    common += csvField(validUtf8(printableText(ends.to.name)) + longPathMark(forecast.kind));
+    common += csvNameField(validUtf8(printableText(ends.to.name)) + longPathMark(forecast.kind));
     for (const float number : {ends.from.latitude, ends.from.longitude, ends.to.latitude, ends.to.longitude,
                                geometry.azimuthDeg, geometry.distanceMiles, wholeKilometres(geometry.distanceMiles),
                                forecast.sunspotNumber}) {

@@ -2,6 +2,7 @@
 
 #include "report/fixed_columns.h"
 #include "report/path_labels.h"
+#include "report/path_summary.h"
 
 #include <array>
 #include <cstring>
@@ -14,6 +15,8 @@ constexpr const char* lineEnd = "\r\n";
 constexpr const char* headingRest = "   OPTIMUM  BANDWIDTH      M.U.F.      F.O.T.";
 constexpr const char* legend = "MUF=Maximum Useable Frequency  /  FOT=Optimum working frequency";
 constexpr char formFeed = '\f';
+// The run of line feeds a report opens with.
+constexpr std::size_t openingLineFeeds = 10;
 
 constexpr const char* summaryIndent = "        ";
 constexpr const char* headingIndent = "          ";
@@ -36,7 +39,7 @@ void composeDeviceReport(const Forecast& forecast, const ForecastTexts& texts, E
         emit(std::string_view("\n\n\n\n\n\n\n\n\n\n", count));
         emit(lineEnd);
     };
-    lineFeeds(10);
+    lineFeeds(openingLineFeeds);
     for (const std::string& line : texts.summaryLines) {
         emit(summaryIndent);
         emit(line);
@@ -78,6 +81,11 @@ void composeDeviceReport(const Forecast& forecast, const ForecastTexts& texts, E
 }
 
 }  // namespace
+
+bool beginsDeviceReport(std::string_view head) {
+    const std::string opening = std::string(openingLineFeeds, '\n') + lineEnd + summaryIndent + std::string(pathLineStart);
+    return head.starts_with(opening) || head.find(formFeed) != std::string_view::npos;
+}
 
 std::string deviceReportText(const Forecast& forecast) {
     std::string report;

@@ -82,7 +82,7 @@ std::string jsonDocumentStart(const ForecastParameters& parameters, std::span<co
     return json.take();
 }
 
-std::string jsonDestination(const Forecast& forecast, bool first) {
+std::string jsonDestination(const Forecast& forecast, bool first, JsonBands bands) {
     const PathEnds& ends = forecast.ends;
     const PathGeometry& geometry = forecast.geometry;
     JsonWriter json = JsonWriter::insideDocumentList(first);
@@ -121,10 +121,15 @@ std::string jsonDestination(const Forecast& forecast, bool first) {
         if (sun) json.key("greyline").boolean(sun->greyline[static_cast<std::size_t>(row.utcHour)]);
         json.endObject();
     }
+    if (bands == JsonBands::LeftOut) {
+        json.endArray().endObject();
+        return json.take();
+    }
     json.endArray().lineBreak();
     // Where each band stands at each UTC hour, and on what share of days it is open there.
     json.key("bands").beginArray(Layout::LineAnItemClosedInline);
     std::vector<OpenDaysAtHour> openDays;
+    openDays.reserve(forecast.hours.size());
     for (const HourRow& row : forecast.hours) openDays.emplace_back(row);
     static const std::array<double, amateurBands.size()> logFrequencies = [] {
         std::array<double, amateurBands.size()> logs{};

@@ -28,7 +28,10 @@ void writePlace(JsonWriter& json, const NamedPlace& place);
 // per destination. The caller writes the start, the destinations (the
 // first as the first) and the end.
 std::string jsonDocumentStart(const ForecastParameters& parameters, std::span<const std::string> notes);
-std::string jsonDestination(const Forecast& forecast, bool first);
+// Whether a destination carries its bands: each band's verdict and share of
+// open days at every hour, some two thirds of its bytes.
+enum class JsonBands { Given, LeftOut };
+std::string jsonDestination(const Forecast& forecast, bool first, JsonBands bands = JsonBands::Given);
 std::string jsonDocumentEnd();
 
 }  // namespace zorcast

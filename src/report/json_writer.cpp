@@ -64,12 +64,6 @@ char* writeQuoted(char* at, std::string_view text) {
 
 }  // namespace
 
-std::string jsonString(std::string_view text) {
-    std::string quoted;
-    appendJsonString(quoted, text);
-    return quoted;
-}
-
 JsonWriter JsonWriter::insideDocumentList(bool first) {
     JsonWriter writer;
     writer.open_.reserve(8);  // a destination or a map's row nests no deeper

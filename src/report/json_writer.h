@@ -86,7 +86,4 @@ private:
     bool afterKey_ = false;
 };
 
-// A JSON string literal of the text.
-std::string jsonString(std::string_view text);
-
 }  // namespace zorcast

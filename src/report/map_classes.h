@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/console.h"
+#include "text/colour.h"
 #include "propagation/hourly_table.h"
 
 #include <optional>

@@ -96,7 +96,7 @@ std::string nowCsv(const std::vector<NowPlace>& places) {
     std::string text = "rank,name,latitude,longitude,longitude_east,utc_hour,band,open_days_percent\r\n";
     for (std::size_t p = 0; p < places.size(); ++p) {
         const NamedPlace& to = places[p].forecast.ends.to;
-        const std::string place = std::to_string(p + 1) + "," + csvField(printableText(to.name)) + "," +
+        const std::string place = std::to_string(p + 1) + "," + csvNameField(printableText(to.name)) + "," +
                                   dataNumber(to.latitude) + "," + dataNumber(to.longitude) + "," +
                                   dataNumber(eastLongitude(to.longitude)) + ",";
         for (const NowHour& hour : places[p].hours) {

@@ -15,6 +15,13 @@ std::string PathListWalk::open(const std::string& fileName) {
 
 PathListWalk::Step PathListWalk::next(const HomeStation& home, const ForecastParameters& parameters,
                                       Forecast& forecast, PathKind kind) {
+    PathEnds ends;
+    const Step step = nextPath(home, ends);
+    if (step == Step::Destination) forecast = computeForecast(parameters, ends, home.timeZoneOffset, kind);
+    return step;
+}
+
+PathListWalk::Step PathListWalk::nextPath(const HomeStation& home, PathEnds& ends) {
     if (!reader_) return Step::EndOfList;
     const PathListReading reading = readPathListRecord(*reader_);
     if (reading.status != PathListReading::Status::Record && file_.readFailed() && !file_.interrupted()) {
@@ -27,9 +34,8 @@ PathListWalk::Step PathListWalk::next(const HomeStation& home, const ForecastPar
         problem_ = reading.problem;
         return Step::Cut;
     }
-    const PathEnds ends{{home.name, home.latitude, home.longitude},
-                        {reading.record.name, reading.record.latitude, reading.record.longitude}};
-    forecast = computeForecast(parameters, ends, home.timeZoneOffset, kind);
+    ends = {{home.name, home.latitude, home.longitude},
+            {reading.record.name, reading.record.latitude, reading.record.longitude}};
     ++destinations_;
     return Step::Destination;
 }

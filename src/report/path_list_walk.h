@@ -28,8 +28,14 @@ public:
     // Reads the next record and forecasts its path from the home station.
     Step next(const HomeStation& home, const ForecastParameters& parameters, Forecast& forecast,
               PathKind kind = PathKind::Short);
+    // Reads the next record into the ends of its path from the home station,
+    // counted as forecast: the caller forecasts it.
+    Step nextPath(const HomeStation& home, PathEnds& ends);
     // What is wrong with the record that stopped the list, and on which line.
     const std::string& problem() const { return problem_; }
+    // Whether the list is a plain file, there whole, rather than a pipe's
+    // or a FIFO's destinations as their writer sends them.
+    bool plainFile() const { return file_.plainFile(); }
     // How many destinations the walk has forecast.
     int destinationsForecast() const { return destinations_; }
     void close();

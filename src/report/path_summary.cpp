@@ -8,10 +8,8 @@
 namespace zorcast {
 namespace {
 
-constexpr int summaryColumn = 9;
-constexpr int quickHeaderColumn = 19;
 // "FORCAST" is the header as operators have always seen it; kept on purpose.
-constexpr const char* quickForecastHeader = "*** Q U I C K   F O R C A S T   ***";
+constexpr std::string_view quickForecastHeader = "*** Q U I C K   F O R C A S T   ***";
 
 // The items of a summary line: words as they stand, numbers in their
 // number text, names made printable.
@@ -35,7 +33,7 @@ void writePathSummaryLines(const Forecast& forecast, std::array<std::string, 6>&
     const PathEnds& ends = forecast.ends;
     const PathGeometry& geometry = forecast.geometry;
     const ForecastParameters& p = forecast.parameters;
-    summaryLine(lines[0], "RADIO PATH FROM ", Name{ends.from.name}, " TO ", Name{ends.to.name},
+    summaryLine(lines[0], pathLineStart, Name{ends.from.name}, " TO ", Name{ends.to.name},
                 longPathMark(forecast.kind));
     summaryLine(lines[1], "LONGITUDE/LATITUDE: ", ends.from.latitude, ends.from.longitude, " TO ", ends.to.latitude,
                 ends.to.longitude);
@@ -55,23 +53,13 @@ std::array<std::string, 6> pathSummaryLines(const Forecast& forecast) {
     return lines;
 }
 
-void showPathSummary(Console& console, const Forecast& forecast, SummaryLayout layout) {
-    showPathSummary(console, pathSummaryLines(forecast), layout);
-}
-
-void showPathSummary(Console& console, const std::array<std::string, 6>& lines, SummaryLayout layout) {
-    console.clearScreen();
-    console.setColours(Colour::LightRed, Colour::Black);
-    std::size_t first = 0;
+SummaryScreen summaryScreen(SummaryLayout layout) {
+    SummaryScreen screen;
     if (layout == SummaryLayout::Quick) {
-        console.moveToColumn(quickHeaderColumn);
-        console.writeLine(quickForecastHeader);
-        first = 2;
+        screen.header = quickForecastHeader;
+        screen.firstLine = 2;
     }
-    for (std::size_t i = first; i < lines.size(); ++i) {
-        console.moveToColumn(summaryColumn);
-        console.writeLine(lines[i]);
-    }
+    return screen;
 }
 
 }  // namespace zorcast

@@ -19,6 +19,8 @@ std::string padded(std::string text, std::size_t width) {
 
 }  // namespace
 
+bool beginsRangeTable(std::string_view head) { return head.starts_with(pathLineStart); }
+
 std::string rangeTableText(const std::array<Forecast, 3>& forecasts) {
     std::string text;
     for (const std::string& line : pathSummaryLines(forecasts[1])) text += line + "\n";

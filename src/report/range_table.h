@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace zorcast {
 
@@ -12,5 +13,9 @@ namespace zorcast {
 // the path's summary at the predicted flux, each one's flux and quality,
 // then the MUF and FOT of each by UTC hour.
 std::string rangeTableText(const std::array<Forecast, 3>& forecasts);
+
+// Whether a file that begins with these bytes holds such tables: it opens
+// with the path line of the summary.
+bool beginsRangeTable(std::string_view head);
 
 }  // namespace zorcast

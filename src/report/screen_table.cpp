@@ -3,10 +3,12 @@
 #include "report/fixed_columns.h"
 #include "report/path_labels.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+
 namespace zorcast {
 namespace {
-
-constexpr int rowsOnScreen = hoursPerDay / 2;
 
 // Column (from 1) of each five-character field in a half row of 40 columns.
 constexpr int utcColumn = 1;
@@ -18,41 +20,39 @@ constexpr int fotColumn = 35;
 constexpr int halfRowWidth = 41;  // a half row and the two blanks after it
 
 
-void placeHalfRow(std::string& row, int offset, const HourFields& hour) {
-    placeField(row, offset + utcColumn, hour.utc);
-    placeField(row, offset + localColumn, hour.local);
-    placeField(row, offset + bandLowColumn, hour.bandLow);
+void placeHalfRow(ScreenTable::Row& row, int offset, const HourFields& hour) {
+    placeField(row.data(), offset + utcColumn, hour.utc);
+    placeField(row.data(), offset + localColumn, hour.local);
+    placeField(row.data(), offset + bandLowColumn, hour.bandLow);
     row[static_cast<std::size_t>(offset + bandLowColumn + 4)] = '-';
-    placeField(row, offset + bandHighColumn, hour.bandHigh);
-    placeField(row, offset + mufColumn, hour.muf);
-    placeField(row, offset + fotColumn, hour.fot);
+    placeField(row.data(), offset + bandHighColumn, hour.bandHigh);
+    placeField(row.data(), offset + mufColumn, hour.muf);
+    placeField(row.data(), offset + fotColumn, hour.fot);
 }
 
 }  // namespace
 
-void showFrequencyTable(Console& console, const Forecast& forecast) {
-    showFrequencyTable(console, forecast, tableFields(forecast));
-}
+ScreenTable screenTable(const Forecast& forecast) { return screenTable(forecast, tableFields(forecast)); }
 
-void showFrequencyTable(Console& console, const Forecast& forecast, const TableFields& fields) {
-    console.endLine();
-    console.setColours(Colour::LightGreen, Colour::LightBlue);
+ScreenTable screenTable(const Forecast& forecast, const TableFields& fields) {
+    ScreenTable table;
     // Any daylight offset in force heads the local column LDT.
     const std::string_view local = localTimeShortHeading(forecast.parameters);
-    std::string heading;
-    heading.reserve(82);
+    char* at = table.heading.data();
     for (const std::string_view gap : {"", "  "}) {
-        heading.append(gap).append(" UTC    ").append(local).append("    BANDWIDTH    MUF    FOT ");
+        for (const std::string_view piece :
+             std::initializer_list<std::string_view>{gap, " UTC    ", local, "    BANDWIDTH    MUF    FOT "}) {
+            at = std::copy(piece.begin(), piece.end(), at);
+        }
     }
-    console.writeLine(heading);
-    console.setForeground(Colour::Yellow);
-    std::string row(80, ' ');
-    for (int r = 0; r < rowsOnScreen; ++r) {
+    const std::size_t rowsOnScreen = table.rows.size();
+    for (std::size_t r = 0; r < rowsOnScreen; ++r) {
+        ScreenTable::Row& row = table.rows[r];
+        row.fill(' ');
         placeHalfRow(row, 0, fields[r]);
         placeHalfRow(row, halfRowWidth, fields[r + rowsOnScreen]);
-        console.write(row);
-        if (r < rowsOnScreen - 1) console.endLine();
     }
+    return table;
 }
 
 }  // namespace zorcast

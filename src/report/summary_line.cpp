@@ -8,6 +8,29 @@
 #include <cstdio>
 
 namespace zorcast {
+namespace {
+
+// The words between the figures of a line, in their order; each figure
+// stands right before the word after it.
+constexpr std::string_view degreesWord = " DEG ";
+constexpr std::string_view milesWord = " MI  ";
+constexpr std::string_view percentWord = " %  FOT ";
+constexpr std::string_view megahertzWord = " MHZ AT ";
+constexpr std::string_view utcWord = " UTC";
+
+}  // namespace
+
+bool beginsSummaryLines(std::string_view head) {
+    const std::string_view line = head.substr(0, head.find('\n'));
+    if (line.size() == head.size() || !line.ends_with(utcWord)) return false;
+    std::size_t at = 0;
+    for (const std::string_view word : {degreesWord, milesWord, percentWord, megahertzWord}) {
+        at = line.find(word, at);
+        if (at == std::string_view::npos) return false;
+        at += word.size();
+    }
+    return true;
+}
 
 SummaryLine summaryLineFor(const Forecast& forecast) {
     float bestFot = 0;
@@ -35,15 +58,17 @@ SummaryLine summaryLineFor(const Forecast& forecast) {
         if (text.size() < 24) text.resize(24, ' ');
         return text;
     };
-    char numbers[64];
-    std::snprintf(numbers, sizeof numbers, " %3d DEG %6d MI  ", static_cast<int>(forecast.geometry.azimuthDeg),
-                  static_cast<int>(forecast.geometry.distanceMiles));
-    char percent[32];
-    std::snprintf(percent, sizeof percent, " %3d %%  FOT ", line.qualityPercent);
+    const auto figure = [](const char* format, int value) {
+        char text[16];
+        std::snprintf(text, sizeof text, format, value);
+        return std::string(text);
+    };
     const std::string name =
         printableText(forecast.ends.to.name) + longPathMark(forecast.kind);
-    line.text = padded(name) + numbers + padded(forecast.qualityText) + percent +
-                bestFotText + " MHZ AT " + bestHours + " UTC";
+    line.text = padded(name) + figure(" %3d", static_cast<int>(forecast.geometry.azimuthDeg)) +
+                std::string(degreesWord) + figure("%6d", static_cast<int>(forecast.geometry.distanceMiles)) +
+                std::string(milesWord) + padded(forecast.qualityText) + figure(" %3d", line.qualityPercent) +
+                std::string(percentWord) + bestFotText + std::string(megahertzWord) + bestHours + std::string(utcWord);
     return line;
 }
 

@@ -3,6 +3,7 @@
 #include "propagation/forecast.h"
 
 #include <string>
+#include <string_view>
 
 namespace zorcast {
 
@@ -14,5 +15,9 @@ struct SummaryLine {
 };
 
 SummaryLine summaryLineFor(const Forecast& forecast);
+
+// Whether a file that begins with these bytes holds such lines: its first
+// line is one, its words in their places.
+bool beginsSummaryLines(std::string_view head);
 
 }  // namespace zorcast

@@ -90,8 +90,9 @@ WebRequest webRequest(WebCommand command, const QueryParameters& query, const Se
     if (command != WebCommand::Report) line.ctyFile = server.ctyFile;
     if (command != WebCommand::Outlook) line.bulletinFile = server.bulletinFile;
     if (command == WebCommand::Outlook) line.outlookFile = server.outlookFile;
-    // The map is drawn on one thread: the server answers many requests at once.
+    // A map or a report takes one thread: the server answers many requests at once.
     if (command == WebCommand::Map) line.map.threads = 1;
+    if (command == WebCommand::Report) line.reportThreads = 1;
     request.failure = checkCommandLine(line);
     return request;
 }

@@ -77,6 +77,41 @@ TEST(BatchForecast, CsvReadsBackAsTheTable) {
     }
 }
 
+// A name a spreadsheet would run as a formula is written as text; a name
+// that is a number, and every figure, stays a number.
+TEST(BatchReport, CsvNamesThatLookLikeFormulasStayText) {
+    struct NameCase {
+        const char* listed;   // as the path list gives it
+        const char* written;  // the to_name field read back
+    };
+    const NameCase cases[] = {
+        {"=HYPERLINK(\"x\")", "'=HYPERLINK(\"x\")"},
+        {"+1+2", "'+1+2"},
+        {"-2+3", "'-2+3"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\"=1,2\"", "'=1,2"},
+        {"-12.5", "-12.5"},
+        {"LONDON-UK", "LONDON-UK"},
+    };
+    BatchRun batch;
+    std::string list;
+    for (const NameCase& c : cases) list += std::string(c.listed) + ",-33.9,-18.4\n";
+    batch.folder.write("ZOR_PATH.DAT", list);
+    batch.run({"report", "--format", "csv"});
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    const auto records = readCsv(batch.out);
+    ASSERT_EQ(records.size(), 1 + 24 * std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::vector<std::string>& row = records[1 + 24 * i];
+        EXPECT_EQ(row[0], "MY STATION");
+        EXPECT_EQ(row[1], cases[i].written) << cases[i].listed;
+        EXPECT_EQ(row[4], "-33.9");
+        EXPECT_EQ(row[5], "-18.4");
+    }
+    // A quoted field keeps RFC 4180's quoting around the guard.
+    EXPECT_NE(batch.out.find("\r\nMY STATION,\"'=HYPERLINK(\"\"x\"\")\","), std::string::npos);
+}
+
 TEST(BatchForecast, JsonIsValidAndCarriesItsProvenance) {
     BatchRun batch;
     batch.run({"forecast", "--to", "JO01", "--to-name", "A \"QUOTED\"\tNAME", "--format", "json"});
@@ -94,6 +129,44 @@ TEST(BatchForecast, JsonIsValidAndCarriesItsProvenance) {
     list.run({"report", "--format", "json"});
     EXPECT_TRUE(JsonChecker(list.out).valid()) << list.out;
     EXPECT_NE(list.out.find("\"name\": \"HONOLULU, HAWAII\""), std::string::npos);
+}
+
+TEST(BatchForecast, BriefJsonIsTheJsonWithoutItsBands) {
+    const std::vector<std::string> runs[] = {{"forecast", "--to", "JO01"}, {"report"}};
+    for (const std::vector<std::string>& run : runs) {
+        std::vector<std::string> arguments = run;
+        arguments.insert(arguments.end(), {"--format", "json"});
+        BatchRun full;
+        full.run(arguments);
+        arguments.push_back("--brief");
+        BatchRun brief;
+        brief.run(arguments);
+        ASSERT_EQ(brief.status, 0) << brief.err;
+        EXPECT_TRUE(JsonChecker(brief.out).valid()) << brief.out;
+        EXPECT_EQ(brief.out.find("\"bands\""), std::string::npos);
+        // Each destination as it stands up to the end of its hours, then closed.
+        std::string expected;
+        for (std::size_t at = 0; at < full.out.size();) {
+            const std::size_t hoursEnd = full.out.find("}],\n", full.out.find("\"hours\"", at));
+            if (full.out.find("\"hours\"", at) == std::string::npos) {
+                expected += full.out.substr(at);
+                break;
+            }
+            expected += full.out.substr(at, hoursEnd + 2 - at) + "}";
+            at = full.out.find("]}]}", full.out.find("\"bands\"", hoursEnd)) + 4;
+        }
+        EXPECT_EQ(brief.out, expected) << run[0];
+    }
+}
+
+TEST(BatchForecast, BriefGoesWithJsonAlone) {
+    for (const char* format : {"report", "csv", "bands", "svg"}) {
+        BatchRun batch;
+        batch.run({"forecast", "--to", "JO01", "--format", format, "--brief"});
+        EXPECT_EQ(batch.status, 2) << format;
+        EXPECT_NE(batch.err.find("--brief shortens json alone"), std::string::npos) << batch.err;
+        EXPECT_EQ(batch.out, "");
+    }
 }
 
 // The width and height in a PNG's header.

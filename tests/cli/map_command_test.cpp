@@ -56,18 +56,23 @@ TEST(MapGrid, EqualsTheSinglePathForecastAtEveryPoint) {
     }
 }
 
-// However many threads draw it, a map is the same to the byte.
+// However many threads draw it, a map is the same to the byte, of one hour
+// and of every hour (whose grid goes out in pieces of a few points).
 TEST(MapGrid, TheSameBytesOnEveryNumberOfThreads) {
+    const std::vector<std::vector<std::string>> hours = {{"--hour", "12"}, {"--hours", "all"}};
     for (const char* format : {"csv", "json", "svg", "terminal"}) {
-        std::string first;
-        for (const char* threads : {"1", "3", "16"}) {
-            BatchRun batch;
-            batch.run({"map", "--step", "6", "--hour", "12", "--format", format, "--threads", threads});
-            ASSERT_EQ(batch.status, 0) << batch.err;
-            if (first.empty()) {
-                first = batch.out;
-            } else {
-                EXPECT_EQ(batch.out, first) << format << " on " << threads << " threads";
+        for (const std::vector<std::string>& hour : hours) {
+            if (hour[0] == "--hours" && std::string(format) == "terminal") continue;  // a terminal map has one hour
+            std::string first;
+            for (const char* threads : {"1", "3", "16"}) {
+                BatchRun batch;
+                batch.run({"map", "--step", "6", hour[0], hour[1], "--format", format, "--threads", threads});
+                ASSERT_EQ(batch.status, 0) << batch.err;
+                if (first.empty()) {
+                    first = batch.out;
+                } else {
+                    EXPECT_EQ(batch.out, first) << format << " " << hour[0] << " on " << threads << " threads";
+                }
             }
         }
     }

@@ -1,12 +1,16 @@
+#include "fetch/kept_products.h"
+#include "support/child_process.h"
 #include "support/command_line_run.h"
 #include "support/test_tools.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
+#include <optional>
 #include <poll.h>
 #include <termios.h>
 #include <sys/stat.h>
@@ -110,6 +114,55 @@ TEST(OutputPolicy, StreamsAppend) {
     EXPECT_EQ(batch.folder.read("out.txt"), once + once);
 }
 
+struct HeldCase {
+    const char* holds;   // what the file holds before the run; nullptr: no file
+    const char* format;  // the stream the run appends
+    const char* refusal; // what the sentence says, or nullptr when the run appends
+};
+
+// A stream goes on only after text of its own kind: onto a file of another
+// it would make a file that no reader of either takes.
+TEST(OutputPolicy, AStreamGoesOnlyOntoItsOwnKind) {
+    const char* page = "\n\n\n\n\n\n\n\n\n\n\r\n        RADIO PATH FROM MY STATION TO TOKYO\r\n";
+    const char* summary = "LONDON                    44 DEG   4268 MI  RELATIVELY FAIR           55 %  FOT 19.7 MHZ AT 15 UTC\n";
+    const std::string csv = testing::BatchRun().run({"forecast", "--to", "PM95", "--format", "csv"}).out;
+    const HeldCase cases[] = {
+        {"{\"program\": \"zorcast\"}\n", "report", "holds a json document, not the printer page"},
+        {"  [1, 2]\n", "csv", "holds a json document, not the forecast's csv"},
+        {"<?xml version=\"1.0\"?>\n<svg/>\n", "summary", "holds an svg picture, not the ranked summary"},
+        {"date,solar_flux,a_index\r\n2026-12-22,142,8\r\n", "csv", "holds csv of other columns, not the forecast's csv"},
+        {"LONDON,51.5,.1\n", "report", "holds csv of other columns, not the printer page"},
+        {page, "bands", "holds the printer page, not the band grid"},
+        {summary, "report", "holds the ranked summary, not the printer page"},
+        {"BANDS FROM MY STATION TO TOKYO, 03/21/90 (UTC HOURS)\n", "csv", "holds the band grid, not the forecast's csv"},
+        {"notes of mine\n", "bands", "holds text of another kind, not the band grid"},
+        {"", "report", nullptr},
+        {nullptr, "summary", nullptr},
+        {page, "report", nullptr},
+        {"another program's page\f", "report", nullptr},
+        {"another program's page\f", "csv", "holds the printer page, not the forecast's csv"},
+        {summary, "summary", nullptr},
+        {"BANDS FROM MY STATION TO TOKYO, 03/21/90 (UTC HOURS)\n", "bands", nullptr},
+        {csv.c_str(), "csv", nullptr},
+    };
+    for (const HeldCase& c : cases) {
+        BatchRun batch;
+        if (c.holds != nullptr) batch.folder.write("out.txt", c.holds);
+        batch.run({"report", "--format", c.format, "--output", "out.txt"});
+        const std::string held = c.holds == nullptr ? "" : c.holds;
+        if (c.refusal == nullptr) {
+            EXPECT_EQ(batch.status, 0) << c.format << " onto " << held << ": " << batch.err;
+            EXPECT_GT(batch.folder.read("out.txt").size(), held.size());
+            continue;
+        }
+        EXPECT_EQ(batch.status, 2) << c.format << " onto " << held;
+        EXPECT_EQ(batch.err, std::string("zorcast: --output out.txt ") + c.refusal +
+                                 "; name another file, or move that one away to begin anew; see zorcast report "
+                                 "--help.\n");
+        EXPECT_EQ(batch.folder.read("out.txt"), held);
+    }
+}
+
 // A whole document that fails keeps the file that was there.
 TEST(OutputPolicy, AFailedDocumentKeepsTheOldFile) {
     BatchRun batch;
@@ -117,6 +170,47 @@ TEST(OutputPolicy, AFailedDocumentKeepsTheOldFile) {
     batch.folder.write("ZOR_PATH.DAT", "LONDON,51.5,.1\nCUT SHORT\n");
     batch.run({"report", "--format", "json", "--output", "out.json"});
     EXPECT_EQ(batch.status, 1);
+    EXPECT_EQ(batch.folder.read("out.json"), "{\"kept\": true}\n");
+}
+
+// Whether the process holds open a file in the folder that has some bytes
+// already, other than those the folder lists.
+bool writesUnlistedFile(pid_t pid, const std::filesystem::path& folder) {
+    std::error_code ignored;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ignored)) {
+        const std::string target = std::filesystem::read_symlink(fd.path(), ignored).string();
+        if (!target.starts_with(folder.string() + "/")) continue;
+        const std::string name = target.substr(folder.string().size() + 1);
+        struct stat status {};
+        if (name.starts_with("ZOR_") || name == "out.json" || ::stat(fd.path().c_str(), &status) != 0) continue;
+        if (status.st_size > 0) return true;
+    }
+    return false;
+}
+
+// A run killed while it writes a whole document leaves the old file and
+// nothing beside it: no scratch copy piles up under a cron job.
+TEST(OutputPolicy, AKilledRunLeavesNothingButTheTarget) {
+    BatchRun batch;
+    std::string list;
+    for (int i = 0; i < 20000; ++i) list += "PLACE " + std::to_string(i) + "," + std::to_string(i % 80) + ",100\n";
+    batch.folder.write("ZOR_PATH.DAT", list);
+    batch.folder.write("out.json", "{\"kept\": true}\n");
+    std::vector<std::string> arguments = {"report", "--format", "json", "--output", "out.json"};
+    arguments.insert(arguments.begin() + 1, testing::marchWeather.begin(), testing::marchWeather.end());
+    testing::ChildProcess run(arguments, {});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!writesUnlistedFile(run.pid(), batch.folder.path()) && std::chrono::steady_clock::now() < deadline) {
+        ASSERT_FALSE(run.wait(std::chrono::milliseconds(0))) << "the run ended before it could be killed";
+    }
+    run.signal(SIGKILL);
+    EXPECT_EQ(run.wait(), 128 + SIGKILL);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(batch.folder.path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"ZOR_PATH.DAT", "ZOR_QTH.DAT", "out.json"}));
     EXPECT_EQ(batch.folder.read("out.json"), "{\"kept\": true}\n");
 }
 
@@ -201,6 +295,32 @@ TEST(OutputPolicy, TheOutputIsNeverAnInput) {
     }
 }
 
+// Sets an environment variable (or unsets it, for nothing) until the end of the scope.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) previous_ = old;
+        if (value != nullptr) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~ScopedVariable() {
+        if (previous_) {
+            ::setenv(name_, previous_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> previous_;
+};
+
 // The dialogue's output device is kept off the same files, found as a
 // command with no options finds them: here, else in the configuration folder.
 TEST(OutputPolicy, TheDialoguesDeviceIsNeverAnOwnInput) {
@@ -224,7 +344,70 @@ TEST(OutputPolicy, TheDialoguesDeviceIsNeverAnOwnInput) {
         {"NEW.TXT", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ownInputFileAt(c.name), c.input) << c.name;
+    {
+        const ScopedVariable cache("XDG_CACHE_HOME", (here.path() / "cache").c_str());
+        std::filesystem::create_directories(here.path() / "cache/zorcast");
+        EXPECT_EQ(ownInputFileAt("cache/zorcast/27-day-outlook.txt"), "the kept copy of the 27-day outlook");
+    }
     ::unsetenv("XDG_CONFIG_HOME");  // as every test starts
+}
+
+struct KeptCase {
+    const char* output;   // what --output names, in a folder with cache/, config/ and home/
+    const char* format;   // a stream or a whole document
+    bool cacheFromHome;   // XDG_CACHE_HOME unset: the kept copies are in ~/.cache/zorcast
+    const char* refusal;  // what the sentence says, or nullptr when the run writes
+};
+
+// The files the operator keeps for every run are never written over, under
+// any name: the copies zorcast fetch keeps, even one not fetched yet, and the
+// station of the configuration folder, even when this folder has its own.
+TEST(OutputPolicy, TheKeptFilesAreNeverAnOutput) {
+    const char* bulletin = "is the kept copy of the Geophysical Alert Message the run reads";
+    const char* station = "is the kept home-station file the run reads";
+    const KeptCase cases[] = {
+        {"cache/zorcast/wwv.txt", "report", false, bulletin},
+        {"cache/zorcast/wwv.txt", "json", false, bulletin},
+        {"cache/zorcast/27-day-outlook.txt", "csv", false, "is the kept copy of the 27-day outlook the run reads"},
+        {"kept-link", "json", false, bulletin},
+        {"dangling-link", "report", false, "is the kept copy of the predicted solar cycle the run reads"},
+        {"home/.cache/zorcast/wwv.txt", "report", true, bulletin},
+        {"config/zorcast/ZOR_QTH.DAT", "json", false, station},
+        {"station-link", "report", false, station},
+        {"cache/zorcast/notes.txt", "report", false, nullptr},
+        {"cache/wwv.txt", "report", false, nullptr},
+        {"config/ZOR_QTH.DAT", "json", false, nullptr},
+    };
+    for (const KeptCase& c : cases) {
+        BatchRun batch;
+        const std::filesystem::path folder = batch.folder.path();
+        for (const char* made : {"cache/zorcast", "config/zorcast", "home/.cache/zorcast"}) {
+            std::filesystem::create_directories(folder / made);
+        }
+        for (const char* copy : {"cache/zorcast/wwv.txt", "home/.cache/zorcast/wwv.txt", "config/zorcast/ZOR_QTH.DAT"}) {
+            batch.folder.write(copy, "kept\n");
+        }
+        ASSERT_EQ(::symlink("cache/zorcast/wwv.txt", "kept-link"), 0);
+        ASSERT_EQ(::symlink("cache/zorcast/predicted-solar-cycle.json", "dangling-link"), 0);
+        ASSERT_EQ(::symlink((folder / "config/zorcast/ZOR_QTH.DAT").c_str(), "station-link"), 0);
+        const ScopedVariable cache("XDG_CACHE_HOME", c.cacheFromHome ? nullptr : (folder / "cache").c_str());
+        const ScopedVariable config("XDG_CONFIG_HOME", (folder / "config").c_str());
+        const ScopedVariable home("HOME", (folder / "home").c_str());
+        batch.run({"forecast", "--to", "PM95", "--format", c.format, "--output", c.output});
+        if (c.refusal == nullptr) {
+            EXPECT_EQ(batch.status, 0) << c.output << ": " << batch.err;
+            continue;
+        }
+        EXPECT_EQ(batch.status, 2) << c.output << " " << c.format;
+        EXPECT_NE(batch.err.find(std::string("zorcast: --output ") + c.output), std::string::npos) << batch.err;
+        EXPECT_NE(batch.err.find(c.refusal), std::string::npos) << batch.err;
+        EXPECT_NE(batch.err.find("; name another file; see zorcast forecast --help.\n"), std::string::npos) << batch.err;
+        for (const char* copy : {"cache/zorcast/wwv.txt", "home/.cache/zorcast/wwv.txt", "config/zorcast/ZOR_QTH.DAT"}) {
+            EXPECT_EQ(batch.folder.read(copy), "kept\n") << c.output;
+        }
+        EXPECT_FALSE(batch.folder.exists("cache/zorcast/27-day-outlook.txt"));
+        EXPECT_FALSE(batch.folder.exists("cache/zorcast/predicted-solar-cycle.json"));
+    }
 }
 
 // A pseudo-terminal for the run's standard output; what the run wrote to it is read back.

@@ -1,3 +1,4 @@
+#include "report/csv_report.h"
 #include "support/child_process.h"
 #include "support/scratch_folder.h"
 
@@ -156,6 +157,27 @@ TEST(Signals, EndTheWaitForAFifo) {
     ::close(answers[1]);
 }
 
+// A path list from a FIFO is reported a destination at a time, each report
+// written before the next destination is waited for.
+TEST(Fifos, APathListFromAFifoIsReportedAsItsDestinationsCome) {
+    Folder f;
+    ASSERT_EQ(::mkfifo("FIFO", 0600), 0);
+    ChildProcess child(withWeather({"report", "--paths", "FIFO", "--output", "OUT.PRN"}), {});
+    const int writer = ::open("FIFO", O_WRONLY);  // waits for the report to open it
+    ASSERT_GE(writer, 0);
+    const auto send = [&](const std::string& record) {
+        ASSERT_EQ(::write(writer, record.data(), record.size()), static_cast<ssize_t>(record.size()));
+    };
+    const auto reports = [&] { return count(f.folder.read("OUT.PRN"), "\f"); };
+    send("LONDON, 51.5, .1\n");
+    for (int i = 0; i < 5000 && reports() < 1; ++i) std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(reports(), 1u);
+    send("TOKYO, 35.7, -139.7\n");
+    ::close(writer);
+    EXPECT_EQ(child.wait(), 0) << child.errors();
+    EXPECT_EQ(reports(), 2u);
+}
+
 struct RefusedCase {
     std::vector<std::string> arguments;
     const char* output;  // what standard output is: a file name, or "closed"
@@ -216,14 +238,24 @@ TEST(Failures, ABrokenPipeEndsQuietly) {
 // it again repeats no report.
 TEST(WholeReports, AFailedRunLeavesTheOutputFileAsItWas) {
     Folder f(20);
-    f.folder.write("DAILY.TXT", "yesterday\f");
-    for (const char* format : {"report", "csv", "json", "bands", "svg", "summary"}) {
+    // A stream goes on only after its own kind: what yesterday's run of each left.
+    const std::pair<const char*, std::string> formats[] = {
+        {"report", "yesterday\f"},
+        {"csv", csvHeader()},
+        {"json", "yesterday\f"},
+        {"bands", "BANDS FROM MY STATION TO LONDON, 03/20/90 (UTC HOURS)\n"},
+        {"svg", "yesterday\f"},
+        {"summary", "LONDON                    44 DEG   4268 MI  RELATIVELY FAIR           55 %  FOT 19.7 MHZ AT 15 UTC\n"},
+    };
+    for (const auto& [format, yesterday] : formats) {
+        f.folder.write("DAILY.TXT", yesterday);
         ChildProcess child(withWeather({"report", "--format", format, "--output", "DAILY.TXT"}),
                            ChildProcess::Options::withFileSizeLimit(1000));
         EXPECT_EQ(child.wait(), 1) << format;
         EXPECT_NE(child.errors().find("(File too large)"), std::string::npos) << format;
-        EXPECT_EQ(f.folder.read("DAILY.TXT"), "yesterday\f") << format;
+        EXPECT_EQ(f.folder.read("DAILY.TXT"), yesterday) << format;
     }
+    f.folder.write("DAILY.TXT", "yesterday\f");
     // A list that stops short is a failure too: nothing of the run stays.
     f.folder.write("ZOR_PATH.DAT", "LONDON,51.5,.1\nTOKYO,35.7\n");
     ChildProcess child(withWeather({"report", "--output", "DAILY.TXT"}), {});

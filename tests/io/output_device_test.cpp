@@ -34,6 +34,28 @@ TEST(OutputDevice, AppendsToWhatTheFileHoldsAndCreatesAMissingOne) {
     EXPECT_EQ(fresh.name(), "NEW.TXT");
 }
 
+// What a file holds already is read back from its start, however it is
+// opened for appending; a device holds nothing to read.
+TEST(OutputDevice, TellsTheFirstBytesOfAFileOnly) {
+    ScratchFolder folder;
+    folder.write("PRN", "earlier text\n");
+    ASSERT_EQ(::chmod("PRN", 0200), 0);  // write only: read through a descriptor of its own
+    OutputDevice device;
+    ASSERT_TRUE(openOutputDevice(device, "PRN"));
+    device.write("report");
+    ASSERT_TRUE(device.flush());
+    if (::geteuid() != 0) {
+        EXPECT_EQ(device.firstBytes(100), "") << "a file that cannot be read";
+    }
+    ASSERT_EQ(::chmod("PRN", 0600), 0);
+    EXPECT_EQ(device.firstBytes(100), "earlier text\nreport");
+    EXPECT_EQ(device.firstBytes(7), "earlier");
+
+    OutputDevice printer;
+    ASSERT_TRUE(openOutputDevice(printer, "/dev/null"));
+    EXPECT_EQ(printer.firstBytes(100), "");
+}
+
 TEST(OutputDevice, AFullDeviceIsReportedAtFlush) {
     OutputDevice device;
     ASSERT_TRUE(openOutputDevice(device, "/dev/full"));

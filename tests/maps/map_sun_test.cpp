@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace zorcast {
 namespace {
 
@@ -37,6 +39,36 @@ TEST(MapSun, TheTerminatorIsWhereTheSunIsOnTheHorizon) {
         }
     }
     EXPECT_FALSE(MapSun::at(onDate("13/45/90"), 0).has_value());
+}
+
+// The light of a place worked out once for all hours is the light of its
+// elevation everywhere, and above all where the elevation is a hair from
+// the horizon or from civil twilight's 6 degrees below it: on the
+// terminator, a little either side of it, and along the world's grid.
+TEST(MapSun, TheLightOfAPlaceWorkedOutOnceIsTheLightOfItsElevation) {
+    int edges = 0;
+    for (const char* date : {"03/21/90", "06/21/24", "12/21/24"}) {
+        for (const int hour : {0, 11, 23}) {
+            const std::optional<MapSun> sun = MapSun::at(onDate(date), hour);
+            ASSERT_TRUE(sun.has_value());
+            std::vector<GeoPoint> places;
+            for (const GeoPoint& point : sun->terminator()) {
+                for (const double nudge : {-6.0, -1e-7, 0.0, 1e-7, 6.0}) {
+                    places.push_back({static_cast<float>(point.latitude + nudge), point.longitude});
+                }
+            }
+            for (int latitude = -90; latitude <= 90; latitude += 3) {
+                for (int west = -180; west <= 180; west += 3) places.push_back({float(latitude), float(west)});
+            }
+            for (const GeoPoint& place : places) {
+                const int light = sun->lightAt(place.latitude, place.longitude);
+                EXPECT_EQ(sun->lightAt(zenithObserver(place.latitude, place.longitude)), light)
+                    << date << " " << hour << ": " << place.latitude << "," << place.longitude;
+                edges += light == 1 ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(edges, 1000);  // the twilight band was reached, not only day and night
 }
 
 }  // namespace

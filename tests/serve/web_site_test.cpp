@@ -38,8 +38,8 @@ QueryParameters withDay(QueryParameters query) {
 std::vector<std::string> asOptions(const QueryParameters& query) {
     std::vector<std::string> options;
     for (const auto& [name, value] : query) {
-        if (name == "long-path") {
-            options.push_back("--long-path");
+        if (name == "long-path" || name == "brief") {
+            options.push_back("--" + name);
         } else {
             options.push_back("--" + name);
             options.push_back(value);
@@ -64,7 +64,9 @@ TEST(WebSiteApi, EachAnswerIsTheCommandLinesOutput) {
          nullptr, "application/json"},
         {WebCommand::Forecast, "forecast", {{"from", "EA8/DL1ABC"}, {"to", "JA1ABC"}}, nullptr, "application/json"},
         {WebCommand::Forecast, "forecast", {{"to", "FN31pr"}}, "csv", "text/csv; charset=utf-8"},
+        {WebCommand::Forecast, "forecast", {{"to", "JO01"}, {"brief", "on"}}, nullptr, "application/json"},
         {WebCommand::Report, "report", {}, nullptr, "application/json"},
+        {WebCommand::Report, "report", {{"brief", "on"}}, nullptr, "application/json"},
         {WebCommand::Report, "report", {{"long-path", "on"}}, "csv", "text/csv; charset=utf-8"},
         {WebCommand::Report, "report", {}, "summary", "text/plain; charset=utf-8"},
         {WebCommand::Map, "map", {{"hour", "6"}, {"step", "5"}}, nullptr, "application/json"},
