@@ -1,10 +1,12 @@
 // The ratios that say whether each output costs what its work costs, as one
-// table: kept-alive connections against fresh ones, the server's memory
-// after a series of maps, the start against /bin/true, each report format
-// against the printer report and json against its floor, a long report on
-// all the CPUs against one, svg maps against csv maps, and the threads a
-// map takes on the CPUs it may use. Run by `make bench` after the
-// benchmarks; run it under `taskset -c 0,1` for the figures of 2 cores.
+// table: kept-alive connections against fresh ones and the server's
+// forecasts a second against nginx's of the same bytes, on 2 CPUs and on
+// all, the server's memory after a series of maps, the start against
+// /bin/true, each report format against the printer report and json
+// against its floor, a long report on all the CPUs against one, svg maps
+// against csv maps, and the threads a map takes on the CPUs it may use.
+// Run by `make bench` after the benchmarks; run it under `taskset -c 0,1`
+// for the other figures of 2 cores.
 #include "general_report_floor.h"
 #include "propagation/band_opening.h"
 #include "report/device_report.h"
@@ -18,10 +20,15 @@
 
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <atomic>
 #include <barrier>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -92,15 +99,27 @@ std::vector<double> medians(const std::vector<std::pair<std::string, std::vector
     return result;
 }
 
+void row(const char* what, const std::string& figure, const char* target) {
+    std::printf("| %-52s | %-26s | %-14s |\n", what, figure.c_str(), target);
+}
+
+std::string ratio(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2fx", value);
+    return text;
+}
+
 struct Load {
     double p99Ms = 0;
     double requestsPerSecond = 0;
     int failures = 0;
 };
 
-// 200 clients at once, each asking 50 forecasts one after another, on one
-// kept-alive connection each or on a fresh connection a request.
-Load serverLoad(int port, bool keepAlive) {
+// 200 clients at once, each asking 50 times one after another, on one
+// kept-alive connection each or on a fresh connection a request; the
+// target of client c's r-th request is target(c, r).
+template <typename Target>
+Load serverLoad(int port, bool keepAlive, Target target) {
     constexpr int clients = 200;
     constexpr int requestsEach = 50;
     std::vector<std::vector<double>> latencies(clients);
@@ -114,11 +133,9 @@ Load serverLoad(int port, bool keepAlive) {
             client.set_read_timeout(60);
             start.arrive_and_wait();
             for (int r = 0; r < requestsEach; ++r) {
-                const std::string target = "/api/forecast?flux=150&a-index=10&k-index=3&activity=2&field=4&date=03/21/90"
-                                           "&to=" + std::to_string(-60 + (c * 7 + r) % 120) + "," +
-                                           std::to_string(-170 + (c * 13) % 340);
+                const std::string asking = target(c, r);
                 const Clock::time_point asked = Clock::now();
-                const httplib::Result result = client.Get(target);
+                const httplib::Result result = client.Get(asking);
                 latencies[static_cast<std::size_t>(c)].push_back(millisecondsSince(asked));
                 if (!result || result->status != 200) ++failures;
             }
@@ -132,6 +149,136 @@ Load serverLoad(int port, bool keepAlive) {
     for (const std::vector<double>& l : latencies) all.insert(all.end(), l.begin(), l.end());
     std::sort(all.begin(), all.end());
     return {all[all.size() * 99 / 100], all.size() / seconds, failures};
+}
+
+// The forecast client c asks for in its r-th request.
+std::string forecastTarget(int c, int r) {
+    return "/api/forecast?flux=150&a-index=10&k-index=3&activity=2&field=4&date=03/21/90&to=" +
+           std::to_string(-60 + (c * 7 + r) % 120) + "," + std::to_string(-170 + (c * 13) % 340);
+}
+
+// A port of loopback that nothing listens on now.
+int freePort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    int port = 0;
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+        port = ntohs(address.sin_port);
+    }
+    ::close(fd);
+    return port;
+}
+
+// Debian's nginx serving one file of the given bytes as /answer, on
+// loopback, with a worker a CPU and the headers the server sends: what
+// serving those bytes costs at the least. Port 0 when there is no nginx.
+class StaticServer {
+public:
+    StaticServer(const std::filesystem::path& folder, const std::string& body, int workers) {
+        const std::string program = "/usr/sbin/nginx";
+        if (::access(program.c_str(), X_OK) != 0) return;
+        std::filesystem::create_directories(folder / "www");
+        std::ofstream(folder / "www" / "answer", std::ios::binary) << body;
+        const int port = freePort();
+        const std::string prefix = folder.string() + "/";
+        std::ofstream(folder / "nginx.conf")
+            << (::geteuid() == 0 ? "user root;\n" : "") << "worker_processes " << workers << ";\n"
+            << "pid " << prefix << "nginx.pid;\nerror_log " << prefix << "error.log;\n"
+            << "events { worker_connections 4096; }\n"
+            << "http {\n  access_log off;\n  keepalive_requests 1000000;\n"
+            << "  client_body_temp_path " << prefix << "body;\n  proxy_temp_path " << prefix << "proxy;\n"
+            << "  fastcgi_temp_path " << prefix << "fastcgi;\n  uwsgi_temp_path " << prefix << "uwsgi;\n"
+            << "  scgi_temp_path " << prefix << "scgi;\n"
+            << "  server {\n    listen 127.0.0.1:" << port << ";\n    root " << prefix << "www;\n"
+            << "    location / {\n      default_type application/json;\n"
+            << "      add_header X-Content-Type-Options nosniff;\n      add_header Cache-Control no-store;\n"
+            << "      add_header Content-Security-Policy \"default-src 'none'; img-src 'self' data:; style-src 'self'; "
+               "script-src 'self'; form-action 'self'; base-uri 'none'; frame-ancestors 'none'\";\n"
+            << "      add_header Referrer-Policy no-referrer;\n    }\n  }\n}\n";
+        child_ = spawn(program, {"-p", prefix, "-e", prefix + "error.log", "-c", prefix + "nginx.conf", "-g",
+                                 "daemon off;"});
+        for (int tries = 0; tries < 100; ++tries) {
+            httplib::Client client("127.0.0.1", port);
+            if (const httplib::Result result = client.Get("/answer"); result && result->body == body) {
+                port_ = port;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    ~StaticServer() {
+        if (child_ <= 0) return;
+        ::kill(child_, SIGTERM);
+        ::waitpid(child_, nullptr, 0);
+    }
+    StaticServer(const StaticServer&) = delete;
+    StaticServer& operator=(const StaticServer&) = delete;
+
+    int port() const { return port_; }
+
+private:
+    pid_t child_ = -1;
+    int port_ = 0;
+};
+
+// The first CPUs of the set, at most the count.
+cpu_set_t firstCpus(const cpu_set_t& all, int count) {
+    cpu_set_t some;
+    CPU_ZERO(&some);
+    for (int cpu = 0; cpu < CPU_SETSIZE && CPU_COUNT(&some) < count; ++cpu) {
+        if (CPU_ISSET(cpu, &all)) CPU_SET(cpu, &some);
+    }
+    return some;
+}
+
+// The median of the values.
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The server's rows on the CPUs of the set, which the server, nginx and
+// the clients share: kept-alive against fresh connections, and the
+// forecasts a second against nginx's of the same bytes; the medians of
+// three rounds of each, taken in turn, so that a busy moment of the
+// machine falls on all of them alike.
+void serverRows(const cpu_set_t& cpus, const std::filesystem::path& folder) {
+    ::sched_setaffinity(0, sizeof cpus, &cpus);
+    const std::string on = " (" + std::to_string(CPU_COUNT(&cpus)) + " CPUs)";
+    testing::ServerProcess server({"--quiet"});
+    if (server.port() == 0) return;
+    httplib::Client client("127.0.0.1", server.port());
+    const httplib::Result one = client.Get(forecastTarget(0, 0));
+    StaticServer nginx(folder / ("nginx-" + std::to_string(CPU_COUNT(&cpus))), one ? one->body : "",
+                       CPU_COUNT(&cpus));
+    std::vector<double> freshP99, keptP99, kept, served;
+    int failures = 0;
+    for (int round = 0; round < 3; ++round) {
+        const Load f = serverLoad(server.port(), false, forecastTarget);
+        const Load k = serverLoad(server.port(), true, forecastTarget);
+        freshP99.push_back(f.p99Ms);
+        keptP99.push_back(k.p99Ms);
+        kept.push_back(k.requestsPerSecond);
+        failures += f.failures + k.failures;
+        if (nginx.port() != 0) {
+            const Load n = serverLoad(nginx.port(), true, [](int, int) { return std::string("/answer"); });
+            served.push_back(n.requestsPerSecond);
+            failures += n.failures;
+        }
+    }
+    char figure[64];
+    std::snprintf(figure, sizeof figure, "%.2fx (%d failed)", median(keptP99) / median(freshP99), failures);
+    row(("200 clients: p99 kept-alive against fresh" + on).c_str(), figure, "at most 1.00x");
+    const std::string against = "  forecasts a second against nginx's" + on;
+    if (served.empty()) {
+        row(against.c_str(), "(no nginx: install nginx-light)", "at least 0.50x");
+        return;
+    }
+    row(against.c_str(), ratio(median(kept) / median(served)), "at least 0.50x");
 }
 
 long residentMb(pid_t pid) {
@@ -279,21 +426,13 @@ DigestedRun digestedRun(const std::string& program, const std::vector<std::strin
     return {seconds, digest};
 }
 
-void row(const char* what, const std::string& figure, const char* target) {
-    std::printf("| %-52s | %-26s | %-14s |\n", what, figure.c_str(), target);
-}
-
-std::string ratio(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2fx", value);
-    return text;
-}
-
 }  // namespace
 }  // namespace zorcast
 
-int main() {
+// With "serve", the server's rows alone.
+int main(int argc, char** argv) {
     using namespace zorcast;
+    const bool serverOnly = argc > 1 && std::string(argv[1]) == "serve";
     const std::string program = ZORCAST_BINARY_PATH;
     testing::ScratchFolder folder;
     folder.write("ZOR_QTH.DAT", testing::myStationFile);
@@ -315,17 +454,11 @@ int main() {
     std::printf("| %-52s | %-26s | %-14s |\n|%s|%s|%s|\n", "what", "measured", "target", std::string(54, '-').c_str(),
                 std::string(28, '-').c_str(), std::string(16, '-').c_str());
 
+    serverRows(firstCpus(cpus, 2), folder.path());
+    serverRows(cpus, folder.path());
     {
         testing::ServerProcess server({"--quiet"});
         if (server.port() != 0) {
-            const Load fresh = serverLoad(server.port(), false);
-            const Load kept = serverLoad(server.port(), true);
-            char figure[64];
-            std::snprintf(figure, sizeof figure, "%.1f / %.1f ms p99", kept.p99Ms, fresh.p99Ms);
-            row("200 clients: kept-alive against fresh connections", figure, "at most 2x");
-            row("  that ratio", ratio(kept.p99Ms / fresh.p99Ms), "at most 2.00x");
-            std::snprintf(figure, sizeof figure, "%.0f a second (%d failed)", kept.requestsPerSecond, kept.failures);
-            row("  kept-alive requests", figure, "at least 5000");
             const long idle = residentMb(server.child().pid());
             for (int i = 0; i < 100; ++i) {
                 httplib::Client client("127.0.0.1", server.port());
@@ -334,11 +467,13 @@ int main() {
                            "/15/26&step=2&hours=all");
             }
             const long over = residentMb(server.child().pid()) - idle;
+            char figure[64];
             std::snprintf(figure, sizeof figure, "%ld MB %s the idle %ld MB", over < 0 ? -over : over,
                           over < 0 ? "under" : "over", idle);
             row("server after 100 all-hours maps, one at a time", figure, "at most 64 MB");
         }
     }
+    if (serverOnly) return 0;
 
     const std::vector<std::string> weather = {"--flux", "150", "--a-index", "10", "--k-index", "3",
                                               "--activity", "2", "--field", "4", "--date", "03/21/90"};

@@ -50,7 +50,9 @@ private:
         bool tooLarge = false;
         std::size_t limit = static_cast<std::size_t>(-1);
         std::size_t taken = 0;
-        std::array<char, 64 * 1024> bytes{};
+        // Left as it is until read into: clearing 64 KB costs more than
+        // reading a small file, which the server does at every request.
+        std::array<char, 64 * 1024> bytes;
         int_type underflow() override;
         void reset() { setg(nullptr, nullptr, nullptr); }
     };

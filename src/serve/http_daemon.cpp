@@ -73,9 +73,11 @@ constexpr auto requestDeadline = std::chrono::seconds(10);
 // A connection that neither sends nor takes anything this long is closed:
 // an idle keep-alive, or a reader that stopped reading.
 constexpr unsigned idleSeconds = 10;
-// Room for one request's head: a hundred full header lines never fit, and
-// are refused with 431 by the library itself.
-constexpr std::size_t connectionMemoryBytes = 128 * 1024;
+// Room for one request's head, as nginx gives by default: an address and
+// a few header lines at their bounds fit; a hundred full ones do not, and
+// are refused with 431 by the library itself. The library clears it after
+// every request of a kept-alive connection: the smaller, the quicker.
+constexpr std::size_t connectionMemoryBytes = 32 * 1024;
 
 // The headers every answer carries beside its length and date.
 std::vector<std::pair<const char*, std::string>> answerHeaders(const std::string& path, const WebAnswer& answer) {
@@ -108,14 +110,15 @@ std::string httpDate() {
 }  // namespace
 
 // One connection: when the request it is receiving began, so that a
-// trickling sender is cut at the deadline.
+// trickling sender is cut at the deadline. Its polling thread writes it; the
+// janitor and stop() read the start and whether it is receiving.
 struct Connection {
     HttpDaemon::State* state = nullptr;
     int fd = -1;
-    std::string target;  // the address of the request being received, as sent
-    Clock::time_point requestStart = Clock::now();
-    bool receiving = true;
-    bool cut = false;
+    std::string target;  // the address of the request being received, as sent (its polling thread's)
+    std::atomic<Clock::rep> requestStart = Clock::now().time_since_epoch().count();
+    std::atomic<bool> receiving = true;
+    bool cut = false;  // the janitor's
 };
 
 // One request held, from its first call of the handler to its completion.
@@ -133,19 +136,35 @@ struct Job {
     Clock::time_point queued = Clock::now();
 };
 
+// The jobs of one kind of worker: a job queued wakes one of its workers,
+// and none of the others'.
+struct JobQueue {
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::deque<Job> jobs;
+    bool stopping = false;  // set under the mutex: no job is queued after it
+};
+
 struct HttpDaemon::State {
     int listeningFd;
     Settings settings;
     Handlers handlers;
     MHD_Daemon* daemon = nullptr;
 
-    std::mutex mutex;
-    std::condition_variable jobsChanged;
-    std::deque<Job> pageJobs;
-    std::deque<Job> mapJobs;
-    int working = 0;  // jobs a worker has taken and not yet answered
-    bool stopping = false;
+    JobQueue pageJobs;
+    JobQueue mapJobs;
+    std::atomic<bool> stopping = false;
+    // Jobs queued or in a worker's hands; stop() waits for none, and is
+    // woken when the last one is done once it stops.
+    std::atomic<int> unfinished = 0;
+    std::mutex doneMutex;
+    std::condition_variable allDone;
+    // The open connections, which the janitor walks; the lock is taken to
+    // add, remove and walk them, never to answer.
+    std::mutex connectionsMutex;
     std::set<Connection*> connections;
+    std::mutex janitorMutex;
+    std::condition_variable janitorWake;
     std::vector<std::thread> workers;
     std::thread janitor;
 
@@ -208,7 +227,7 @@ struct HttpDaemon::State {
             if (n <= 0) break;
             sent += static_cast<std::size_t>(n);
         }
-        log("-", path.empty() ? "-" : path, open.requestStart, status);
+        log("-", path.empty() ? "-" : path, Clock::time_point(Clock::duration(open.requestStart.load())), status);
     }
 
     void refuse(MHD_Connection* connection, HeldRequest& request, int status) {
@@ -216,38 +235,59 @@ struct HttpDaemon::State {
         respond(connection, request, handlers.refusal(request.http.path, status));
     }
 
+    JobQueue& queueFor(AnswerQueue queue) { return queue == AnswerQueue::Maps ? mapJobs : pageJobs; }
+
+    // Suspends the connection and hands its request to a worker of the
+    // queue; false when the server stops and takes no more.
+    bool enqueue(AnswerQueue queue, MHD_Connection* connection, HeldRequest* request) {
+        JobQueue& into = queueFor(queue);
+        {
+            const std::lock_guard<std::mutex> lock(into.mutex);
+            if (into.stopping) return false;
+            // Suspended before a worker can take it, and so resume it.
+            mhd().MHD_suspend_connection(connection);
+            into.jobs.push_back({connection, request});
+            ++unfinished;
+        }
+        into.ready.notify_one();
+        return true;
+    }
+
     // A worker's loop: the next job of its queue, answered, its connection resumed.
     void work(AnswerQueue queue) {
-        std::deque<Job>& jobs = queue == AnswerQueue::Maps ? mapJobs : pageJobs;
-        std::unique_lock<std::mutex> lock(mutex);
+        JobQueue& from = queueFor(queue);
         for (;;) {
-            jobsChanged.wait(lock, [&] { return stopping || !jobs.empty(); });
-            if (jobs.empty()) return;  // stopping, with nothing left
-            const Job job = jobs.front();
-            jobs.pop_front();
-            ++working;
+            Job job{};
+            {
+                std::unique_lock<std::mutex> lock(from.mutex);
+                from.ready.wait(lock, [&] { return from.stopping || !from.jobs.empty(); });
+                if (from.jobs.empty()) return;  // stopping, with nothing left
+                job = from.jobs.front();
+                from.jobs.pop_front();
+            }
             const bool late = queue == AnswerQueue::Maps && Clock::now() - job.queued > settings.mapWait;
-            const bool stopped = stopping;
-            lock.unlock();
-            WebAnswer answer = late || stopped ? handlers.refusal(job.request->http.path, 503)
-                                               : handlers.answer(job.request->http);
+            WebAnswer answer = late || stopping ? handlers.refusal(job.request->http.path, 503)
+                                                : handlers.answer(job.request->http);
             respond(job.connection, *job.request, std::move(answer));
-            lock.lock();
             mhd().MHD_resume_connection(job.connection);
-            --working;
-            jobsChanged.notify_all();
+            if (--unfinished == 0 && stopping) {
+                const std::lock_guard<std::mutex> lock(doneMutex);
+                allDone.notify_all();
+            }
         }
     }
 
     // Cuts the connections whose request has been arriving for longer than
     // the deadline: shutting the socket down ends the library's reading.
+    // It looks four times a second, and holds only the list of connections.
     void sweep() {
-        std::unique_lock<std::mutex> lock(mutex);
+        std::unique_lock<std::mutex> wake(janitorMutex);
         while (!stopping) {
-            jobsChanged.wait_for(lock, std::chrono::milliseconds(250));
-            const Clock::time_point now = Clock::now();
+            janitorWake.wait_for(wake, std::chrono::milliseconds(250));
+            const Clock::rep latestStart = (Clock::now() - requestDeadline).time_since_epoch().count();
+            const std::lock_guard<std::mutex> lock(connectionsMutex);
             for (Connection* connection : connections) {
-                if (connection->receiving && !connection->cut && now - connection->requestStart > requestDeadline) {
+                if (connection->receiving && !connection->cut && connection->requestStart < latestStart) {
                     ::shutdown(connection->fd, SHUT_RDWR);
                     connection->cut = true;
                 }
@@ -333,32 +373,26 @@ MHD_Result handle(void* cls, MHD_Connection* connection, const char* url, const 
         return MHD_YES;
     }
     request->answered = true;
-    {
-        std::lock_guard<std::mutex> lock(state.mutex);
-        if (auto* open = static_cast<Connection*>(
-                mhd().MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context)) {
-            open->receiving = false;
-        }
-        if (!state.stopping) {
-            const AnswerQueue queue = state.handlers.queueOf(request->http);
-            (queue == AnswerQueue::Maps ? state.mapJobs : state.pageJobs).push_back({connection, request});
-            mhd().MHD_suspend_connection(connection);
-            state.jobsChanged.notify_all();
-            return MHD_YES;
-        }
+    if (auto* open = static_cast<Connection*>(
+            mhd().MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context)) {
+        open->receiving = false;
     }
+    const AnswerQueue queue = state.handlers.queueOf(request->http);
+    if (queue == AnswerQueue::AtOnce && !state.stopping) {
+        state.respond(connection, *request, state.handlers.answer(request->http));
+        return MHD_YES;
+    }
+    if (queue != AnswerQueue::AtOnce && state.enqueue(queue, connection, request)) return MHD_YES;
     state.refuse(connection, *request, 503);
     return MHD_YES;
 }
 
-void completed(void* cls, MHD_Connection* connection, void** requestSlot, MHD_RequestTerminationCode) {
-    State& state = *static_cast<State*>(cls);
+void completed(void*, MHD_Connection* connection, void** requestSlot, MHD_RequestTerminationCode) {
     auto* request = static_cast<HeldRequest*>(*requestSlot);
-    std::lock_guard<std::mutex> lock(state.mutex);
     if (auto* open = static_cast<Connection*>(
             mhd().MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context)) {
         // The next request of a kept-alive connection begins now.
-        open->requestStart = Clock::now();
+        open->requestStart = Clock::now().time_since_epoch().count();
         open->receiving = true;
         open->target.clear();
     }
@@ -368,7 +402,7 @@ void completed(void* cls, MHD_Connection* connection, void** requestSlot, MHD_Re
 
 void connectionChanged(void* cls, MHD_Connection* connection, void** socketSlot, MHD_ConnectionNotificationCode code) {
     State& state = *static_cast<State*>(cls);
-    std::lock_guard<std::mutex> lock(state.mutex);
+    const std::lock_guard<std::mutex> lock(state.connectionsMutex);
     if (code == MHD_CONNECTION_NOTIFY_STARTED) {
         auto* open = new Connection;
         open->state = &state;
@@ -442,7 +476,8 @@ bool HttpDaemon::start(std::string& problem) {
         MHD_OPTION_PER_IP_CONNECTION_LIMIT, connectionsPerAddress(connections),
         MHD_OPTION_NOTIFY_COMPLETED, completed, &state, MHD_OPTION_NOTIFY_CONNECTION, connectionChanged, &state,
         MHD_OPTION_UNESCAPE_CALLBACK, unescape, nullptr, MHD_OPTION_URI_LOG_CALLBACK, noteTarget, nullptr,
-        MHD_OPTION_STRICT_FOR_CLIENT, 1, MHD_OPTION_END);
+        MHD_OPTION_STRICT_FOR_CLIENT, 1, MHD_OPTION_THREAD_POOL_SIZE,
+        static_cast<unsigned>(std::max(1, state.settings.pollingThreads)), MHD_OPTION_END);
     if (state.daemon == nullptr) {
         problem = "the HTTP library could not start on the socket";
         return false;
@@ -459,17 +494,29 @@ bool HttpDaemon::stop(std::chrono::milliseconds grace) {
     const MHD_socket listening = mhd().MHD_quiesce_daemon(state.daemon);
     if (listening != MHD_INVALID_SOCKET) ::close(listening);
     const Clock::time_point end = Clock::now() + grace;
-    std::unique_lock<std::mutex> lock(state.mutex);
-    state.stopping = true;
-    state.jobsChanged.notify_all();
+    {
+        const std::lock_guard<std::mutex> lock(state.doneMutex);
+        state.stopping = true;
+    }
+    for (JobQueue* queue : {&state.pageJobs, &state.mapJobs}) {
+        {
+            const std::lock_guard<std::mutex> lock(queue->mutex);
+            queue->stopping = true;
+        }
+        queue->ready.notify_all();
+    }
+    {
+        const std::lock_guard<std::mutex> lock(state.janitorMutex);
+        state.janitorWake.notify_all();
+    }
     // The jobs not yet taken are told the server stops; those in hand finish.
-    state.jobsChanged.wait_until(lock, end, [&] { return state.working == 0 && state.pageJobs.empty() && state.mapJobs.empty(); });
-    const bool finished = state.working == 0;
+    std::unique_lock<std::mutex> lock(state.doneMutex);
+    const bool finished = state.allDone.wait_until(lock, end, [&] { return state.unfinished == 0; });
     lock.unlock();
     if (!finished) return false;  // a worker still holds a suspended connection
     // What is still being sent goes out for the rest of the grace.
     const auto anySending = [&] {
-        std::lock_guard<std::mutex> guard(state.mutex);
+        std::lock_guard<std::mutex> guard(state.connectionsMutex);
         return std::any_of(state.connections.begin(), state.connections.end(),
                            [](const Connection* connection) { return !connection->receiving; });
     };

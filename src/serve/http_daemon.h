@@ -20,12 +20,15 @@ struct HttpRequest {
 
 // Which of the daemon's workers answer a request: the pages and the API's
 // quick answers, or the maps, which take the most time and never keep a
-// quick answer waiting.
-enum class AnswerQueue { Pages, Maps };
+// quick answer waiting; or none, for an answer of a few dozen microseconds
+// (a forecast of one path), which the thread that read the request makes
+// at once, in less time than handing it over would take.
+enum class AnswerQueue { Pages, Maps, AtOnce };
 
-// The HTTP/1.1 of zorcast serve, over libmicrohttpd: one thread watches
-// every connection, so that slow, idle and trickling clients cost no worker;
-// the answers are made by two pools of workers, pages and maps. The bounds
+// The HTTP/1.1 of zorcast serve, over libmicrohttpd: a few threads watch
+// the connections, each its share, so that slow, idle and trickling clients
+// cost no worker; the answers are made by two pools of workers, pages and
+// maps, but for the quickest, made by the thread that read it. The bounds
 // it keeps: at most 100 header lines, each at most 8 KB, the address at most
 // 8 KB; a body of at most 4 KB, refused before it is read; 10 s from a
 // request's first byte to its last; Range is not answered (a whole 200);
@@ -37,6 +40,7 @@ enum class AnswerQueue { Pages, Maps };
 class HttpDaemon {
 public:
     struct Settings {
+        int pollingThreads = 1;  // the threads that watch the connections, a share each
         int pageWorkers = 16;
         int mapWorkers = 2;
         // A map that waits longer than this for a worker is told to ask again.

@@ -112,12 +112,17 @@ int runServe(const Request& line, int errorFd) {
     const std::string address = urlHost(options.host) + ":" + std::to_string(port);
 
     HttpDaemon::Settings settings;
+    // Two threads a CPU watch the connections: while one makes a forecast,
+    // the other reads and sends.
+    settings.pollingThreads = 2 * cores;
     settings.pageWorkers = std::max(fewestPageWorkers, 4 * cores);
     settings.mapWorkers = cores;
     settings.logFd = options.quiet ? -1 : errorFd;
     HttpDaemon::Handlers handlers;
     handlers.queueOf = [](const HttpRequest& request) {
-        return WebSite::drawsMap(request.path) ? AnswerQueue::Maps : AnswerQueue::Pages;
+        return WebSite::drawsMap(request.path)      ? AnswerQueue::Maps
+               : WebSite::isQuick(request.path) ? AnswerQueue::AtOnce
+                                                : AnswerQueue::Pages;
     };
     handlers.answer = [&site](const HttpRequest& request) { return site.answer(request.path, request.query); };
     handlers.refusal = [](const std::string& path, int status) { return WebSite::httpError(path, status); };

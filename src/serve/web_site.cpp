@@ -297,6 +297,8 @@ WebAnswer WebSite::answer(const std::string& path, const QueryParameters& query)
 
 bool WebSite::drawsMap(std::string_view path) { return apiCommandAt(path) == WebCommand::Map; }
 
+bool WebSite::isQuick(std::string_view path) { return apiCommandAt(path) == WebCommand::Forecast; }
+
 WebAnswer WebSite::api(WebCommand command, const QueryParameters& query) {
     // No outlook, no outlook's address: as the page, so the API.
     if (command == WebCommand::Outlook && !withOutlook()) return notFound("/api/outlook");

@@ -34,6 +34,8 @@ public:
     WebAnswer answer(const std::string& path, const QueryParameters& query);
     // Whether the path's answer is a map, the longest kind to make.
     static bool drawsMap(std::string_view path);
+    // Whether the path's answer is one path's forecast, the quickest to make.
+    static bool isQuick(std::string_view path);
 
     WebAnswer forecastPage(const QueryParameters& query) const;
     WebAnswer reportPage(const QueryParameters& query) const;

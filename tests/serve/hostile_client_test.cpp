@@ -139,6 +139,15 @@ TEST(HostileClients, BoundsOfARequestAndHowHttpIsSpoken) {
         {"100 header lines", get(forecast, headers100 + close), 200},
         {"101 header lines", get(forecast, headers100 + "X-One-More: v\r\n" + close), 431},
         {"a header line over 8 KB", get(forecast, "X-Long: " + std::string(9000, 'h') + "\r\n" + close), 431},
+        {"a head of 24 KB, in lines within their bound",
+         get(forecast, "X-A: " + std::string(8000, 'a') + "\r\nX-B: " + std::string(8000, 'b') + "\r\nX-C: " +
+                           std::string(8000, 'c') + "\r\n" + close),
+         200},
+        {"a head over 32 KB", get(forecast, "X-A: " + std::string(8000, 'a') + "\r\nX-B: " + std::string(8000, 'b') +
+                                                "\r\nX-C: " + std::string(8000, 'c') + "\r\nX-D: " +
+                                                std::string(8000, 'd') + "\r\nX-E: " + std::string(1000, 'e') +
+                                                "\r\n" + close),
+         431},
         {"an address over 8 KB", get("/api/forecast?to=" + std::string(9000, 'x'), close), 414},
         {"a body of 10 MB", get(forecast, "Content-Length: 10000000\r\n" + close) + std::string(1000, 'b'), 413},
         {"a chunked body over 4 KB",
@@ -439,12 +448,25 @@ TEST(HostileClients, HalfSentRequestsFromOneAddressStarveNoOther) {
     const std::string answer = exchangeFrom("127.0.0.2", server.port(), get(forecast, "Connection: close\r\n"));
     EXPECT_EQ(statusOf(answer), 200) << answer.substr(0, 200);
     EXPECT_LT(std::chrono::steady_clock::now() - began, 2s);
-    int open = 0;
-    for (const int fd : held) {
-        char byte = 0;
-        if (::recv(fd, &byte, 1, MSG_DONTWAIT) < 0 && errno == EAGAIN) ++open;
-        ::close(fd);
+    // Several threads take the new connections, so the last few of that
+    // address may still wait to be taken, and refused, when the other's
+    // answer is in: they are counted once the count holds for 100 ms.
+    const auto countOpen = [&] {
+        int open = 0;
+        for (const int fd : held) {
+            char byte = 0;
+            if (::recv(fd, &byte, 1, MSG_DONTWAIT) < 0 && errno == EAGAIN) ++open;
+        }
+        return open;
+    };
+    int open = countOpen();
+    for (int tries = 0; tries < 20; ++tries) {
+        std::this_thread::sleep_for(100ms);
+        const int now = countOpen();
+        if (now == open) break;
+        open = now;
     }
+    for (const int fd : held) ::close(fd);
     EXPECT_LE(open, 512) << "one address holds more connections than its share";
     EXPECT_GE(open, 300) << "connections refused before the address's share was taken";
     files.rlim_cur = ownSoft;
