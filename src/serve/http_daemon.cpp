@@ -29,35 +29,24 @@ using Clock = std::chrono::steady_clock;
 // libmicrohttpd, loaded when the server starts: no other command loads it.
 struct Mhd {
     LoadedLibrary library{"libmicrohttpd.so.12"};
-    decltype(::MHD_add_response_header)* MHD_add_response_header = nullptr;
-    decltype(::MHD_create_response_from_buffer_with_free_callback_cls)* MHD_create_response_from_buffer_with_free_callback_cls = nullptr;
-    decltype(::MHD_destroy_response)* MHD_destroy_response = nullptr;
-    decltype(::MHD_get_connection_info)* MHD_get_connection_info = nullptr;
-    decltype(::MHD_get_connection_values)* MHD_get_connection_values = nullptr;
-    decltype(::MHD_get_reason_phrase_for)* MHD_get_reason_phrase_for = nullptr;
-    decltype(::MHD_lookup_connection_value)* MHD_lookup_connection_value = nullptr;
-    decltype(::MHD_queue_response)* MHD_queue_response = nullptr;
-    decltype(::MHD_quiesce_daemon)* MHD_quiesce_daemon = nullptr;
-    decltype(::MHD_resume_connection)* MHD_resume_connection = nullptr;
-    decltype(::MHD_start_daemon)* MHD_start_daemon = nullptr;
-    decltype(::MHD_stop_daemon)* MHD_stop_daemon = nullptr;
-    decltype(::MHD_suspend_connection)* MHD_suspend_connection = nullptr;
+#define ZORCAST_MHD_FUNCTIONS(X)                                      \
+    X(library, MHD_add_response_header)                               \
+    X(library, MHD_create_response_from_buffer_with_free_callback_cls) \
+    X(library, MHD_destroy_response)                                  \
+    X(library, MHD_get_connection_info)                               \
+    X(library, MHD_get_connection_values)                             \
+    X(library, MHD_get_reason_phrase_for)                             \
+    X(library, MHD_lookup_connection_value)                           \
+    X(library, MHD_queue_response)                                    \
+    X(library, MHD_quiesce_daemon)                                    \
+    X(library, MHD_resume_connection)                                 \
+    X(library, MHD_start_daemon)                                      \
+    X(library, MHD_stop_daemon)                                       \
+    X(library, MHD_suspend_connection)
+    ZORCAST_MHD_FUNCTIONS(ZORCAST_LOADED_FUNCTION)
 
-    Mhd() {
-        library.bind(MHD_add_response_header, "MHD_add_response_header");
-        library.bind(MHD_create_response_from_buffer_with_free_callback_cls, "MHD_create_response_from_buffer_with_free_callback_cls");
-        library.bind(MHD_destroy_response, "MHD_destroy_response");
-        library.bind(MHD_get_connection_info, "MHD_get_connection_info");
-        library.bind(MHD_get_connection_values, "MHD_get_connection_values");
-        library.bind(MHD_get_reason_phrase_for, "MHD_get_reason_phrase_for");
-        library.bind(MHD_lookup_connection_value, "MHD_lookup_connection_value");
-        library.bind(MHD_queue_response, "MHD_queue_response");
-        library.bind(MHD_quiesce_daemon, "MHD_quiesce_daemon");
-        library.bind(MHD_resume_connection, "MHD_resume_connection");
-        library.bind(MHD_start_daemon, "MHD_start_daemon");
-        library.bind(MHD_stop_daemon, "MHD_stop_daemon");
-        library.bind(MHD_suspend_connection, "MHD_suspend_connection");
-    }
+    Mhd() { ZORCAST_MHD_FUNCTIONS(ZORCAST_BIND_LOADED_FUNCTION) }
+#undef ZORCAST_MHD_FUNCTIONS
 };
 
 const Mhd& mhd() {
