@@ -76,12 +76,7 @@ public:
                 worded_.wait(lock);
                 continue;
             }
-            Block* next = queued_.front();
-            queued_.pop_front();
-            lock.unlock();
-            wordBlock(*next);
-            lock.lock();
-            next->done = true;
+            wordNextQueued(lock);
         }
     }
 
@@ -91,14 +86,19 @@ private:
         for (;;) {
             waiting_.wait(lock, [this] { return stopping_ || !queued_.empty(); });
             if (stopping_) return;
-            Block* next = queued_.front();
-            queued_.pop_front();
-            lock.unlock();
-            wordBlock(*next);
-            lock.lock();
-            next->done = true;
+            wordNextQueued(lock);
             worded_.notify_all();
         }
+    }
+
+    // Words the first queued block, the lock let go meanwhile.
+    void wordNextQueued(std::unique_lock<std::mutex>& lock) {
+        Block* next = queued_.front();
+        queued_.pop_front();
+        lock.unlock();
+        wordBlock(*next);
+        lock.lock();
+        next->done = true;
     }
 
     void wordBlock(Block& block) {
