@@ -64,17 +64,14 @@ run: build
 	@cd $(RUN_DIR) && ../zorcast
 
 # Unit and end-to-end tests, then the same under the sanitizers, then each
-# fuzz target for a few seconds, then the Debian package in a clean root (a
-# few minutes the first time, with Debian's packages fetched through apt; it
-# needs root, and without it says so and is left out). Every tool a test
-# needs must be there: none may skip for want of one.
+# fuzz target for a few seconds. Every tool a test needs must be there: none
+# may skip for want of one. The Debian package's test (make deb-test) builds
+# the program once more and needs root and Debian's mirror: CI runs it after.
 test: export ZORCAST_REQUIRE_TEST_TOOLS := 1
 test: test-build sanitize-build fuzz-build
 	ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(FUZZ_DIR) --output-on-failure -j $(JOBS)
-	@if [ "$$(id -u)" -eq 0 ]; then $(MAKE) --no-print-directory deb-test; \
-	else echo "make test: the Debian package's test needs root and is left out; run make deb-test as root"; fi
 
 bench: test-build
 	$(TEST_DIR)/zorcast_bench
