@@ -47,7 +47,7 @@ CapturedOutput captureOutput(AnswerBudget& budget, const std::function<void(cons
     };
     std::list<Block> blocks;
     if (!budget.take(firstRoomBytes)) return noRoom(budget);
-    std::size_t held = firstRoomBytes;  // in the budget: the first room, or what was written past it
+    std::size_t held = firstRoomBytes;  // in the budget: the first room, or the largest answer's
     std::size_t taken = 0;
     int refusedStatus = 0;
     const TextSink sink = [&](std::string_view text) {
@@ -56,12 +56,17 @@ CapturedOutput captureOutput(AnswerBudget& budget, const std::function<void(cons
             refusedStatus = 413;
             return false;
         }
-        const std::size_t needed = std::max(held, taken + text.size());
-        if (needed > held && !budget.take(needed - held)) {
-            refusedStatus = 503;
-            return false;
+        // An answer that outgrows the first room takes the room of the largest
+        // answer at once: the runs under way are then sure to finish, where
+        // runs that each took a share as they went could fill the budget
+        // between them and every one be refused.
+        if (taken + text.size() > held) {
+            if (!budget.take(budget.largestAnswerBytes() - held)) {
+                refusedStatus = 503;
+                return false;
+            }
+            held = budget.largestAnswerBytes();
         }
-        held = needed;
         taken += text.size();
         while (!text.empty()) {
             if (blocks.empty() || blocks.back().size == blockBytes) {
